@@ -1,0 +1,1 @@
+// Placeholder translation unit until this layer gains its first class.
