@@ -1,0 +1,50 @@
+// Timings of the puzzle core on the largest board: single rotations and a full-depth shuffle.
+#include "core/ClockSeededRandom.h"
+#include "core/GameSettings.h"
+#include "core/Rotations.h"
+#include "core/Shuffle.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace quilterama;
+
+constexpr int boardSide = 7;
+
+void rotateOnLargestBoard(benchmark::State &state, void (*rotate)(SlotGrid &, int, int)) {
+    SlotGrid grid;
+    ResetSlotGrid(grid, boardSide, boardSide);
+    for (auto _ : state) {
+        rotate(grid, boardSide, boardSide / 2);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+
+void BM_RotateColumnUp7x7(benchmark::State &state) {
+    rotateOnLargestBoard(state, RotateColumnUp);
+}
+BENCHMARK(BM_RotateColumnUp7x7);
+
+void BM_RotateRowLeft7x7(benchmark::State &state) {
+    rotateOnLargestBoard(state, RotateRowLeft);
+}
+BENCHMARK(BM_RotateRowLeft7x7);
+
+// Includes the reseed from the clock that opens every shuffle.
+void BM_HeadlessShuffle20Turns7x7(benchmark::State &state) {
+    GameSettings settings;
+    settings.ColumnCount = boardSide;
+    settings.RowCount = boardSide;
+    settings.ShuffleMoves = 20;
+    ClockSeededRandom random;
+    SlotGrid grid;
+    ResetSlotGrid(grid, boardSide, boardSide);
+    for (auto _ : state) {
+        Shuffle(grid, random, settings);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+BENCHMARK(BM_HeadlessShuffle20Turns7x7);
+
+} // namespace

@@ -1,0 +1,21 @@
+// One move of the puzzle: a column or row shifted by one slot, as made by the arrows and the
+// shuffle.
+#pragma once
+
+#include "core/SlotGrid.h"
+
+namespace quilterama {
+
+struct Shift {
+    enum class Direction { ColumnUp, ColumnDown, RowLeft, RowRight };
+
+    Direction direction;
+    int line; // a column for the column directions, a row for the row directions
+
+    friend bool operator==(const Shift &, const Shift &) = default;
+};
+
+// Runs the rotation that matches the shift's direction on the columns x rows active area.
+void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows);
+
+} // namespace quilterama

@@ -1,0 +1,40 @@
+// Tests of the settings' defaults and their invariant.
+#include "core/GameSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace quilterama;
+
+namespace {
+
+TEST(GameSettings, DefaultsAreTheChooserStart) {
+    const GameSettings settings;
+    EXPECT_EQ(settings.ColumnCount, 3);
+    EXPECT_EQ(settings.RowCount, 2);
+    EXPECT_EQ(settings.ShuffleMoves, 4);
+    EXPECT_TRUE(settings.PicturePath.empty());
+    EXPECT_FALSE(settings.RebuildRequested);
+    EXPECT_TRUE(settings.holdsInvariant());
+}
+
+TEST(GameSettings, InvariantBoundsSizeAndShuffleDepth) {
+    const struct {
+        int columns;
+        int rows;
+        int moves;
+        bool holds;
+    } cases[] = {
+        {2, 2, 4, true},  {7, 7, 20, true},  {7, 2, 12, true},  {5, 3, 8, true},  {5, 3, 16, true},
+        {3, 4, 4, false}, {2, 1, 4, false},  {8, 2, 4, false},  {8, 8, 4, false}, {3, 2, 0, false},
+        {3, 2, 6, false}, {3, 2, 24, false}, {3, -2, 4, false},
+    };
+    for (const auto &[columns, rows, moves, holds] : cases) {
+        GameSettings settings;
+        settings.ColumnCount = static_cast<std::uint8_t>(columns);
+        settings.RowCount = static_cast<std::int16_t>(rows);
+        settings.ShuffleMoves = static_cast<std::uint8_t>(moves);
+        EXPECT_EQ(settings.holdsInvariant(), holds) << columns << " x " << rows << ", " << moves;
+    }
+}
+
+} // namespace
