@@ -1,0 +1,66 @@
+// What every control of a screen shares: a place and size in twips, visibility, enabled state,
+// colours, a caption font and a click.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace quilterama {
+
+class Control : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Control(QWidget *parent);
+
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int left, int top, int width, int height);
+
+    // The control's own visibility, whether or not its screen is shown.
+    bool Visible() const { return !isHidden(); }
+    // The control's own enabled state, whether or not its screen is enabled.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+
+    std::uint32_t BackColor() const { return m_backColor; }
+    void setBackColor(std::uint32_t value);
+    std::uint32_t ForeColor() const { return m_foreColor; }
+    void setForeColor(std::uint32_t value);
+
+    // The caption font: the designed face at a size in points.
+    void setFontSize(qreal points);
+    qreal FontSize() const { return font().pointSizeF(); }
+
+signals:
+    void Click();
+
+protected:
+    // Copies what a newly loaded element of a control array takes from element 0.
+    void copyDesignFrom(const Control &element0);
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void fillBackground(QPainter &painter) const;
+    // Called when size or colours change, for controls that keep drawn state.
+    virtual void geometryChanged() {}
+
+private:
+    void applyGeometry();
+
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::uint32_t m_backColor;
+    std::uint32_t m_foreColor;
+    bool m_pressed = false;
+};
+
+} // namespace quilterama

@@ -1,0 +1,31 @@
+// A caption on a transparent background.
+#include "shell/toolkit/Label.h"
+
+#include "shell/toolkit/Colours.h"
+
+#include <QPainter>
+
+namespace quilterama {
+
+Label::Label(QWidget *parent, Qt::Alignment alignment)
+    : Control(parent)
+    , m_alignment(alignment | Qt::AlignTop)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(DesignColour(ForeColor()));
+    painter.setFont(font());
+    painter.drawText(rect(), static_cast<int>(m_alignment) | Qt::TextWordWrap, m_caption);
+}
+
+} // namespace quilterama

@@ -1,0 +1,26 @@
+// A caption on a transparent background.
+#pragma once
+
+#include "shell/toolkit/Control.h"
+
+namespace quilterama {
+
+class Label : public Control
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    Qt::Alignment m_alignment;
+};
+
+} // namespace quilterama

@@ -1,0 +1,138 @@
+// A picture box with its persistent image.
+#include "shell/toolkit/PictureBox.h"
+
+#include "shell/toolkit/Colours.h"
+#include "shell/toolkit/Twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quilterama {
+
+PictureBox::PictureBox(QWidget *parent)
+    : Control(parent)
+{
+    setBackColor(colour::SystemWindow);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::copyDesignFrom(const PictureBox &element0)
+{
+    Control::copyDesignFrom(element0);
+    m_picture = element0.m_picture;
+    m_autoRedraw = element0.m_autoRedraw;
+    m_autoSize = element0.m_autoSize;
+    m_borderStyle = element0.m_borderStyle;
+    m_scaleMode = element0.m_scaleMode;
+}
+
+void PictureBox::setPicture(const LoadedPicture &picture)
+{
+    m_picture = picture;
+    m_image = QImage();
+    if (m_autoSize && !picture.isNull())
+        Move(Left(), Top(), picture.widthTwips() + 2 * borderTwips(),
+             picture.heightTwips() + 2 * borderTwips());
+    update();
+}
+
+LoadedPicture PictureBox::Image() const
+{
+    if (m_image.isNull())
+        return m_picture;
+    return LoadedPicture(m_image);
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    m_borderStyle = style == 1 ? 1 : 0;
+    update();
+}
+
+int PictureBox::ScaleWidth() const
+{
+    return std::max(0, Width() - 2 * borderTwips());
+}
+
+int PictureBox::ScaleHeight() const
+{
+    return std::max(0, Height() - 2 * borderTwips());
+}
+
+void PictureBox::PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1)
+{
+    PaintPicture(source, x1, y1, w1, h1, 0, 0, source.widthTwips(), source.heightTwips());
+}
+
+void PictureBox::PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2,
+                              int y2, int w2, int h2)
+{
+    if (source.isNull() || source.widthTwips() == 0 || source.heightTwips() == 0)
+        return;
+    // Source twips map onto the source's pixels, whatever resolution it was decoded at.
+    const qreal sx = qreal(source.pixels().width()) / source.widthTwips();
+    const qreal sy = qreal(source.pixels().height()) / source.heightTwips();
+    drawInto(source, QRectF(x1, y1, w1, h1), QRectF(x2 * sx, y2 * sy, w2 * sx, h2 * sy));
+}
+
+void PictureBox::drawInto(const LoadedPicture &source, const QRectF &target, const QRectF &sourceRect)
+{
+    ensureImage();
+    if (m_image.isNull())
+        return;
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The painter works in device-independent pixels of the image.
+    painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    painter.drawImage(target, source.pixels(), sourceRect);
+    update();
+}
+
+void PictureBox::ensureImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = DevicePixelSize(ScaleWidth(), ScaleHeight(), ratio);
+    if (!m_image.isNull() && m_image.size() == size)
+        return;
+    if (size.isEmpty()) {
+        m_image = QImage();
+        return;
+    }
+    // A new size keeps what was drawn so far, as the persistent image always has.
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(DesignColour(BackColor()));
+    QPainter painter(&image);
+    if (!m_image.isNull())
+        painter.drawImage(QPoint(0, 0), m_image);
+    else if (!m_picture.isNull())
+        painter.drawImage(QRect(QPoint(0, 0), m_picture.naturalSize()), m_picture.pixels());
+    painter.end();
+    m_image = image;
+}
+
+int PictureBox::borderTwips() const
+{
+    return m_borderStyle * kTwipsPerPixel;
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    fillBackground(painter);
+    const int border = m_borderStyle;
+    // Drawn from the inner area's corner; what passes the far edges is cut off.
+    painter.setClipRect(rect().adjusted(border, border, -border, -border));
+    if (!m_image.isNull())
+        painter.drawImage(QPoint(border, border), m_image);
+    else if (!m_picture.isNull())
+        painter.drawImage(QRect(QPoint(border, border), m_picture.naturalSize()), m_picture.pixels());
+    if (border) {
+        painter.setClipping(false);
+        painter.setPen(DesignColour(ForeColor()));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace quilterama

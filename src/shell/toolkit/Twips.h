@@ -1,0 +1,29 @@
+// Twips, the unit every position and size is given in, and their one conversion to pixels.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace quilterama {
+
+// Twips per device-independent pixel on a 96-dpi desktop.
+inline constexpr int kTwipsPerPixel = 15;
+
+// A position in pixels: the nearest whole pixel, halves to even.
+int PixelPosition(int twips);
+
+// A size in pixels, rounded up so that controls laid edge to edge never leave a gap between them;
+// a negative size counts as empty.
+int PixelExtent(int twips);
+
+// A control's rectangle in pixels, from its left, top, width and height in twips.
+QRect PixelRect(int left, int top, int width, int height);
+
+// The size in device pixels of an area given in twips, at the given device pixel ratio.
+QSize DevicePixelSize(int widthTwips, int heightTwips, qreal devicePixelRatio);
+
+// The primary screen's size in twips.
+int ScreenWidth();
+int ScreenHeight();
+
+} // namespace quilterama
