@@ -1,6 +1,7 @@
 // A control array: element 0 is designed, further elements are loaded and unloaded at run time.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>

@@ -1,0 +1,40 @@
+// The splash screen: the title, a picture that leads into the game, and the credits.
+#pragma once
+
+#include "shell/toolkit/ControlArray.h"
+#include "shell/toolkit/Form.h"
+#include "shell/toolkit/Label.h"
+
+namespace quilterama {
+
+class ImageControl;
+class Shape;
+class SoundCues;
+
+class Form1 : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(SoundCues &sounds);
+
+signals:
+    // Image1 was clicked: the chooser shows.
+    void pictureClicked();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void designCredits();
+    void Image1_Click();
+
+    SoundCues &m_sounds;
+    ImageControl *Image1;
+    Label *Label1;
+    ControlArray<Label> Label2;
+    Shape *Shape2;
+    Shape *Shape1;
+};
+
+} // namespace quilterama

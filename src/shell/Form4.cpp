@@ -1,0 +1,79 @@
+// The win dialog.
+#include "shell/Form4.h"
+
+#include "shell/toolkit/AssetPaths.h"
+#include "shell/toolkit/Colours.h"
+#include "shell/toolkit/Label.h"
+#include "shell/toolkit/Shape.h"
+#include "shell/toolkit/SoundCues.h"
+
+namespace quilterama {
+
+Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
+    : Form(Frame::FixedSingle, 9180, 6465, colour::White)
+    , m_sounds(sounds)
+    , m_assets(assets)
+    , Label1(new Label(client(), Qt::AlignHCenter))
+    , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
+    , Shape2(new Shape(client(), Shape::Kind::RoundedRectangle, 0x000000C0, 3))
+    , Shape1(new Shape(client(), Shape::Kind::RoundedRectangle, 0x00C00000, 3))
+{
+    Label1->Move(960, 480, 6015, 1095);
+    Label1->setForeColor(0x00FF0000);
+    Label1->setFontSize(48);
+
+    designButtons();
+    Shape2->Move(240, 240, 8655, 6015);
+    Shape1->Move(120, 120, 8895, 6255);
+}
+
+void Form4::designButtons()
+{
+    CommandButton &newGame = Command1(0);
+    newGame.Move(1800, 1680, 4335, 4215);
+    newGame.setBackColor(0x00FFC0C0);
+    newGame.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/new-game.jpg"))));
+    newGame.setFontSize(24);
+
+    Command1.Load(1);
+    CommandButton &end = Command1(1);
+    end.Move(6720, 2880, 1575, 1695);
+    end.setBackColor(colour::White);
+    end.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/end.jpg"))));
+    end.setVisible(true);
+}
+
+void Form4::Form_Load()
+{
+    Centre();
+    emit boardDisableDue();
+    LoadWinMessage();
+    m_sounds.play(QStringLiteral("\\sonidos\\7.wav"));
+    Label1->setFontSize(36);
+    for (int i = 0; i <= 1; ++i)
+        Command1(i).setFontSize(18);
+}
+
+void Form4::Command1_Click(int Index)
+{
+    if (Index == 0)
+        emit newGameRequested();
+    else if (Index == 1)
+        emit exitRequested();
+}
+
+// Every step runs whatever the one before it gave; a read that finds no line leaves the held
+// text as it was, so a missing or empty file gives an empty message.
+void Form4::LoadWinMessage()
+{
+    QString heldText;
+    const int fileNumber = m_textFiles.FreeFile();
+    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
+    m_textFiles.OpenForInput(path, fileNumber);
+    if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
+        heldText = *line;
+    Label1->setCaption(heldText);
+    m_textFiles.Close(fileNumber);
+}
+
+} // namespace quilterama

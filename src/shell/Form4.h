@@ -1,0 +1,48 @@
+// The win dialog: the message from the language file and the new-game and end buttons.
+#pragma once
+
+#include "shell/toolkit/CommandButton.h"
+#include "shell/toolkit/ControlArray.h"
+#include "shell/toolkit/Form.h"
+#include "shell/toolkit/TextFile.h"
+
+namespace quilterama {
+
+class AssetPaths;
+class Label;
+class Shape;
+class SoundCues;
+
+class Form4 : public Form
+{
+    Q_OBJECT
+
+public:
+    Form4(SoundCues &sounds, const AssetPaths &assets);
+
+signals:
+    // The load step has centred the dialog: the board behind it stops taking input.
+    void boardDisableDue();
+    // Command1(0): the chooser shows and the dialog goes.
+    void newGameRequested();
+    // Command1(1): the player ends the program.
+    void exitRequested();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void designButtons();
+    void Command1_Click(int Index);
+    void LoadWinMessage();
+
+    SoundCues &m_sounds;
+    const AssetPaths &m_assets;
+    TextFiles m_textFiles;
+    Label *Label1;
+    ControlArray<CommandButton> Command1;
+    Shape *Shape2;
+    Shape *Shape1;
+};
+
+} // namespace quilterama

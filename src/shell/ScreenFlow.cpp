@@ -1,0 +1,141 @@
+// The screen flow.
+#include "shell/ScreenFlow.h"
+
+#include "shell/toolkit/Program.h"
+
+namespace quilterama {
+
+ScreenFlow::ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+                       std::unique_ptr<RandomSource> random)
+    : m_assets(std::move(assets))
+    , m_sounds(std::move(sounds))
+    , m_random(std::move(random))
+    , m_splash([this] { return makeSplash(); })
+    , m_chooser([this] { return makeChooser(); })
+    , m_board([this] { return makeBoard(); })
+    , m_winDialog([this] { return makeWinDialog(); })
+{ }
+
+void ScreenFlow::start()
+{
+    m_splash.get().Show();
+}
+
+std::unique_ptr<Form1> ScreenFlow::makeSplash()
+{
+    auto splash = std::make_unique<Form1>(*m_sounds);
+    connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
+    connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
+    return splash;
+}
+
+std::unique_ptr<Form2> ScreenFlow::makeChooser()
+{
+    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets);
+    connect(chooser.get(), &Form2::splashUnloadDue, this, &ScreenFlow::chooserSplashUnloadDue);
+    connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
+    connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
+    connect(chooser.get(), &Form2::unloaded, this, &ScreenFlow::chooserUnloaded);
+    return chooser;
+}
+
+std::unique_ptr<Form3> ScreenFlow::makeBoard()
+{
+    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, *m_random);
+    connect(board.get(), &Form3::changePictureRequested, this,
+            &ScreenFlow::boardChangePictureRequested);
+    connect(board.get(), &Form3::exitRequested, this, &ScreenFlow::boardExitRequested);
+    connect(board.get(), &Form3::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
+    connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
+    return board;
+}
+
+std::unique_ptr<Form4> ScreenFlow::makeWinDialog()
+{
+    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets);
+    connect(winDialog.get(), &Form4::boardDisableDue, this, &ScreenFlow::winDialogBoardDisableDue);
+    connect(winDialog.get(), &Form4::newGameRequested, this,
+            &ScreenFlow::winDialogNewGameRequested);
+    connect(winDialog.get(), &Form4::exitRequested, this, &ScreenFlow::winDialogExitRequested);
+    connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
+    return winDialog;
+}
+
+void ScreenFlow::splashPictureClicked()
+{
+    m_chooser.get().Show();
+}
+
+// With the splash gone no screen would be left.
+void ScreenFlow::splashCloseRequested()
+{
+    EndProgram();
+}
+
+void ScreenFlow::chooserSplashUnloadDue()
+{
+    m_splash.Unload();
+}
+
+// The first chosen picture loads the board, whose load step builds it.
+void ScreenFlow::chooserPictureChosen()
+{
+    Form3 &board = m_board.get();
+    board.setEnabled(true);
+    board.Show();
+}
+
+void ScreenFlow::chooserCloseRequested()
+{
+    m_chooser.Unload();
+}
+
+void ScreenFlow::chooserUnloaded()
+{
+    EndProgram();
+}
+
+void ScreenFlow::boardChangePictureRequested()
+{
+    m_chooser.get().Show();
+}
+
+void ScreenFlow::boardExitRequested()
+{
+    EndProgram();
+}
+
+void ScreenFlow::boardWinDialogDue()
+{
+    m_winDialog.get().Show();
+}
+
+// The next chosen picture loads and builds a new board.
+void ScreenFlow::boardCloseRequested()
+{
+    m_board.Unload();
+}
+
+void ScreenFlow::winDialogBoardDisableDue()
+{
+    if (Form3 *board = m_board.ifLoaded())
+        board->setEnabled(false);
+}
+
+void ScreenFlow::winDialogNewGameRequested()
+{
+    m_chooser.get().Show();
+    m_winDialog.Unload();
+}
+
+void ScreenFlow::winDialogExitRequested()
+{
+    EndProgram();
+}
+
+void ScreenFlow::winDialogCloseRequested()
+{
+    winDialogNewGameRequested();
+}
+
+} // namespace quilterama

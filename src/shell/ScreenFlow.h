@@ -1,0 +1,75 @@
+// Which screen shows, is enabled, disabled or unloaded after each thing that happens on a screen,
+// and when the program ends: the one place navigation is decided.
+#pragma once
+
+#include "board/Form3.h"
+#include "chooser/Form2.h"
+#include "core/GameSettings.h"
+#include "core/RandomSource.h"
+#include "shell/Form1.h"
+#include "shell/Form4.h"
+#include "shell/toolkit/AssetPaths.h"
+#include "shell/toolkit/FormSlot.h"
+#include "shell/toolkit/SoundCues.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quilterama {
+
+class ScreenFlow : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+               std::unique_ptr<RandomSource> random);
+
+    // Program start: there is no start procedure beyond the splash screen.
+    void start();
+
+    const GameSettings &settings() const { return m_settings; }
+    // The screens loaded now, or null.
+    Form1 *splash() const { return m_splash.ifLoaded(); }
+    Form2 *chooser() const { return m_chooser.ifLoaded(); }
+    Form3 *board() const { return m_board.ifLoaded(); }
+    Form4 *winDialog() const { return m_winDialog.ifLoaded(); }
+
+private:
+    // Each factory connects its screen before the slot runs the load step, which may already
+    // emit (the chooser unloads the splash, the win dialog disables the board).
+    std::unique_ptr<Form1> makeSplash();
+    std::unique_ptr<Form2> makeChooser();
+    std::unique_ptr<Form3> makeBoard();
+    std::unique_ptr<Form4> makeWinDialog();
+
+    void splashPictureClicked();
+    void splashCloseRequested();
+
+    void chooserSplashUnloadDue();
+    void chooserPictureChosen();
+    void chooserCloseRequested();
+    void chooserUnloaded();
+
+    void boardChangePictureRequested();
+    void boardExitRequested();
+    void boardWinDialogDue();
+    void boardCloseRequested();
+
+    void winDialogBoardDisableDue();
+    void winDialogNewGameRequested();
+    void winDialogExitRequested();
+    void winDialogCloseRequested();
+
+    GameSettings m_settings;
+    AssetPaths m_assets;
+    std::unique_ptr<SoundCues> m_sounds;
+    std::unique_ptr<RandomSource> m_random;
+    FormSlot<Form1> m_splash;
+    FormSlot<Form2> m_chooser;
+    FormSlot<Form3> m_board;
+    FormSlot<Form4> m_winDialog;
+};
+
+} // namespace quilterama

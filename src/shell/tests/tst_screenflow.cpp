@@ -1,0 +1,221 @@
+// The screen flow: what each screen's event shows, enables, disables or unloads, and when the
+// program ends, with the cues in the order they are asked for.
+#include "ScreenTesting.h"
+
+#include "core/ClockSeededRandom.h"
+#include "shell/ScreenFlow.h"
+#include "shell/toolkit/Label.h"
+#include "shell/toolkit/Program.h"
+#include "shell/toolkit/RecordingSoundCues.h"
+
+#include <QPointer>
+#include <QtTest>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+
+namespace {
+
+const QString kStartCue = QStringLiteral("\\sonidos\\inicio.wav");
+const QString kWinCue = QStringLiteral("\\sonidos\\7.wav");
+
+// Places on the screens, in twips of their client areas.
+constexpr QPoint kSplashPicture(3322, 3600);
+constexpr QPoint kSplashTitle(3427, 907);
+constexpr QPoint kWinMessage(3967, 1027);
+constexpr QPoint kNewGame(3967, 3787);
+constexpr QPoint kEnd(7507, 3727);
+
+// A flow over a program folder of its own, with its cues recorded.
+struct Program
+{
+    Program()
+    {
+        folder.writeLanguageFile(LanguageFile());
+        auto recording = std::make_unique<RecordingSoundCues>();
+        cues = recording.get();
+        flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
+                                            std::make_unique<ClockSeededRandom>());
+    }
+
+    // From the start to the chooser in front.
+    Form2 &toChooser()
+    {
+        flow->start();
+        ClickAt(*flow->splash(), kSplashPicture.x(), kSplashPicture.y());
+        return *flow->chooser();
+    }
+
+    ProgramFolder folder;
+    RecordingSoundCues *cues = nullptr;
+    std::unique_ptr<ScreenFlow> flow;
+};
+
+QString WinMessage(const Form4 &dialog)
+{
+    return ControlAt<Label>(dialog, kWinMessage.x(), kWinMessage.y())->Caption();
+}
+
+} // namespace
+
+class ScreenFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_ends = 0;
+        setEndProgramHandler([this] { ++m_ends; });
+    }
+
+    void cleanup() { setEndProgramHandler({}); }
+
+    void programStartsOnTheSplashAlone()
+    {
+        Program program;
+        program.flow->start();
+        Form1 *splash = program.flow->splash();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(Form::activeScreen(), splash);
+        QCOMPARE(splash->frameGeometry(), QRect(293, 86, 437, 596));
+        QVERIFY(!program.flow->chooser() && !program.flow->board() && !program.flow->winDialog());
+        QCOMPARE(program.cues->played(), QStringList { kStartCue });
+    }
+
+    void splashPictureLeadsToTheChooserAndTheSplashGoes()
+    {
+        Program program;
+        program.flow->start();
+        QPointer<Form1> splash = program.flow->splash();
+        ClickAt(*splash, kSplashTitle.x(), kSplashTitle.y());
+        QVERIFY(!program.flow->chooser());
+        QVERIFY(splash->isVisible());
+
+        ClickAt(*splash, kSplashPicture.x(), kSplashPicture.y());
+        Form2 *chooser = program.flow->chooser();
+        QVERIFY(chooser && chooser->isVisible());
+        QCOMPARE(Form::activeScreen(), chooser);
+        // The chooser's load step says when the splash goes.
+        emit chooser->splashUnloadDue();
+        QVERIFY(!program.flow->splash());
+        QTRY_VERIFY(splash.isNull());
+        QVERIFY(!program.flow->board());
+        QCOMPARE(program.cues->played(), QStringList { kStartCue });
+        QCOMPARE(m_ends, 0);
+    }
+
+    void closingTheSplashEndsTheProgram()
+    {
+        Program program;
+        program.flow->start();
+        QVERIFY(!program.flow->splash()->close());
+        QCOMPARE(m_ends, 1);
+    }
+
+    void closingTheChooserUnloadsIt()
+    {
+        Program program;
+        QPointer<Form2> chooser = &program.toChooser();
+        QVERIFY(!chooser->close());
+        QVERIFY(!program.flow->chooser());
+        QVERIFY(!chooser->isVisible());
+        // The chooser's unload step says the program ends.
+        emit chooser->unloaded();
+        QCOMPARE(m_ends, 1);
+    }
+
+    void chosenPictureEnablesAndShowsTheBoard()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        emit chooser.pictureChosen();
+        Form3 *board = program.flow->board();
+        QVERIFY(board && board->isVisible() && board->Enabled());
+        QCOMPARE(Form::activeScreen(), board);
+        QCOMPARE(board->frameGeometry(), QRect(0, 0, 1024, 768));
+
+        emit board->changePictureRequested();
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QVERIFY(board->isVisible() && board->Enabled());
+
+        // Chosen again, the same board comes to the front.
+        emit chooser.pictureChosen();
+        QCOMPARE(program.flow->board(), board);
+        QCOMPARE(Form::activeScreen(), board);
+
+        emit board->exitRequested();
+        QCOMPARE(m_ends, 1);
+    }
+
+    void closedBoardIsLoadedAnewByTheNextPicture()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        emit chooser.pictureChosen();
+        QPointer<Form3> first = program.flow->board();
+        QVERIFY(!first->close());
+        QVERIFY(!program.flow->board());
+        QTRY_VERIFY(first.isNull());
+        emit chooser.pictureChosen();
+        QVERIFY(program.flow->board() && program.flow->board()->isVisible());
+        QCOMPARE(m_ends, 0);
+    }
+
+    void winDialogOverTheDisabledBoardReadsTheFileAtEveryWin()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        emit chooser.pictureChosen();
+        Form3 &board = *program.flow->board();
+
+        emit board.winDialogDue();
+        QPointer<Form4> dialog = program.flow->winDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(Form::activeScreen(), dialog.data());
+        QCOMPARE(dialog->frameGeometry(), QRect(205, 167, 614, 433));
+        QVERIFY(!board.Enabled());
+        QCOMPARE(WinMessage(*dialog), QStringLiteral("¡Enhorabuena!"));
+
+        program.folder.writeLanguageFile("Otra vez ganaste\n");
+        ClickAt(*dialog, kNewGame.x(), kNewGame.y());
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QVERIFY(!program.flow->winDialog());
+        QTRY_VERIFY(dialog.isNull());
+        // The board waits, disabled, behind the chooser.
+        QVERIFY(board.isVisible() && !board.Enabled());
+
+        emit board.winDialogDue();
+        QCOMPARE(WinMessage(*program.flow->winDialog()), QStringLiteral("Otra vez ganaste"));
+        QCOMPARE(program.cues->played(), (QStringList { kStartCue, kWinCue, kWinCue }));
+        QCOMPARE(m_ends, 0);
+
+        ClickAt(*program.flow->winDialog(), kEnd.x(), kEnd.y());
+        QCOMPARE(m_ends, 1);
+        QVERIFY(program.flow->winDialog());
+    }
+
+    void closedWinDialogActsAsItsNewGameButton()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        emit chooser.pictureChosen();
+        Form3 &board = *program.flow->board();
+        emit board.winDialogDue();
+        QVERIFY(!program.flow->winDialog()->close());
+        QVERIFY(!program.flow->winDialog());
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QVERIFY(!board.Enabled());
+
+        emit chooser.pictureChosen();
+        QVERIFY(board.Enabled());
+        QCOMPARE(Form::activeScreen(), &board);
+        QCOMPARE(m_ends, 0);
+    }
+
+private:
+    int m_ends = 0;
+};
+
+QTEST_MAIN(ScreenFlowTest)
+#include "tst_screenflow.moc"

@@ -1,0 +1,138 @@
+// The splash screen: its place on a 1024 x 768 screen, its controls, its load order, and that
+// only its picture leads on.
+#include "ScreenTesting.h"
+
+#include "shell/Form1.h"
+#include "shell/toolkit/ImageControl.h"
+#include "shell/toolkit/Label.h"
+
+#include <QIcon>
+#include <QtTest>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+
+namespace {
+
+// The client is 6525 x 8910 twips, 435 x 594 pixels, inside a one-pixel frame: 437 x 596 pixels
+// or 6555 x 8940 twips. (15360 - 6555) \ 2 = 4402 twips and (11520 - 8940) \ 2 = 1290 twips.
+const QRect kSplashWindow(293, 86, 437, 596);
+
+// The middle of the picture, of the version line, and a bit of background between the frame and
+// the picture.
+constexpr QPoint kPicture(3322, 3600);
+constexpr QPoint kVersionLine(3187, 6367);
+constexpr QPoint kBackground(500, 4000);
+
+} // namespace
+
+class SplashTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensCentredWithTheStartCueBeforeTheFonts()
+    {
+        ProbingSoundCues sounds;
+        Form1 splash(sounds);
+        QStringList played;
+        QPoint placeAtCue;
+        qreal versionPointsAtCue = 0;
+        sounds.onPlay = [&](const QString &name) {
+            played << name;
+            placeAtCue = splash.pos();
+            versionPointsAtCue
+                = ControlAt<Label>(splash, kVersionLine.x(), kVersionLine.y())->FontSize();
+        };
+        splash.load();
+        QCOMPARE(played, QStringList { QStringLiteral("\\sonidos\\inicio.wav") });
+        QCOMPARE(placeAtCue, kSplashWindow.topLeft());
+        QCOMPARE(versionPointsAtCue, 18.0);
+
+        splash.Show();
+        QCOMPARE(splash.frameGeometry(), kSplashWindow);
+        QCOMPARE(splash.client()->geometry(), QRect(1, 1, 435, 594));
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    void captionsInTheirPlacesAndFonts_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("Label1 title")
+            << QRect(720, 360, 5415, 1095) << QStringLiteral("Quilterama") << 0x00C00000u << 36.0;
+        QTest::newRow("Label2(0) version at 14 pt")
+            << QRect(1560, 6120, 3255, 495) << QStringLiteral("Versión 2.0") << 0x000000C0u << 14.0;
+        QTest::newRow("Label2(4) heading")
+            << QRect(960, 6600, 4455, 375) << QStringLiteral("Creado por") << 0x00404000u << 14.0;
+        QTest::newRow("Label2(1) name")
+            << QRect(600, 7080, 5295, 375) << QStringLiteral("El equipo de Quilterama")
+            << 0x00800080u << 14.0;
+        QTest::newRow("Label2(2) address")
+            << QRect(1440, 7560, 3255, 375) << QStringLiteral("hola@example.org") << 0x00FF0000u
+            << 14.0;
+        QTest::newRow("Label2(3) date")
+            << QRect(720, 8040, 4815, 375) << QStringLiteral("Diciembre de 2026") << 0x80000008u
+            << 14.0;
+    }
+
+    void captionsInTheirPlacesAndFonts()
+    {
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        QFETCH(uint, colour);
+        QFETCH(qreal, points);
+        ProbingSoundCues sounds;
+        Form1 splash(sounds);
+        splash.load();
+        const Label *label = ControlAt<Label>(splash, place.center().x(), place.center().y());
+        QVERIFY(label);
+        QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()), place);
+        QCOMPARE(label->Caption(), caption);
+        QCOMPARE(label->ForeColor(), colour);
+        QCOMPARE(label->FontSize(), points);
+        QVERIFY(label->font().bold());
+    }
+
+    void pictureShownAtItsNaturalSize()
+    {
+        ProbingSoundCues sounds;
+        Form1 splash(sounds);
+        const ImageControl *picture = ControlAt<ImageControl>(splash, kPicture.x(), kPicture.y());
+        QVERIFY(picture);
+        QCOMPARE(picture->Picture().naturalSize(), QSize(315, 320));
+        QCOMPARE(picture->geometry(), QRect(64, 80, 315, 320));
+        QVERIFY(!picture->Stretch());
+    }
+
+    void onlyThePictureLeadsOn()
+    {
+        ProbingSoundCues sounds;
+        Form1 splash(sounds);
+        splash.load();
+        splash.Show();
+        QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
+        const QPoint elsewhere[]
+            = { { 3427, 907 },  kVersionLine,   { 3187, 6787 }, { 3247, 7267 },
+                { 3067, 7747 }, { 3127, 8227 }, kBackground,    { 130, 4000 } };
+        for (const QPoint point : elsewhere)
+            ClickAt(splash, point.x(), point.y());
+        QCOMPARE(leadsOn.count(), 0);
+        ClickAt(splash, kPicture.x(), kPicture.y());
+        QCOMPARE(leadsOn.count(), 1);
+    }
+
+    void storedPicturesAndIconAreCompiledIn()
+    {
+        QCOMPARE(QImage(QStringLiteral(":/shell/splash.bmp")).size(), QSize(315, 320));
+        QCOMPARE(QImage(QStringLiteral(":/shell/new-game.jpg")).size(), QSize(256, 256));
+        QCOMPARE(QImage(QStringLiteral(":/shell/end.jpg")).size(), QSize(67, 67));
+        QCOMPARE(QIcon(QStringLiteral(":/shell/icon.png")).availableSizes(),
+                 QList<QSize> { QSize(32, 32) });
+    }
+};
+
+QTEST_MAIN(SplashTest)
+#include "tst_splash.moc"

@@ -1,0 +1,146 @@
+// The win dialog: its place, its load order, the message from the language file with every way
+// reading it can fail, and its two buttons.
+#include "ScreenTesting.h"
+
+#include "shell/Form4.h"
+#include "shell/toolkit/Label.h"
+
+#include <QtTest>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+
+namespace {
+
+// The client is 9180 x 6465 twips, 612 x 431 pixels, inside a one-pixel frame: 614 x 433 pixels
+// or 9210 x 6495 twips. (15360 - 9210) \ 2 = 3075 twips and (11520 - 6495) \ 2 = 2512 twips.
+const QRect kWinDialogWindow(205, 167, 614, 433);
+
+// The middles of the message, the new-game button and the end button.
+constexpr QPoint kMessage(3967, 1027);
+constexpr QPoint kNewGame(3967, 3787);
+constexpr QPoint kEnd(7507, 3727);
+
+QString MessageOf(const Form4 &dialog)
+{
+    return ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->Caption();
+}
+
+} // namespace
+
+class WinDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadCentresThenDisablesTheBoardThenReadsThenPlaysThenSetsFonts()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile(LanguageFile());
+        const AssetPaths assets = folder.assets();
+        ProbingSoundCues sounds;
+        Form4 dialog(sounds, assets);
+        QStringList steps;
+        connect(&dialog, &Form4::boardDisableDue, [&] {
+            steps << QStringLiteral("disable the board");
+            QCOMPARE(dialog.pos(), kWinDialogWindow.topLeft());
+            QCOMPARE(MessageOf(dialog), QString());
+        });
+        sounds.onPlay = [&](const QString &name) {
+            steps << name;
+            QCOMPARE(MessageOf(dialog), QStringLiteral("¡Enhorabuena!"));
+            QCOMPARE(ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->FontSize(), 48.0);
+        };
+        dialog.load();
+        QCOMPARE(steps,
+                 (QStringList { QStringLiteral("disable the board"),
+                                QStringLiteral("\\sonidos\\7.wav") }));
+        QCOMPARE(ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->FontSize(), 36.0);
+        QCOMPARE(ControlAt<CommandButton>(dialog, kNewGame.x(), kNewGame.y())->FontSize(), 18.0);
+        QCOMPARE(ControlAt<CommandButton>(dialog, kEnd.x(), kEnd.y())->FontSize(), 18.0);
+    }
+
+    void opensCentredWithTheNewGameButtonFocused()
+    {
+        ProgramFolder folder;
+        const AssetPaths assets = folder.assets();
+        ProbingSoundCues sounds;
+        Form4 dialog(sounds, assets);
+        dialog.load();
+        dialog.Show();
+        QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
+        QCOMPARE(dialog.client()->geometry(), QRect(1, 1, 612, 431));
+
+        auto *newGame = ControlAt<CommandButton>(dialog, kNewGame.x(), kNewGame.y());
+        auto *end = ControlAt<CommandButton>(dialog, kEnd.x(), kEnd.y());
+        QVERIFY(newGame && end);
+        QCOMPARE(newGame->geometry(), QRect(120, 112, 289, 281));
+        QCOMPARE(newGame->BackColor(), 0x00FFC0C0u);
+        QCOMPARE(newGame->Picture().naturalSize(), QSize(256, 256));
+        QCOMPARE(end->geometry(), QRect(448, 192, 105, 113));
+        QCOMPARE(end->BackColor(), 0x00FFFFFFu);
+        QCOMPARE(end->Picture().naturalSize(), QSize(67, 67));
+        QVERIFY(newGame->Caption().isEmpty() && end->Caption().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), newGame);
+    }
+
+    void messageIsLineOneOrEmpty_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file") << false << QByteArray() << QString();
+        QTest::newRow("empty file") << true << QByteArray() << QString();
+        QTest::newRow("one line") << true << QByteArray("Bien hecho")
+                                  << QStringLiteral("Bien hecho");
+        QTest::newRow("spaces kept")
+            << true << QByteArray("  Bien  \nColumnas\n") << QStringLiteral("  Bien  ");
+        QTest::newRow("empty first line") << true << QByteArray("\nColumnas\n") << QString();
+        QTest::newRow("ten lines") << true << LanguageFile() + "nueve\ndiez\n"
+                                   << QStringLiteral("¡Enhorabuena!");
+    }
+
+    void messageIsLineOneOrEmpty()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        ProgramFolder folder;
+        if (fileExists)
+            folder.writeLanguageFile(content);
+        const AssetPaths assets = folder.assets();
+        ProbingSoundCues sounds;
+        QStringList played;
+        sounds.onPlay = [&](const QString &name) {
+            played << name;
+        };
+        Form4 dialog(sounds, assets);
+        dialog.load();
+        QCOMPARE(MessageOf(dialog), message);
+        // The steps after the read run whatever it gave.
+        QCOMPARE(played, QStringList { QStringLiteral("\\sonidos\\7.wav") });
+    }
+
+    void buttonsSayWhatWasChosen()
+    {
+        ProgramFolder folder;
+        const AssetPaths assets = folder.assets();
+        ProbingSoundCues sounds;
+        Form4 dialog(sounds, assets);
+        dialog.load();
+        dialog.Show();
+        QSignalSpy newGame(&dialog, &Form4::newGameRequested);
+        QSignalSpy exit(&dialog, &Form4::exitRequested);
+        ClickAt(dialog, kMessage.x(), kMessage.y());
+        ClickAt(dialog, 600, 600);
+        QCOMPARE(newGame.count() + exit.count(), 0);
+        ClickAt(dialog, kNewGame.x(), kNewGame.y());
+        QCOMPARE(newGame.count(), 1);
+        ClickAt(dialog, kEnd.x(), kEnd.y());
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(newGame.count(), 1);
+    }
+};
+
+QTEST_MAIN(WinDialogTest)
+#include "tst_windialog.moc"
