@@ -1,1 +1,0 @@
-// Placeholder translation unit until this layer gains its first class.
