@@ -1,32 +1,24 @@
-// Asset names to paths below the program's folder. (Stand-in until the sound work lands.)
+// Turns the game's backslash-led asset names into native paths below the program's folder.
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
 namespace quilterama {
 
-class AssetPaths
-{
+class AssetPaths {
 public:
-    explicit AssetPaths(QString programFolder)
-        : m_programFolder(std::move(programFolder))
-    { }
+    // programFolder has no trailing separator, as QCoreApplication::applicationDirPath() gives it.
+    explicit AssetPaths(QString programFolder);
 
-    static AssetPaths forThisProgram()
-    {
-        return AssetPaths(QCoreApplication::applicationDirPath());
-    }
+    static AssetPaths forThisProgram();
 
-    QString programFolder() const { return m_programFolder; }
+    QString programFolder() const;
 
-    QString path(QStringView relativeName) const
-    {
-        QString name = relativeName.toString();
-        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return m_programFolder + name;
-    }
+    // relativeName is one of the program's own constants such as "\sonidos\6.wav" or
+    // "\imagenes\"; a trailing backslash stays a trailing separator. A name that does not begin
+    // with a backslash or that climbs with ".." is a programming error and gives an empty path.
+    QString path(QStringView relativeName) const;
 
 private:
     QString m_programFolder;

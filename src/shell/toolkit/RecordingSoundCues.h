@@ -1,4 +1,4 @@
-// Sound cues that only remember which cues were asked for. (Stand-in until the sound work lands.)
+// Sound cues that only remember which cues were asked for, so tests can check when each plays.
 #pragma once
 
 #include "shell/toolkit/SoundCues.h"
@@ -7,8 +7,7 @@
 
 namespace quilterama {
 
-class RecordingSoundCues : public SoundCues
-{
+class RecordingSoundCues : public SoundCues {
 public:
     void play(const QString &relativeName) override { m_played.append(relativeName); }
 

@@ -1,7 +1,6 @@
-// Sequential text input by file number. (Stand-in until the I/O work lands.)
+// Sequential text input by file number, as the language file is read.
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -10,42 +9,23 @@
 
 namespace quilterama {
 
-class TextFiles
-{
+// Opening reads the file's lines at once, at most its first mebibyte, so a huge or binary file
+// cannot exhaust memory. Text is UTF-8 (a leading byte order mark is dropped), or Windows-1252
+// when it is not valid UTF-8. A line ends at LF, CRLF or CR and is kept as it stands, spaces and
+// all; a last line without terminator is a line. Failures are return values; nothing is printed.
+class TextFiles {
 public:
-    int FreeFile() const
-    {
-        int number = 1;
-        while (m_open.count(number) > 0)
-            ++number;
-        return number;
-    }
-
-    bool OpenForInput(const QString &path, int fileNumber)
-    {
-        QFile file(path);
-        if (fileNumber < 1 || m_open.count(fileNumber) > 0 || !file.open(QIODevice::ReadOnly))
-            return false;
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        m_open[fileNumber] = { lines, 0 };
-        return true;
-    }
-
-    std::optional<QString> LineInput(int fileNumber)
-    {
-        const auto it = m_open.find(fileNumber);
-        if (it == m_open.end() || it->second.next >= it->second.lines.size())
-            return std::nullopt;
-        return it->second.lines.at(it->second.next++);
-    }
-
-    bool Close(int fileNumber) { return m_open.erase(fileNumber) > 0; }
+    // The lowest number not open; it is not reserved until opened.
+    int FreeFile() const;
+    // False when the number is below 1 or already open, or the file cannot be read.
+    bool OpenForInput(const QString &path, int fileNumber);
+    // The next line; nullopt at the end of the file or when the number is not open.
+    std::optional<QString> LineInput(int fileNumber);
+    // False when the number is not open.
+    bool Close(int fileNumber);
 
 private:
-    struct OpenFile
-    {
+    struct OpenFile {
         QStringList lines;
         qsizetype next = 0;
     };

@@ -184,4 +184,4 @@ private slots:
 };
 
 QTEST_MAIN(FormsTest)
-#include "tst_forms.moc"
+#include "FormsTest.moc"

@@ -218,4 +218,4 @@ private:
 };
 
 QTEST_MAIN(ScreenFlowTest)
-#include "tst_screenflow.moc"
+#include "ScreenFlowTest.moc"

@@ -135,4 +135,4 @@ private slots:
 };
 
 QTEST_MAIN(SplashTest)
-#include "tst_splash.moc"
+#include "SplashTest.moc"

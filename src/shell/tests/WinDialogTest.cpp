@@ -95,6 +95,8 @@ private slots:
                                   << QStringLiteral("Bien hecho");
         QTest::newRow("spaces kept")
             << true << QByteArray("  Bien  \nColumnas\n") << QStringLiteral("  Bien  ");
+        QTest::newRow("Windows line ends")
+            << true << QByteArray("Bien hecho\r\nColumnas\r\n") << QStringLiteral("Bien hecho");
         QTest::newRow("empty first line") << true << QByteArray("\nColumnas\n") << QString();
         QTest::newRow("ten lines") << true << LanguageFile() + "nueve\ndiez\n"
                                    << QStringLiteral("¡Enhorabuena!");
@@ -143,4 +145,4 @@ private slots:
 };
 
 QTEST_MAIN(WinDialogTest)
-#include "tst_windialog.moc"
+#include "WinDialogTest.moc"

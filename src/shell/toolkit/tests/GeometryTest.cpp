@@ -88,4 +88,4 @@ private slots:
 };
 
 QTEST_MAIN(GeometryTest)
-#include "tst_geometry.moc"
+#include "GeometryTest.moc"

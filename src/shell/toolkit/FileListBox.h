@@ -1,0 +1,39 @@
+// The file list of a folder: the names of its regular files in a stable order, optionally filtered.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quilterama {
+
+// Lists the folder when it is bound (and again when the filter changes), not on each read.
+// Entries are the folder's regular files and links to them; folders, hidden dot-files, broken
+// links and special files are left out. The order ignores case first and then respects it, so
+// it is total and the same on every run. A missing folder gives an empty list.
+class FileListBox {
+public:
+    using Filter = std::function<bool(const QString &fullPath)>;
+
+    void setPath(const QString &path);
+    void setFilter(Filter filter);
+
+    // The folder as bound, without trailing separator.
+    QString Path() const { return m_path; }
+    int ListCount() const;
+    // The bare file name of entry i; empty when i is out of range.
+    QString List(int i) const;
+    // The folder, the separator and the name of entry i, the name taken literally.
+    QString FilePath(int i) const;
+
+private:
+    void refresh();
+    QString pathOf(const QString &name) const;
+
+    QString m_path;
+    Filter m_filter;
+    QStringList m_names;
+};
+
+} // namespace quilterama

@@ -1,0 +1,94 @@
+// Picture loading for the board and the chooser: whole, scaled or header only, on any thread.
+#include "shell/toolkit/Picture.h"
+
+#include "shell/toolkit/PictureWarningFilter.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace quilterama {
+namespace {
+
+// One picture file open for decoding. The reader gets the open file rather than its name, as it
+// would otherwise try the name with each picture suffix appended when the file is missing.
+// Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG
+// decoder pads a cut-off file with grey instead of failing, and that read is the only sign of it.
+class PictureSource : public QFile {
+public:
+    explicit PictureSource(const QString &path)
+        : QFile(path)
+        , m_reader(this) {
+        if (!path.isEmpty())
+            open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        m_reader.setAutoTransform(true);
+        m_reader.setDecideFormatFromContent(true);
+    }
+
+    bool turnsSideways() {
+        return m_reader.transformation() & QImageIOHandler::TransformationRotate90;
+    }
+
+    QSize storedSize() { return m_reader.size(); }
+
+    QSize naturalSize() { return turnsSideways() ? storedSize().transposed() : storedSize(); }
+
+    bool isPicture() { return m_reader.canRead() && m_reader.size().isValid(); }
+
+    // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
+    QImage read(QSize storedTarget = {}) {
+        if (storedTarget.isValid()) {
+            // Below quality 50 the JPEG reader finishes the scaling with a fast, blocky filter.
+            m_reader.setQuality(100);
+            m_reader.setScaledSize(storedTarget);
+        }
+        // Asked before reading: afterwards the reader probes the file at its end and finds nothing.
+        const bool isJpeg = m_reader.format() == "jpeg";
+        QImage image = m_reader.read();
+        if (isJpeg && m_readPastEnd)
+            return {};
+        return image;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        const qint64 count = QFile::readData(data, maxSize);
+        if (count == 0 && maxSize > 0)
+            m_readPastEnd = true;
+        return count;
+    }
+
+private:
+    PictureWarningFilter m_quiet;
+    QImageReader m_reader;
+    bool m_readPastEnd = false;
+};
+
+} // namespace
+
+QImage LoadPicture(const QString &path) {
+    PictureSource source(path);
+    return source.isOpen() ? source.read() : QImage();
+}
+
+QSize PictureNaturalSize(const QString &path) {
+    PictureSource source(path);
+    return source.isOpen() ? source.naturalSize() : QSize();
+}
+
+QImage LoadPictureScaled(const QString &path, QSize target) {
+    PictureSource source(path);
+    if (!source.isOpen() || target.isEmpty())
+        return {};
+    const QSize stored = source.storedSize();
+    if (!stored.isValid())
+        return {};
+    const QSize storedTarget = source.turnsSideways() ? target.transposed() : target;
+    return source.read(storedTarget.boundedTo(stored));
+}
+
+bool IsPictureFile(const QString &path) {
+    PictureSource source(path);
+    return source.isOpen() && source.isPicture();
+}
+
+} // namespace quilterama

@@ -1,0 +1,29 @@
+// Picture loading for the board and the chooser: whole, scaled or header only, on any thread.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace quilterama {
+
+// All of these return QImage, never QPixmap, so that worker threads may call them. Every failure
+// (empty name, missing or unreadable file, not a picture, cut-off JPEG) gives a null image or an
+// invalid size. The format is found from the content, so the file name's suffix does not matter.
+// Sizes are as shown, with the EXIF orientation applied.
+
+// The picture at its natural size. Null when it is larger than Qt's image allocation limit
+// (an 8000 x 6000 photo is): LoadPictureScaled reads those.
+QImage LoadPicture(const QString &path);
+
+// The natural size from the file's header, without decoding.
+QSize PictureNaturalSize(const QString &path);
+
+// The picture decoded at target, stretched to it if the aspect differs, but never enlarged: each
+// side is at most the natural one. A JPEG is scaled while it is decoded, so memory follows target.
+QImage LoadPictureScaled(const QString &path, QSize target);
+
+// Whether the header names a picture of a valid size; nothing is decoded.
+bool IsPictureFile(const QString &path);
+
+} // namespace quilterama
