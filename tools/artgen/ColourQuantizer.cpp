@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int paletteSize = 256;
+
 // One cell of the 5-bit-per-channel histogram, with the true colours that fell into it.
 struct Cell {
     std::array<double, 3> mean{};
@@ -81,7 +83,7 @@ struct Box {
     }
 };
 
-QList<QRgb> exactPalette(const QImage &image, int maxColours) {
+QList<QRgb> exactPalette(const QImage &image) {
     QList<QRgb> palette;
     QHash<QRgb, int> seen;
     for (int y = 0; y < image.height(); ++y) {
@@ -89,7 +91,7 @@ QList<QRgb> exactPalette(const QImage &image, int maxColours) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb colour = line[x] | 0xFF000000u;
             if (!seen.contains(colour)) {
-                if (palette.size() == maxColours)
+                if (palette.size() == paletteSize)
                     return {};
                 seen.insert(colour, static_cast<int>(palette.size()));
                 palette.append(colour);
@@ -99,7 +101,7 @@ QList<QRgb> exactPalette(const QImage &image, int maxColours) {
     return palette;
 }
 
-QList<QRgb> medianCutPalette(const QImage &image, int maxColours) {
+QList<QRgb> medianCutPalette(const QImage &image) {
     std::vector<Cell> histogram(32768);
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -120,7 +122,7 @@ QList<QRgb> medianCutPalette(const QImage &image, int maxColours) {
             boxes[0].cells.push_back(cell);
         }
     }
-    while (static_cast<int>(boxes.size()) < maxColours) {
+    while (static_cast<int>(boxes.size()) < paletteSize) {
         std::size_t worst = boxes.size();
         double worstError = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -200,9 +202,9 @@ QImage diffuse(const QImage &image, const QList<QRgb> &palette) {
 
 } // namespace
 
-QImage quantizeColours(const QImage &image, int maxColours) {
+QImage quantizeColours(const QImage &image) {
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    const QList<QRgb> exact = exactPalette(source, maxColours);
+    const QList<QRgb> exact = exactPalette(source);
     if (!exact.isEmpty()) {
         QHash<QRgb, int> indexOf;
         for (int i = 0; i < exact.size(); ++i)
@@ -217,5 +219,5 @@ QImage quantizeColours(const QImage &image, int maxColours) {
         }
         return indexed;
     }
-    return diffuse(source, medianCutPalette(source, maxColours));
+    return diffuse(source, medianCutPalette(source));
 }

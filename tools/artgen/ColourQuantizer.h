@@ -3,5 +3,6 @@
 
 #include <QImage>
 
-// Returns an Indexed8 image; pictures that already use few colours keep them exactly.
-QImage quantizeColours(const QImage &image, int maxColours = 256);
+// Returns an Indexed8 image of at most 256 colours; pictures that already use so few keep them
+// exactly.
+QImage quantizeColours(const QImage &image);

@@ -80,8 +80,8 @@ void addGrain(QImage &image, Rng &rng, int amplitude) {
     }
 }
 
-QImage blankImage(QSize size, const QColor &fill, QImage::Format format) {
-    QImage image(size, format);
+QImage blankImage(QSize size, const QColor &fill) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }

@@ -32,7 +32,7 @@ void paintCloud(QPainter &painter, Rng &rng, QPointF centre, double width, const
 void addGrain(QImage &image, Rng &rng, int amplitude);
 
 // An image of the given size filled with colour, ready for an antialiased painter.
-QImage blankImage(QSize size, const QColor &fill, QImage::Format format = QImage::Format_RGB32);
+QImage blankImage(QSize size, const QColor &fill);
 
 // Paints a picture designed on a canvas canvasWidth units wide, scaled to fill size; paint is given
 // the canvas size in those units.

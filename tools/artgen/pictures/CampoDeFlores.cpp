@@ -35,7 +35,7 @@ void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.setBrush(QColor(120, 160, 170));
     painter.drawPath(ridgePath(rng, 0, canvas.width(), horizon - 25, 25, horizon + 2, 0.5));
     for (double x = -10; x < canvas.width(); x += rng.range(14, 30)) {
-        painter.setBrush(QColor(40 + rng.below(30), 90 + rng.below(30), 45));
+        painter.setBrush(QColor{40 + rng.below(30), 90 + rng.below(30), 45});
         const double size = rng.range(7, 15);
         painter.drawEllipse(QPointF(x, horizon - size * 0.6), size, size);
     }
@@ -127,9 +127,9 @@ void paintBlooms(QPainter &painter, Rng &rng, QSizeF canvas) {
         const int band = static_cast<int>(std::floor(along));
         const QColor colour = bloomColours[(band + 70) % 7];
         const double nearness = (y - vanishing.y()) / (bottom - vanishing.y());
-        blooms.push_back(
-            {QPointF(x, y), 1 + nearness * nearness * 13,
-             mixColours(colour, rng.chance(0.5) ? Qt::white : Qt::black, rng.range(0, 0.18))});
+        const QColor tint = rng.chance(0.5) ? Qt::white : Qt::black;
+        blooms.push_back({QPointF(x, y), 1 + nearness * nearness * 13,
+                          mixColours(colour, tint, rng.range(0, 0.18))});
     }
     std::stable_sort(blooms.begin(), blooms.end(),
                      [](const Bloom &a, const Bloom &b) { return a.at.y() < b.at.y(); });

@@ -24,10 +24,13 @@ BlockColours coloursFor(int block, Rng &rng) {
     const int hue = (block * 7 * 360 / 16 + 15) % 360;
     const Print prints[] = {Print::Dots,    Print::Stripes, Print::Flowers,
                             Print::Gingham, Print::Zigzag,  Print::Plain};
-    return {QColor::fromHsv((hue + 40) % 360, 45 + rng.below(35), 245),
-            QColor::fromHsv(hue, 170 + rng.below(60), 170 + rng.below(60)),
-            QColor::fromHsv((hue + 180) % 360, 140 + rng.below(60), 150 + rng.below(60)),
-            QColor::fromHsv((hue + 25) % 360, 90 + rng.below(50), 220),
+    // Braced lists are evaluated in order, which keeps the random draws in a fixed sequence.
+    const int tone[] = {45 + rng.below(35),  170 + rng.below(60), 170 + rng.below(60),
+                        140 + rng.below(60), 150 + rng.below(60), 90 + rng.below(50)};
+    return {QColor::fromHsv((hue + 40) % 360, tone[0], 245),
+            QColor::fromHsv(hue, tone[1], tone[2]),
+            QColor::fromHsv((hue + 180) % 360, tone[3], tone[4]),
+            QColor::fromHsv((hue + 25) % 360, tone[5], 220),
             prints[rng.below(6)],
             prints[rng.below(6)]};
 }

@@ -23,16 +23,18 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
                                                  {0.8, QColor(235, 125, 95)},
                                                  {1, QColor(252, 200, 125)}}));
     for (int i = 0; i < 90; ++i) {
-        const QPointF at(rng.range(0, canvas.width()), rng.range(0, horizon * 0.4));
+        const QPointF at{rng.range(0, canvas.width()), rng.range(0, horizon * 0.4)};
         const int brightness = 150 + rng.below(105);
         painter.setBrush(QColor(brightness, brightness, 255, 200));
         const double radius = rng.range(0.5, 1.4);
         painter.drawEllipse(at, radius, radius);
     }
     painter.setBrush(QColor(120, 60, 90, 120));
-    for (int i = 0; i < 5; ++i)
-        painter.drawEllipse(QPointF(rng.range(250, 620), rng.range(380, 500)), rng.range(60, 140),
-                            rng.range(5, 10));
+    for (int i = 0; i < 5; ++i) {
+        const QRectF haze{rng.range(190, 480), rng.range(375, 490), rng.range(120, 280),
+                          rng.range(10, 20)};
+        painter.drawEllipse(haze);
+    }
 }
 
 void paintSea(QPainter &painter, Rng &rng, QSizeF canvas) {
@@ -92,7 +94,7 @@ void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.save();
     painter.setClipPath(rocks);
     for (int i = 0; i < 60; ++i) {
-        const QPointF at(rng.range(0, 560), rng.range(540, canvas.height()));
+        const QPointF at{rng.range(0, 560), rng.range(540, canvas.height())};
         const double size = rng.range(15, 45);
         painter.setBrush(rng.chance(0.5) ? QColor(150, 125, 120, 70) : QColor(20, 15, 20, 70));
         painter.drawPolygon(
@@ -103,9 +105,9 @@ void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas) {
         const double t = rng.uniform();
         const QPointF crest = rocks.pointAtPercent(0.02 + t * 0.28);
         const QPointF foot = crest + QPointF(0, rng.range(0, 14));
-        painter.setPen(QPen(QColor(70 + rng.below(40), 110 + rng.below(50), 50, 200), 1.4,
+        painter.setPen(QPen(QColor{70 + rng.below(40), 110 + rng.below(50), 50, 200}, 1.4,
                             Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(foot, foot + QPointF(rng.range(-3, 3), -rng.range(4, 10)));
+        painter.drawLine(foot, foot + QPointF{rng.range(-3, 3), -rng.range(4, 10)});
     }
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 7; ++i) {
@@ -119,8 +121,9 @@ void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas) {
         const double t = rng.uniform();
         const QPointF on(330 + t * 230, 610 + t * 190);
         painter.setBrush(QColor(240, 240, 250, 120 + rng.below(100)));
-        painter.drawEllipse(on + QPointF(rng.range(0, 25), rng.range(-6, 6)), rng.range(3, 10),
-                            rng.range(2, 5));
+        const QRectF spray{on.x() + rng.range(-10, 15), on.y() + rng.range(-8, 4), rng.range(6, 20),
+                           rng.range(4, 10)};
+        painter.drawEllipse(spray);
     }
 }
 

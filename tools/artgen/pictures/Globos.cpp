@@ -124,7 +124,7 @@ void paintValley(QPainter &painter, Rng &rng, QSizeF canvas) {
         }
     }
     for (int i = 0; i < 70; ++i) {
-        const QPointF at(rng.range(0, canvas.width()), rng.range(872, canvas.height()));
+        const QPointF at{rng.range(0, canvas.width()), rng.range(872, canvas.height())};
         const double size = 3 + (at.y() - 870) / 30;
         painter.setBrush(QColor(45, 90, 40));
         painter.drawEllipse(at, size, size * 0.9);

@@ -190,7 +190,7 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
     const QColor petals[] = {{235, 60, 50}, {250, 220, 60}, {255, 255, 250}, {170, 100, 210}};
     for (int i = 0; i < 350; ++i) {
         painter.setBrush(petals[rng.below(4)]);
-        const QPointF at(rng.range(0, canvas.width()), rng.range(560, canvas.height()));
+        const QPointF at{rng.range(0, canvas.width()), rng.range(560, canvas.height())};
         const double size = 1 + (at.y() - 560) / 20;
         painter.drawEllipse(at, size, size * 0.8);
     }
