@@ -133,9 +133,15 @@ Synth winFanfare() {
     return synth;
 }
 
+// Qt's sound effects stop their stream while the server still holds about the last 0.18 s, so
+// every cue ends in silence long enough for all of its sound to be heard.
+constexpr double trailingSilenceSeconds = 0.3;
+
 void writeCue(const OutputTree &out, const char *name, const Synth &synth) {
+    std::vector<std::int16_t> samples = synth.render(peakDbfs);
+    samples.resize(samples.size() + static_cast<std::size_t>(trailingSilenceSeconds * Synth::sampleRate), 0);
     out.writeBytes(QStringLiteral("assets/sonidos/") + QLatin1String(name),
-                   encodeWav(synth.render(peakDbfs), Synth::sampleRate));
+                   encodeWav(samples, Synth::sampleRate));
 }
 
 } // namespace
