@@ -47,7 +47,8 @@ QImage photo(int width, int height, quint32 seed)
             const int noise = static_cast<int>(state % 24) - 12;
             line[3 * x] = static_cast<uchar>(qBound(0, x * 255 / width + noise, 255));
             line[3 * x + 1] = static_cast<uchar>(qBound(0, y * 255 / height + noise, 255));
-            line[3 * x + 2] = static_cast<uchar>(qBound(0, (x + y) * 255 / (width + height) - noise, 255));
+            line[3 * x + 2]
+                = static_cast<uchar>(qBound(0, (x + y) * 255 / (width + height) - noise, 255));
         }
     }
     return image;
@@ -101,7 +102,8 @@ const PhotoFolder &photosOfWidth(int width)
 void BM_ChooserPage(benchmark::State &state)
 {
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const int threads = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
+    const int threads
+        = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
     GameSettings settings;
     SilentCues cues;
@@ -120,11 +122,11 @@ void BM_ChooserPage(benchmark::State &state)
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 BENCHMARK(BM_ChooserPage)
-    ->ArgNames({"width", "threads"})
-    ->Args({4000, 0})
-    ->Args({4000, 1})
-    ->Args({8000, 0})
-    ->Args({8000, 1})
+    ->ArgNames({ "width", "threads" })
+    ->Args({ 4000, 0 })
+    ->Args({ 4000, 1 })
+    ->Args({ 8000, 0 })
+    ->Args({ 8000, 1 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -137,7 +139,11 @@ void BM_NineThumbnailsInTurn(benchmark::State &state)
             benchmark::DoNotOptimize(LoadThumbnail(path, 1.0));
     }
 }
-BENCHMARK(BM_NineThumbnailsInTurn)->ArgName("width")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineThumbnailsInTurn)
+    ->ArgName("width")
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
 
 // Nine decodes at full size, one after another. An 8000 x 6000 photo is over Qt's allocation
 // limit, so the limit is lifted here to see what decoding it whole would cost.
@@ -157,7 +163,11 @@ void BM_NineFullDecodesInTurn(benchmark::State &state)
     QImageReader::setAllocationLimit(limit);
     state.counters["file_MB"] = folder.averageMegabytes();
 }
-BENCHMARK(BM_NineFullDecodesInTurn)->ArgName("width")->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NineFullDecodesInTurn)
+    ->ArgName("width")
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
