@@ -22,6 +22,8 @@ const QString kWinCue = QStringLiteral("\\sonidos\\7.wav");
 // Places on the screens, in twips of their client areas.
 constexpr QPoint kSplashPicture(3322, 3600);
 constexpr QPoint kSplashTitle(3427, 907);
+// Inside the first thumbnail, which hangs from the top-left corner of its frame.
+constexpr QPoint kFirstThumbnail(3030, 510);
 constexpr QPoint kWinMessage(3967, 1027);
 constexpr QPoint kNewGame(3967, 3787);
 constexpr QPoint kEnd(7507, 3727);
@@ -32,6 +34,9 @@ struct Program
     Program()
     {
         folder.writeLanguageFile(LanguageFile());
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        folder.savePicture(QStringLiteral("colcha.bmp"), picture);
         auto recording = std::make_unique<RecordingSoundCues>();
         cues = recording.get();
         flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
@@ -45,6 +50,8 @@ struct Program
         ClickAt(*flow->splash(), kSplashPicture.x(), kSplashPicture.y());
         return *flow->chooser();
     }
+
+    void choosePicture() { ClickAt(*flow->chooser(), kFirstThumbnail.x(), kFirstThumbnail.y()); }
 
     ProgramFolder folder;
     RecordingSoundCues *cues = nullptr;
@@ -96,8 +103,9 @@ private slots:
         Form2 *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
-        // The chooser's load step says when the splash goes.
-        emit chooser->splashUnloadDue();
+        // The client is 10245 x 7695 twips, 683 x 513 pixels, in a one-pixel frame: 10275 x 7725
+        // twips. (15360 - 10275) \ 2 = 2542 twips and (11520 - 7725) \ 2 = 1897 twips.
+        QCOMPARE(chooser->frameGeometry(), QRect(169, 126, 685, 515));
         QVERIFY(!program.flow->splash());
         QTRY_VERIFY(splash.isNull());
         QVERIFY(!program.flow->board());
@@ -113,15 +121,12 @@ private slots:
         QCOMPARE(m_ends, 1);
     }
 
-    void closingTheChooserUnloadsIt()
+    void closingTheChooserEndsTheProgram()
     {
         Program program;
         QPointer<Form2> chooser = &program.toChooser();
         QVERIFY(!chooser->close());
         QVERIFY(!program.flow->chooser());
-        QVERIFY(!chooser->isVisible());
-        // The chooser's unload step says the program ends.
-        emit chooser->unloaded();
         QCOMPARE(m_ends, 1);
     }
 
@@ -129,7 +134,10 @@ private slots:
     {
         Program program;
         Form2 &chooser = program.toChooser();
-        emit chooser.pictureChosen();
+        program.choosePicture();
+        // The chooser wrote the flow's own settings.
+        QVERIFY(
+            QString::fromStdString(program.flow->settings().PicturePath).endsWith(u"colcha.bmp"));
         Form3 *board = program.flow->board();
         QVERIFY(board && board->isVisible() && board->Enabled());
         QCOMPARE(Form::activeScreen(), board);
@@ -140,7 +148,7 @@ private slots:
         QVERIFY(board->isVisible() && board->Enabled());
 
         // Chosen again, the same board comes to the front.
-        emit chooser.pictureChosen();
+        program.choosePicture();
         QCOMPARE(program.flow->board(), board);
         QCOMPARE(Form::activeScreen(), board);
 
@@ -151,13 +159,13 @@ private slots:
     void closedBoardIsLoadedAnewByTheNextPicture()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
-        emit chooser.pictureChosen();
+        program.toChooser();
+        program.choosePicture();
         QPointer<Form3> first = program.flow->board();
         QVERIFY(!first->close());
         QVERIFY(!program.flow->board());
         QTRY_VERIFY(first.isNull());
-        emit chooser.pictureChosen();
+        program.choosePicture();
         QVERIFY(program.flow->board() && program.flow->board()->isVisible());
         QCOMPARE(m_ends, 0);
     }
@@ -166,7 +174,7 @@ private slots:
     {
         Program program;
         Form2 &chooser = program.toChooser();
-        emit chooser.pictureChosen();
+        program.choosePicture();
         Form3 &board = *program.flow->board();
 
         emit board.winDialogDue();
@@ -199,7 +207,7 @@ private slots:
     {
         Program program;
         Form2 &chooser = program.toChooser();
-        emit chooser.pictureChosen();
+        program.choosePicture();
         Form3 &board = *program.flow->board();
         emit board.winDialogDue();
         QVERIFY(!program.flow->winDialog()->close());
@@ -207,7 +215,7 @@ private slots:
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!board.Enabled());
 
-        emit chooser.pictureChosen();
+        program.choosePicture();
         QVERIFY(board.Enabled());
         QCOMPARE(Form::activeScreen(), &board);
         QCOMPARE(m_ends, 0);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,11 @@ public:
     }
 
     AssetPaths assets() const { return AssetPaths(m_dir.path()); }
+
+    void savePicture(const QString &name, const QImage &picture) const
+    {
+        QVERIFY(picture.save(m_dir.filePath(QStringLiteral("imagenes/") + name)));
+    }
 
     void writeLanguageFile(const QByteArray &content) const
     {
