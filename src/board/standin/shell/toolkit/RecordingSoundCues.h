@@ -1,0 +1,22 @@
+// Stand-in until the toolkit's sound cues land: cues that are only remembered, for tests.
+#pragma once
+
+#include "shell/toolkit/SoundCues.h"
+
+#include <QStringList>
+
+namespace quilterama {
+
+class RecordingSoundCues : public SoundCues
+{
+public:
+    void play(const QString &relativeName) override { m_played.append(relativeName); }
+
+    QStringList played() const { return m_played; }
+    void clear() { m_played.clear(); }
+
+private:
+    QStringList m_played;
+};
+
+} // namespace quilterama
