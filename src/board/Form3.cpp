@@ -161,12 +161,14 @@ void RunFrames(LongHandler &slide, int tileSize, int step, int speed,
         return duration_cast<steady_clock::duration>(duration<double>(double(travel) / speed));
     };
     const int lastTravel = tileSize / step * step;
-    for (int travel = step; travel <= lastTravel;) {
+    int travel = step;
+    while (travel <= lastTravel) {
         slide.waitUntil(start + timeOf(travel));
         showTravel(travel);
+        if (travel == lastTravel)
+            break;
         const double due = duration<double>(steady_clock::now() - start).count() * speed;
-        const int dueTravel = int(std::min<double>(lastTravel, due)) / step * step;
-        travel = travel == lastTravel ? lastTravel + step : std::max(travel + step, dueTravel);
+        travel = std::max(travel + step, int(std::min<double>(lastTravel, due)) / step * step);
     }
 }
 
