@@ -1,11 +1,287 @@
 // The chooser screen.
 #include "chooser/Form2.h"
 
-namespace quilterama {
+#include "chooser/ThumbnailFit.h"
+#include "chooser/ThumbnailLoading.h"
+#include "shell/toolkit/AssetPaths.h"
+#include "shell/toolkit/Colours.h"
+#include "shell/toolkit/Picture.h"
+#include "shell/toolkit/SoundCues.h"
 
-Form2::Form2(GameSettings &, SoundCues &, const AssetPaths &)
-    : Form(Frame::FixedSingle, 10245, 7695, 0x00C0FFFF)
+#include <QImage>
+
+#include <algorithm>
+#include <optional>
+
+namespace quilterama {
+namespace {
+
+constexpr std::uint32_t kPaleYellow = 0x00C0FFFF;
+constexpr std::uint32_t kDarkBlue = 0x00C00000;
+constexpr std::uint32_t kLightRed = 0x008080FF;
+constexpr std::uint32_t kLightPink = 0x00C0C0FF;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+
+constexpr int kLabelCount = 2;
+constexpr int kSelectorCount = 2;
+constexpr int kLevelCount = 5;
+constexpr int kPageSize = 9;
+
+constexpr int kForward = 0;
+constexpr int kBack = 1;
+
+const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
+const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
+const QString kPageCue = QStringLiteral("\\sonidos\\4.wav");
+
+LoadedPicture designPicture(const QString &resource)
 {
+    return LoadedPicture(QImage(resource));
+}
+
+// A further element of a control array that the design holds, shown as designed ones are.
+template<class T>
+T &loadDesigned(ControlArray<T> &array, int index)
+{
+    array.Load(index);
+    array(index).setVisible(true);
+    return array(index);
+}
+
+} // namespace
+
+Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets)
+    : Form(Frame::FixedSingle, 10245, 7695, kPaleYellow)
+    , Label1(new Label(client()))
+    , Command2(new CommandButton(client()), [this](int index) { Command2_Click(index); })
+    , Command3(new CommandButton(client()), [this](int index) { Command3_Click(index); })
+    , Image1(new ImageControl(client()), [this](int index) { Image1_Click(index); })
+    , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
+    , m_settings(settings)
+    , m_sounds(sounds)
+    , m_assets(assets)
+{
+    designSettingsPanel();
+    designBrowser();
+    orderTabs();
+}
+
+void Form2::designSettingsPanel()
+{
+    Label1(0).Move(120, 600, 1815, 495);
+    Label1(0).setForeColor(kDarkBlue);
+    Label1(0).setFontSize(15.75);
+    loadDesigned(Label1, 1).Move(120, 1920, 975, 495);
+
+    Command2(0).Move(1800, 480, 855, 735);
+    Command2(0).setBackColor(kLightRed);
+    Command2(0).setFontSize(27.75);
+    loadDesigned(Command2, 1).setTop(1680);
+
+    Command3(0).Move(120, 2880, 2535, 615);
+    Command3(0).setBackColor(kLightPink);
+    Command3(0).setFontSize(15.75);
+    for (int k = 1; k < kLevelCount; ++k)
+        loadDesigned(Command3, k).setTop(2880 + 720 * k);
+}
+
+void Form2::designBrowser()
+{
+    for (int k = 0; k < kPageSize; ++k) {
+        ImageControl &frame = k == 0 ? Image1(0) : loadDesigned(Image1, k);
+        frame.Move(2880 + 2400 * (k % 3), 360 + 2040 * (k / 3), 2295, 1935);
+    }
+
+    Command1(kForward).Move(6600, 6480, 1215, 1095);
+    Command1(kForward).setBackColor(colour::White);
+    Command1(kForward).setPicture(designPicture(QStringLiteral(":/chooser/page-forward.png")));
+    loadDesigned(Command1, kBack).setLeft(5040);
+    Command1(kBack).setPicture(designPicture(QStringLiteral(":/chooser/page-back.png")));
+
+    // Only what the picture loader can read is a picture to choose from.
+    File1.setFilter(IsPictureFile);
+}
+
+void Form2::orderTabs()
+{
+    // Elements loaded after their array's element 0 would otherwise come last.
+    QList<QWidget *> order;
+    for (int i = 0; i < kSelectorCount; ++i)
+        order.append(&Command2(i));
+    for (int k = 0; k < kLevelCount; ++k)
+        order.append(&Command3(k));
+    order.append(&Command1(kBack));
+    order.append(&Command1(kForward));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void Form2::Form_Load()
+{
+    Centre();
+    File1.setPath(m_assets.path(u"\\imagenes\\"));
+    ShowThumbnailPage();
+    m_settings.RebuildRequested = false;
+    m_pageOffset = 0;
+    m_gameStarted = false;
+    Command3(0).setBackColor(kBlue);
+    Command2(0).setCaption(QStringLiteral("3"));
+    Command2(1).setCaption(QStringLiteral("2"));
+    m_settings.ColumnCount = 3;
+    m_settings.RowCount = 2;
+    m_settings.ShuffleMoves = 4;
+    Command1(kBack).setEnabled(false);
+    emit splashUnloadDue();
+    LoadLanguage();
+    setPanelFonts();
+}
+
+void Form2::Form_Unload()
+{
+    emit unloaded();
+}
+
+void Form2::Command1_Click(int Index)
+{
+    if (Index == kForward) {
+        // Forward only onto a page that holds a picture; the last page disables it instead.
+        if (m_pageOffset + kPageSize < File1.ListCount()) {
+            m_pageOffset += kPageSize;
+            ShowThumbnailPage();
+            Command1(kBack).setEnabled(true);
+            m_sounds.play(kPageCue);
+        } else {
+            Command1(kForward).setEnabled(false);
+        }
+        return;
+    }
+    if (m_pageOffset > kPageSize - 1) {
+        m_pageOffset -= kPageSize;
+        ShowThumbnailPage();
+        m_sounds.play(kPageCue);
+        Command1(kForward).setEnabled(true);
+    } else {
+        Command1(kBack).setEnabled(false);
+    }
+}
+
+void Form2::Command2_Click(int Index)
+{
+    if (Index == 0) {
+        ++m_settings.ColumnCount;
+        if (m_settings.ColumnCount == 8) {
+            m_settings.ColumnCount = 2;
+            m_settings.RowCount = 2;
+        }
+    } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
+        ++m_settings.RowCount;
+    }
+    m_sounds.play(kSelectorCue);
+    Command2(0).setCaption(QString::number(m_settings.ColumnCount));
+    Command2(1).setCaption(QString::number(m_settings.RowCount));
+}
+
+void Form2::Command3_Click(int Index)
+{
+    m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setBackColor(kLightPink);
+    m_sounds.play(kLevelCue);
+    Command3(Index).setBackColor(kBlue);
+}
+
+void Form2::Image1_Click(int Index)
+{
+    // An empty frame has no entry; a picture deleted or broken since its page was filled starts
+    // no game either, as the board could not show it.
+    const QString path = File1.FilePath(m_pageOffset + Index);
+    if (path.isEmpty() || !DecodesAsPicture(path))
+        return;
+    m_settings.PicturePath = path.toStdString();
+    if (m_gameStarted)
+        m_settings.RebuildRequested = true;
+    m_gameStarted = true;
+    emit pictureChosen();
+}
+
+void Form2::ShowThumbnailPage()
+{
+    const QList<LoadedPicture> page = loadPageThumbnails();
+    for (int s = 0; s < kPageSize; ++s) {
+        if (s < page.size())
+            showThumbnail(Image1(s), page.at(s));
+        else
+            Image1(s).setPicture(LoadedPicture());
+    }
+}
+
+QList<LoadedPicture> Form2::loadPageThumbnails()
+{
+    // An entry whose header passed but which does not decode (a cut-off file) leaves the list, and
+    // the entries after it move up, so a page has no hole in it.
+    QList<LoadedPicture> page;
+    int next = m_pageOffset;
+    while (page.size() < kPageSize && next < File1.ListCount()) {
+        const int wanted
+            = std::min(kPageSize - static_cast<int>(page.size()), File1.ListCount() - next);
+        QStringList paths;
+        for (int j = 0; j < wanted; ++j)
+            paths.append(File1.FilePath(next + j));
+        for (const LoadedPicture &thumbnail : LoadThumbnails(paths, devicePixelRatioF())) {
+            if (thumbnail.isNull()) {
+                File1.RemoveItem(next);
+            } else {
+                page.append(thumbnail);
+                ++next;
+            }
+        }
+    }
+    return page;
+}
+
+void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
+{
+    frame.setVisible(false);
+    frame.setStretch(false);
+    frame.setPicture(thumbnail);
+    frame.setStretch(true);
+    const QSize fitted = FitThumbnail(QSize(frame.Width(), frame.Height()));
+    frame.setWidth(fitted.width());
+    frame.setHeight(fitted.height());
+    frame.setVisible(true);
+}
+
+void Form2::LoadLanguage()
+{
+    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
+    const int fileNumber = m_textFiles.FreeFile();
+    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
+    m_textFiles.OpenForInput(path, fileNumber);
+    QString heldText;
+    const auto readLine = [&] {
+        if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
+            heldText = *line;
+    };
+    readLine(); // the win dialog's message, not used here
+    readLine();
+    Label1(0).setCaption(heldText);
+    readLine();
+    Label1(1).setCaption(heldText);
+    for (int k = 0; k < kLevelCount; ++k) {
+        readLine();
+        Command3(k).setCaption(heldText);
+    }
+    m_textFiles.Close(fileNumber);
+}
+
+void Form2::setPanelFonts()
+{
+    for (int i = 0; i < kLabelCount; ++i)
+        Label1(i).setFontSize(14);
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setFontSize(14);
+    for (int i = 0; i < kSelectorCount; ++i)
+        Command2(i).setFontSize(24);
 }
 
 } // namespace quilterama

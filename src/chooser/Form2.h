@@ -1,8 +1,19 @@
-// The chooser screen. (Contract only: the chooser work fills it in.)
+// The chooser screen: the game settings, the paged picture browser and the language file.
 #pragma once
 
 #include "core/GameSettings.h"
+#include "shell/toolkit/CommandButton.h"
+#include "shell/toolkit/ControlArray.h"
+#include "shell/toolkit/FileListBox.h"
 #include "shell/toolkit/Form.h"
+#include "shell/toolkit/ImageControl.h"
+#include "shell/toolkit/Label.h"
+#include "shell/toolkit/LoadedPicture.h"
+#include "shell/toolkit/TextFile.h"
+
+#include <QList>
+
+#include <cstdint>
 
 namespace quilterama {
 
@@ -16,6 +27,25 @@ class Form2 : public Form
 public:
     Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets);
 
+    // The controls as designed, reachable from outside as a screen's controls are.
+    // Label1(0), Label1(1): the labels of the column and row selectors.
+    ControlArray<Label> Label1;
+    // Command2(0) columns, Command2(1) rows.
+    ControlArray<CommandButton> Command2;
+    // Command3(0) to Command3(4): the difficulty levels, easiest first.
+    ControlArray<CommandButton> Command3;
+    // Image1(0) to Image1(8): one page of thumbnails, three by three.
+    ControlArray<ImageControl> Image1;
+    // Command1(0) forward, Command1(1) back.
+    ControlArray<CommandButton> Command1;
+    // The pictures folder; never shown.
+    FileListBox File1;
+
+    // The list index of the picture in Image1(0): a multiple of 9.
+    int PageOffset() const { return m_pageOffset; }
+    // Whether a picture has been chosen during this run.
+    bool GameStarted() const { return m_gameStarted; }
+
 signals:
     // The load step has set up the settings: the splash screen goes.
     void splashUnloadDue();
@@ -23,6 +53,33 @@ signals:
     void pictureChosen();
     // The chooser was unloaded: the program ends.
     void unloaded();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void designSettingsPanel();
+    void designBrowser();
+    void orderTabs();
+
+    void Command1_Click(int Index);
+    void Command2_Click(int Index);
+    void Command3_Click(int Index);
+    void Image1_Click(int Index);
+
+    void ShowThumbnailPage();
+    QList<LoadedPicture> loadPageThumbnails();
+    void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
+    void LoadLanguage();
+    void setPanelFonts();
+
+    GameSettings &m_settings;
+    SoundCues &m_sounds;
+    const AssetPaths &m_assets;
+    TextFiles m_textFiles;
+    std::int16_t m_pageOffset = 0;
+    bool m_gameStarted = false;
 };
 
 } // namespace quilterama

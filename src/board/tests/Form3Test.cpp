@@ -145,6 +145,11 @@ private slots:
         }
         QCOMPARE(board.Command1.count(), columns);
         QCOMPARE(board.Command2.count(), rows);
+        // The designed arrow pictures, copied by every loaded arrow.
+        QCOMPARE(board.Command1(columns - 1).Picture().naturalSize(), QSize(82, 49));
+        QCOMPARE(board.Command4(0).Picture().naturalSize(), QSize(82, 49));
+        QCOMPARE(board.Command2(rows - 1).Picture().naturalSize(), QSize(41, 82));
+        QCOMPARE(board.Command3(0).Picture().naturalSize(), QSize(41, 82));
         QCOMPARE(rectOf(*board.Command5), layout.exit);
         QCOMPARE(rectOf(*board.Command9), layout.changePicture);
         QCOMPARE(rectOf(*board.Command8), layout.borders);
@@ -642,6 +647,28 @@ private slots:
         QCOMPARE(board.slotGrid().at(0, 0), 3);
         QTest::mouseClick(&board.Picture1(2), Qt::LeftButton);
         QVERIFY(board.Picture2->Visible());
+    }
+
+    void cornerButtonsShowTheProgramsBitmaps()
+    {
+        Board fixture(3, 2, QStringLiteral(QUILTERAMA_ASSETS_DIR));
+        Form3 &board = fixture.show(m_gradient);
+        const struct
+        {
+            const CommandButton *button;
+            const char *file;
+        } corners[] = {
+            { board.Command6, "remover.bmp" },
+            { board.Command8, "lineas.bmp" },
+            { board.Command9, "cambiar.bmp" },
+            { board.Command5, "salir.bmp" },
+        };
+        for (const auto &corner : corners) {
+            const QImage bitmap(QStringLiteral(QUILTERAMA_ASSETS_DIR "/configuracion/")
+                                + corner.file);
+            QVERIFY(!bitmap.isNull());
+            QCOMPARE(corner.button->Picture().pixels(), bitmap);
+        }
     }
 
     void cornerButtonsWithoutTheirBitmapsShowDrawnSymbols()

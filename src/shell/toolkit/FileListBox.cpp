@@ -41,6 +41,11 @@ QString FileListBox::FilePath(int i) const {
     return i >= 0 && i < ListCount() ? pathOf(m_names.at(i)) : QString();
 }
 
+void FileListBox::RemoveItem(int i) {
+    if (i >= 0 && i < ListCount())
+        m_names.removeAt(i);
+}
+
 void FileListBox::refresh() {
     m_names.clear();
     // QDir would read an empty path as the working folder.

@@ -26,6 +26,9 @@ public:
     QString List(int i) const;
     // The folder, the separator and the name of entry i, the name taken literally.
     QString FilePath(int i) const;
+    // Drops entry i, as when it turns out not to be readable; later entries move up by one.
+    // Nothing happens when i is out of range. The folder itself is not touched.
+    void RemoveItem(int i);
 
 private:
     void refresh();

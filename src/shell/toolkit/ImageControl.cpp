@@ -11,6 +11,13 @@ ImageControl::ImageControl(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void ImageControl::copyDesignFrom(const ImageControl &element0)
+{
+    Control::copyDesignFrom(element0);
+    m_picture = element0.m_picture;
+    m_stretch = element0.m_stretch;
+}
+
 void ImageControl::setPicture(const LoadedPicture &picture)
 {
     m_picture = picture;

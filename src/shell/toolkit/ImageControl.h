@@ -13,6 +13,9 @@ class ImageControl : public Control
 public:
     explicit ImageControl(QWidget *parent);
 
+    // What a newly loaded element of a control array copies from element 0.
+    void copyDesignFrom(const ImageControl &element0);
+
     const LoadedPicture &Picture() const { return m_picture; }
     // With stretching off the control takes the picture's natural size.
     void setPicture(const LoadedPicture &picture);

@@ -14,6 +14,13 @@ Label::Label(QWidget *parent, Qt::Alignment alignment)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void Label::copyDesignFrom(const Label &element0)
+{
+    Control::copyDesignFrom(element0);
+    m_caption = element0.m_caption;
+    m_alignment = element0.m_alignment;
+}
+
 void Label::setCaption(const QString &caption)
 {
     m_caption = caption;

@@ -12,6 +12,9 @@ class Label : public Control
 public:
     explicit Label(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);
 
+    // What a newly loaded element of a control array copies from element 0.
+    void copyDesignFrom(const Label &element0);
+
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
 

@@ -2,6 +2,7 @@
 #include "shell/toolkit/CommandButton.h"
 #include "shell/toolkit/ControlArray.h"
 #include "shell/toolkit/ImageControl.h"
+#include "shell/toolkit/Label.h"
 #include "shell/toolkit/PictureBox.h"
 
 #include <QPointer>
@@ -53,6 +54,29 @@ private slots:
         QVERIFY(!copy.Visible());
         QCOMPARE(copy.parentWidget(), &screen);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, tiles.Load(3));
+    }
+
+    void labelsAndImagesLoadAsCopiesToo()
+    {
+        QWidget screen;
+        auto *label = new Label(&screen, Qt::AlignRight);
+        label->Move(120, 600, 1815, 495);
+        label->setForeColor(0x00C00000);
+        label->setCaption(QStringLiteral("Columns"));
+        ControlArray<Label> labels(label);
+        labels.Load(1);
+        QCOMPARE(labels(1).Caption(), QStringLiteral("Columns"));
+        QCOMPARE(labels(1).ForeColor(), 0x00C00000u);
+        QCOMPARE(labels(1).Width(), 1815);
+
+        auto *frame = new ImageControl(&screen);
+        frame->setStretch(true);
+        frame->setPicture(LoadedPicture(quadrants()));
+        ControlArray<ImageControl> frames(frame);
+        frames.Load(1);
+        QVERIFY(frames(1).Stretch());
+        QCOMPARE(frames(1).Picture().pixels(), frame->Picture().pixels());
+        QVERIFY(!frames(1).Visible());
     }
 
     void unloadDestroysTheElementAndKeepsElementZero()

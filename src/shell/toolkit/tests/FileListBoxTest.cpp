@@ -123,6 +123,19 @@ private slots:
         list.setFilter({});
         QCOMPARE(list.ListCount(), m_files.size());
     }
+
+    void removedEntryLeavesNoGap() {
+        FileListBox list;
+        list.setPath(m_folder.path());
+        list.RemoveItem(2);
+        list.RemoveItem(-1);
+        list.RemoveItem(list.ListCount());
+        QStringList expected = m_files;
+        expected.removeAt(2);
+        QCOMPARE(entries(list), expected);
+        QCOMPARE(list.FilePath(2), inFolder(m_files.at(3)));
+        QVERIFY(QFileInfo::exists(inFolder(m_files.at(2))));
+    }
 };
 
 QTEST_GUILESS_MAIN(FileListBoxTest)

@@ -1,0 +1,35 @@
+// Decoding thumbnails.
+#include "chooser/ThumbnailLoading.h"
+
+#include "chooser/ThumbnailFit.h"
+#include "shell/toolkit/Picture.h"
+#include "shell/toolkit/Twips.h"
+
+#include <QtConcurrent/QtConcurrentMap>
+
+namespace quilterama {
+
+LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio)
+{
+    const QSize natural = PictureNaturalSize(path);
+    if (natural.isEmpty())
+        return {};
+    const QSize fitted = FitThumbnail(natural * kTwipsPerPixel);
+    const QSize target = DevicePixelSize(fitted.width(), fitted.height(), devicePixelRatio);
+    return LoadedPicture(LoadPictureScaled(path, target), natural);
+}
+
+QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio)
+{
+    return QtConcurrent::blockingMapped<QList<LoadedPicture>>(
+        paths,
+        [devicePixelRatio](const QString &path) { return LoadThumbnail(path, devicePixelRatio); });
+}
+
+bool DecodesAsPicture(const QString &path)
+{
+    // A JPEG is still decoded through to its end at the smallest scale, so a cut-off one shows.
+    return !LoadPictureScaled(path, QSize(1, 1)).isNull();
+}
+
+} // namespace quilterama

@@ -1,0 +1,267 @@
+// Tests of the chooser's window, its load step and its settings panel: selectors, difficulty
+// buttons, their cues and the grid-size invariant.
+#include "ChooserFixture.h"
+
+#include "shell/toolkit/Centring.h"
+#include "shell/toolkit/Colours.h"
+#include "shell/toolkit/Twips.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace quilterama;
+using namespace quilterama::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::uint32_t kLightPink = 0x00C0C0FF;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
+const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
+
+// The index of the one blue difficulty button, or -1 when there is not exactly one.
+int highlightedLevel(const Form2 &form)
+{
+    int found = -1;
+    for (int k = 0; k < 5; ++k) {
+        if (form.Command3(k).BackColor() == kBlue) {
+            if (found >= 0)
+                return -1;
+            found = k;
+        }
+    }
+    return found;
+}
+
+// Where centring puts the window, as the pixel grid holds it.
+int centredLeft(const Form2 &form)
+{
+    return PixelPosition(CentredPosition(ScreenWidth(), form.Width())) * kTwipsPerPixel;
+}
+
+QStringList sizeCaptions(const Form2 &form)
+{
+    return { form.Command2(0).Caption(), form.Command2(1).Caption() };
+}
+
+// The settings panel's three values, to compare in one go.
+QList<int> grid(const GameSettings &settings)
+{
+    return { settings.ColumnCount, settings.RowCount, settings.ShuffleMoves };
+}
+
+// 'C' clicks the column selector, 'R' the row selector.
+void clickSelector(Form2 &form, QChar which)
+{
+    click(form.Command2(which == u'C' ? 0 : 1));
+}
+
+void clickSelectors(Form2 &form, const QString &clicks)
+{
+    for (const QChar c : clicks)
+        clickSelector(form, c);
+}
+
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowIsFixedPaleYellowAndCentred()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(form.client()->size(), QSize(PixelExtent(10245), PixelExtent(7695)));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QCOMPARE(form.client()->palette().color(QPalette::Window), DesignColour(0x00C0FFFF));
+        QCOMPARE(form.Left(), centredLeft(form));
+        QCOMPARE(form.Top(),
+                 PixelPosition(CentredPosition(ScreenHeight(), form.Height())) * kTwipsPerPixel);
+    }
+
+    void panelIsAsDesignedAfterLoad()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        const Form2 &form = *chooser.form;
+        const GameSettings &settings = chooser.settings;
+        QCOMPARE(grid(settings), (QList<int> { 3, 2, 4 }));
+        QVERIFY(!settings.RebuildRequested);
+        QVERIFY(!form.GameStarted());
+        QCOMPARE(sizeCaptions(form), (QStringList { u"3"_s, u"2"_s }));
+        QCOMPARE(highlightedLevel(form), 0);
+        for (int k = 1; k < 5; ++k)
+            QCOMPARE(form.Command3(k).BackColor(), kLightPink);
+        QVERIFY(form.Command1(0).Enabled());
+        QVERIFY(!form.Command1(1).Enabled());
+        QVERIFY(chooser.sounds.played().isEmpty());
+
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(form.Label1(i).ForeColor(), 0x00C00000u);
+            QCOMPARE(form.Label1(i).FontSize(), 14.0);
+            QCOMPARE(form.Command2(i).BackColor(), 0x008080FFu);
+            QCOMPARE(form.Command2(i).FontSize(), 24.0);
+            QVERIFY(form.Command2(i).font().bold());
+            QVERIFY(form.Label1(i).Visible());
+        }
+        QCOMPARE(form.Label1(1).Top(), 1920);
+        QCOMPARE(form.Label1(1).Width(), 975);
+        QCOMPARE(form.Command2(1).Top(), 1680);
+        for (int k = 0; k < 5; ++k) {
+            QCOMPARE(form.Command3(k).Top(), 2880 + 720 * k);
+            QCOMPARE(form.Command3(k).Width(), 2535);
+            QCOMPARE(form.Command3(k).FontSize(), 14.0);
+            QVERIFY(form.Command3(k).Visible());
+        }
+    }
+
+    void loadStepUnloadsTheSplashBetweenSettingsAndLanguage()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile("Win\nColumns\nRows\nL1\nL2\nL3\nL4\nL5\n");
+        folder.savePicture(u"one.png"_s, QImage(QSize(40, 30), QImage::Format_RGB32), "PNG");
+        bool seen = false;
+        Chooser chooser(folder, [&seen](Chooser &loading) {
+            Form2 &form = *loading.form;
+            QObject::connect(&form, &Form2::splashUnloadDue, &form, [&seen, &form, &loading] {
+                seen = true;
+                QCOMPARE(form.Left(), centredLeft(form));
+                QVERIFY(!form.Image1(0).Picture().isNull());
+                QCOMPARE(grid(loading.settings), (QList<int> { 3, 2, 4 }));
+                QVERIFY(!loading.settings.RebuildRequested);
+                QCOMPARE(sizeCaptions(form), (QStringList { u"3"_s, u"2"_s }));
+                QCOMPARE(highlightedLevel(form), 0);
+                QVERIFY(!form.Command1(1).Enabled());
+                QCOMPARE(form.Label1(0).Caption(), QString());
+                QCOMPARE(form.Command3(0).FontSize(), 15.75);
+            });
+        });
+        QVERIFY(seen);
+        QCOMPARE(chooser.form->Label1(0).Caption(), u"Columns"_s);
+        QCOMPARE(chooser.form->Command3(0).FontSize(), 14.0);
+    }
+
+    void selectorsKeepTheGridInRange_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+
+        QTest::newRow("rows up to the columns") << u"R"_s << 3 << 3;
+        QTest::newRow("rows do not pass the columns") << u"RRR"_s << 3 << 3;
+        QTest::newRow("columns 6, rows 2: columns 7") << u"CCCC"_s << 7 << 2;
+        QTest::newRow("columns 7, rows 5: both back to 2") << u"CCCCRRRC"_s << 2 << 2;
+        QTest::newRow("rows reach 7 after the columns") << u"CCCCRRRRRRRR"_s << 7 << 7;
+        QTest::newRow("columns cycle through 2") << u"CCCCCC"_s << 3 << 2;
+        QTest::newRow("smallest grid") << u"CCCCCR"_s << 2 << 2;
+        QTest::newRow("rows below the columns survive a column click") << u"CRRC"_s << 5 << 4;
+    }
+
+    void selectorsKeepTheGridInRange()
+    {
+        QFETCH(QString, clicks);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        for (const QChar c : clicks) {
+            clickSelector(form, c);
+            QVERIFY(chooser.settings.holdsInvariant());
+            QCOMPARE(sizeCaptions(form),
+                     (QStringList { QString::number(chooser.settings.ColumnCount),
+                                    QString::number(chooser.settings.RowCount) }));
+        }
+        QCOMPARE(grid(chooser.settings), (QList<int> { columns, rows, 4 }));
+        QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kSelectorCue));
+    }
+
+    void difficultyButtonHighlightsItsLevel_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("moves");
+
+        for (int k = 0; k < 5; ++k)
+            QTest::addRow("level %d", k) << QList<int> { k } << 4 * k + 4;
+        QTest::newRow("another level after 3") << QList<int> { 3, 1 } << 8;
+        QTest::newRow("the highlighted one again") << QList<int> { 3, 3 } << 16;
+    }
+
+    void difficultyButtonHighlightsItsLevel()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, moves);
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        for (const int k : clicks)
+            click(chooser.form->Command3(k));
+        QCOMPARE(int(chooser.settings.ShuffleMoves), moves);
+        QCOMPARE(highlightedLevel(*chooser.form), clicks.last());
+        for (int k = 0; k < 5; ++k) {
+            if (k != clicks.last())
+                QCOMPARE(chooser.form->Command3(k).BackColor(), kLightPink);
+        }
+        QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kLevelCue));
+    }
+
+    void everyClickKeepsTheSettingsConsistent()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QRandomGenerator random(20240611);
+        for (int n = 0; n < 300; ++n) {
+            const int choice = random.bounded(7);
+            click(choice < 2 ? form.Command2(choice) : form.Command3(choice - 2));
+            QVERIFY(chooser.settings.holdsInvariant());
+            QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (highlightedLevel(form) + 1));
+        }
+    }
+
+    void selectorCuePlaysBetweenTheChangeAndTheCaptions()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QList<QStringList> captionsAtCue;
+        QList<int> columnsAtCue;
+        chooser.sounds.onPlay = [&](const QString &) {
+            captionsAtCue.append(sizeCaptions(form));
+            columnsAtCue.append(chooser.settings.ColumnCount);
+        };
+        clickSelectors(form, u"CR"_s);
+        QCOMPARE(columnsAtCue, (QList<int> { 4, 4 }));
+        QCOMPARE(captionsAtCue, (QList<QStringList> { { u"3"_s, u"2"_s }, { u"4"_s, u"2"_s } }));
+        QCOMPARE(sizeCaptions(form), (QStringList { u"4"_s, u"3"_s }));
+    }
+
+    void levelCuePlaysBetweenTheResetAndTheHighlight()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QList<int> highlightAtCue;
+        QList<int> movesAtCue;
+        chooser.sounds.onPlay = [&](const QString &) {
+            int pink = 0;
+            for (int k = 0; k < 5; ++k)
+                pink += form.Command3(k).BackColor() == kLightPink ? 1 : 0;
+            highlightAtCue.append(pink == 5 ? -1 : highlightedLevel(form));
+            movesAtCue.append(chooser.settings.ShuffleMoves);
+        };
+        click(form.Command3(2));
+        click(form.Command3(2));
+        QCOMPARE(highlightAtCue, (QList<int> { -1, -1 }));
+        QCOMPARE(movesAtCue, (QList<int> { 12, 12 }));
+        QCOMPARE(highlightedLevel(form), 2);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "SettingsTest.moc"
