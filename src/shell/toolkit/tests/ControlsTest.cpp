@@ -107,6 +107,27 @@ private slots:
         QCOMPARE(clicked, (QList<int>{2, 0}));
     }
 
+    void pictureLargerThanTheFaceShrinksToFitWhole()
+    {
+        QWidget screen;
+        CommandButton button(&screen);
+        button.Move(0, 0, 1950, 300); // 130 x 20 pixels
+        QImage square(96, 96, QImage::Format_RGB32);
+        square.fill(Qt::red);
+        button.setPicture(LoadedPicture(square));
+        const QImage face = button.grab().toImage();
+        QRect red;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixelColor(x, y) == QColor(Qt::red))
+                    red |= QRect(x, y, 1, 1);
+        // Square, inside the face, centred.
+        QVERIFY(!red.isEmpty());
+        QVERIFY(red.height() < 20);
+        QCOMPARE(red.width(), red.height());
+        QVERIFY(qAbs(red.center().x() - 65) <= 1);
+    }
+
     void disabledButtonTakesNoClick()
     {
         QWidget screen;
