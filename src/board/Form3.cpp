@@ -1,13 +1,564 @@
-// The board screen.
+// The board screen: its design, build and teardown, the picture on its tiles, the animated
+// shifts, the shuffle and the end of a game.
 #include "board/Form3.h"
 
+#include "board/CornerSymbols.h"
+#include "core/Rotations.h"
+#include "core/Shuffle.h"
+#include "shell/toolkit/AssetPaths.h"
 #include "shell/toolkit/Colours.h"
+#include "shell/toolkit/LongHandler.h"
+#include "shell/toolkit/Picture.h"
+#include "shell/toolkit/SoundCues.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <utility>
 
 namespace quilterama {
+namespace {
 
-Form3::Form3(GameSettings &, SoundCues &, const AssetPaths &, RandomSource &)
-    : Form(Frame::FullScreen, 7665, 6420, colour::SystemWindow)
+constexpr std::uint32_t kArrowBackground = 0x00FF00FF;
+// What the tiles show when the chosen picture cannot be read: a plain light grey.
+constexpr std::uint32_t kNeutralFill = 0x00C0C0C0;
+constexpr QStringView kShiftCue = u"\\sonidos\\6.wav";
+
+LoadedPicture DesignedPicture(const char *resource)
 {
+    return LoadedPicture(LoadPicture(QString::fromLatin1(resource)));
+}
+
+CommandButton *DesignedArrow(QWidget *client, const char *resource)
+{
+    auto *arrow = new CommandButton(client);
+    arrow->setBackColor(kArrowBackground);
+    arrow->setPicture(DesignedPicture(resource));
+    return arrow;
+}
+
+CommandButton *DesignedCornerButton(QWidget *client)
+{
+    auto *button = new CommandButton(client);
+    button->setBackColor(colour::White);
+    return button;
+}
+
+PictureBox *DesignedPictureBox(QWidget *client, std::uint32_t backColor, bool visible)
+{
+    auto *box = new PictureBox(client);
+    box->setBackColor(backColor);
+    box->setForeColor(colour::SystemWindowText);
+    box->setVisible(visible);
+    return box;
+}
+
+void Place(Control &control, const TwipRect &rect)
+{
+    control.Move(rect.left, rect.top, rect.width, rect.height);
+}
+
+LoadedPicture NeutralPicture()
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(DesignColour(kNeutralFill));
+    return LoadedPicture(pixel);
+}
+
+bool IsColumnShift(const Shift &shift)
+{
+    return shift.direction == Shift::Direction::ColumnUp
+        || shift.direction == Shift::Direction::ColumnDown;
+}
+
+bool TravelsBackward(const Shift &shift)
+{
+    return shift.direction == Shift::Direction::ColumnUp
+        || shift.direction == Shift::Direction::RowLeft;
+}
+
+// Sets the board's work for one scope and gives back what it was doing before.
+class WorkScope
+{
+public:
+    WorkScope(Form3::Work &work, Form3::Work during)
+        : m_work(work)
+        , m_before(std::exchange(work, during))
+    { }
+    ~WorkScope() { m_work = m_before; }
+    WorkScope(const WorkScope &) = delete;
+    WorkScope &operator=(const WorkScope &) = delete;
+
+private:
+    Form3::Work &m_work;
+    Form3::Work m_before;
+};
+
+// The tiles of one line in position order, with the coordinates they stood at when the shift
+// began (the top edges of a column, the left edges of a row).
+class SlidingLine
+{
+public:
+    SlidingLine(std::vector<PictureBox *> tiles, bool column, bool backward)
+        : m_tiles(std::move(tiles))
+        , m_coordinate(column ? &Control::Top : &Control::Left)
+        , m_setCoordinate(column ? &Control::setTop : &Control::setLeft)
+        , m_sign(backward ? -1 : 1)
+    {
+        for (const PictureBox *tile : m_tiles)
+            CapturedPositions.push_back((tile->*m_coordinate)());
+    }
+
+    // Each tile is repainted as soon as it has moved, so the frame shows without the event loop.
+    void showTravel(int travel)
+    {
+        for (int i = 0; i < count(); ++i) {
+            place(i, CapturedPositions[i] + m_sign * travel);
+            m_tiles[i]->Refresh();
+        }
+    }
+
+    // Every tile onto its neighbour's captured coordinate in the direction of travel, the tile
+    // pushed over the edge onto the far end's.
+    void placeFinally()
+    {
+        const int last = count() - 1;
+        const int wrapping = m_sign < 0 ? 0 : last;
+        for (int i = 0; i <= last; ++i) {
+            if (i == wrapping)
+                continue;
+            place(i, CapturedPositions[i + m_sign]);
+            m_tiles[i]->Refresh();
+        }
+        place(wrapping, CapturedPositions[last - wrapping]);
+    }
+
+private:
+    int count() const { return static_cast<int>(m_tiles.size()); }
+
+    void place(int position, int coordinate) { (m_tiles[position]->*m_setCoordinate)(coordinate); }
+
+    std::vector<PictureBox *> m_tiles;
+    // 32-bit, so tiles beyond 32,767 twips on very wide screens slide as well.
+    std::vector<int> CapturedPositions;
+    int (Control::*m_coordinate)() const;
+    void (Control::*m_setCoordinate)(int);
+    int m_sign;
+};
+
+// Shows the travels step, 2 step, ... up to the tile size, each at its time counted from the
+// slide's start, so the line moves at speed twips a second on any machine. A frame whose time
+// has already passed is skipped rather than shown late.
+void RunFrames(LongHandler &slide, int tileSize, int step, int speed,
+               const std::function<void(int travel)> &showTravel)
+{
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    const auto timeOf = [speed](int travel) {
+        return duration_cast<steady_clock::duration>(duration<double>(double(travel) / speed));
+    };
+    const int lastTravel = tileSize / step * step;
+    int travel = step;
+    while (travel <= lastTravel) {
+        slide.waitUntil(start + timeOf(travel));
+        showTravel(travel);
+        if (travel == lastTravel)
+            break;
+        const double due = duration<double>(steady_clock::now() - start).count() * speed;
+        travel = std::max(travel + step, int(std::min<double>(lastTravel, due)) / step * step);
+    }
+}
+
+} // namespace
+
+Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+             RandomSource &random)
+    : Form(Frame::FullScreen, 7665, 6420, colour::SystemWindow)
+    , Command1(DesignedArrow(client(), ":/board/arrows-up.png"),
+               [this](int i) { Command1_Click(i); })
+    , Command2(DesignedArrow(client(), ":/board/arrows-left.png"),
+               [this](int i) { Command2_Click(i); })
+    , Command3(DesignedArrow(client(), ":/board/arrows-right.png"),
+               [this](int i) { Command3_Click(i); })
+    , Command4(DesignedArrow(client(), ":/board/arrows-down.png"),
+               [this](int i) { Command4_Click(i); })
+    , Command5(DesignedCornerButton(client()))
+    , Picture1(DesignedPictureBox(client(), colour::SystemWindow, true),
+               [this](int i) { Picture1_Click(i); })
+    , Picture2(DesignedPictureBox(client(), colour::SystemWindow, false))
+    , Command6(DesignedCornerButton(client()))
+    , Command8(DesignedCornerButton(client()))
+    , Command9(DesignedCornerButton(client()))
+    , Picture3(DesignedPictureBox(client(), colour::White, false))
+    , Timer1(new Timer(this, 1000))
+    , Timer2(new Timer(this, 2000))
+    , m_settings(settings)
+    , m_sounds(sounds)
+    , m_assets(assets)
+    , m_random(random)
+{
+    Picture2->setAutoSize(true);
+    Picture3->setAutoSize(true);
+    connect(Command5, &Control::Click, this, &Form3::Command5_Click);
+    connect(Picture2, &Control::Click, this, &Form3::Picture2_Click);
+    connect(Command6, &Control::Click, this, &Form3::Command6_Click);
+    connect(Command8, &Control::Click, this, &Form3::Command8_Click);
+    connect(Command9, &Control::Click, this, &Form3::Command9_Click);
+    connect(Timer1, &Timer::Tick, this, &Form3::Timer1_Timer);
+    connect(Timer2, &Timer::Tick, this, &Form3::Timer2_Timer);
+}
+
+void Form3::Form_Load()
+{
+    Picture1(0).setScaleMode(1);
+    Picture2->setScaleMode(1);
+    AnimationStep = 25;
+    BuildBoard();
+    PaintTiles();
+    PlacePreview();
+    Command5->setFontSize(18);
+    Command6->setFontSize(14);
+    Command8->setFontSize(18);
+    Command9->setFontSize(18);
+    LoadCornerPictures();
+    Refresh();
+    Timer1->setEnabled(true);
+}
+
+void Form3::Form_Activate()
+{
+    if (!m_settings.RebuildRequested)
+        return;
+    // Consumed here: later activations, such as a look at the chooser and back, keep the game.
+    m_settings.RebuildRequested = false;
+    TearDownBoard();
+    BuildBoard();
+    PaintTiles();
+    PlacePreview();
+    Timer1->setEnabled(true);
+}
+
+void Form3::BuildBoard()
+{
+    BuiltColumns = m_settings.ColumnCount;
+    BuiltRows = static_cast<std::uint8_t>(m_settings.RowCount);
+    // A win dialog still due from the previous board would cover this new, unsolved one.
+    Timer2->setEnabled(false);
+    m_work = Work::Idle;
+    const BoardLayout board = LayOutBoard(ScreenWidth(), ScreenHeight(), BuiltColumns, BuiltRows);
+    LoadChosenPicture(board);
+    StretchPictureToBoard(board);
+    PlaceTiles(board);
+    EnableArrows();
+    LayOutColumnStrip(Command1, board.upArrow);
+    LayOutRowStrip(Command2, board.leftArrow);
+    LayOutRowStrip(Command3, board.rightArrow);
+    LayOutColumnStrip(Command4, board.downArrow);
+    PlaceCornerButtons(board);
+    Refresh();
+}
+
+// Picture step A. The picture is decoded no larger than the board is in device pixels, so a
+// photo is read quickly and its full size is never held; its natural size is kept with it.
+void Form3::LoadChosenPicture(const BoardLayout &board)
+{
+    const QString path = QString::fromStdString(m_settings.PicturePath);
+    const QSize target
+        = DevicePixelSize(board.boardWidth(), board.boardHeight(), devicePixelRatioF());
+    QImage pixels = LoadPictureScaled(path, target);
+    if (pixels.isNull())
+        Picture3->setPicture(NeutralPicture());
+    else
+        Picture3->setPicture(LoadedPicture(std::move(pixels), PictureNaturalSize(path)));
+}
+
+// Picture step B: the picture stretched to the board, whatever its proportions. The previous
+// board's picture goes first, so none of it can show along the board's edges.
+void Form3::StretchPictureToBoard(const BoardLayout &board)
+{
+    Picture2->setPicture(LoadedPicture());
+    Picture2->setTop(Picture1(0).Top());
+    Picture2->setLeft(Picture1(0).Left());
+    Picture2->setWidth(board.boardWidth());
+    Picture2->setHeight(board.boardHeight());
+    Picture2->setAutoRedraw(true);
+    Picture2->PaintPicture(Picture3->Picture(), 0, 0, Picture2->ScaleWidth(),
+                           Picture2->ScaleHeight());
+    Picture2->setAutoRedraw(false);
+    Picture2->setPicture(Picture2->Image());
+}
+
+// Every tile in its home slot, and the grid solved with it.
+void Form3::PlaceTiles(const BoardLayout &board)
+{
+    PictureBox &first = Picture1(0);
+    first.setTop(board.top);
+    first.setLeft(board.left);
+    first.setWidth(board.tile);
+    first.setHeight(board.tile);
+    m_slotGrid.set(0, 0, 0);
+    const int columns = BuiltColumns;
+    for (int k = 1; k < columns * BuiltRows; ++k) {
+        Picture1.Load(k);
+        PictureBox &tile = Picture1(k);
+        tile.setLeft(first.Left() + first.Width() * (k % columns));
+        tile.setTop(first.Top() + first.Width() * (k / columns));
+        m_slotGrid.set(k % columns, k / columns, static_cast<std::int16_t>(k));
+        tile.setVisible(true);
+    }
+}
+
+// The end of a game leaves the arrows disabled; the elements loaded next copy element 0.
+void Form3::EnableArrows()
+{
+    Command1(0).setEnabled(true);
+    Command2(0).setEnabled(true);
+    Command3(0).setEnabled(true);
+    Command4(0).setEnabled(true);
+}
+
+void Form3::LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first)
+{
+    Place(strip(0), first);
+    for (int i = 1; i < BuiltColumns; ++i) {
+        strip.Load(i);
+        strip(i).setLeft(Picture1(i).Left());
+        strip(i).setTop(strip(0).Top());
+        strip(i).setVisible(true);
+    }
+}
+
+void Form3::LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first)
+{
+    Place(strip(0), first);
+    for (int j = 1; j < BuiltRows; ++j) {
+        strip.Load(j);
+        strip(j).setLeft(strip(0).Left());
+        strip(j).setTop(Picture1(BuiltColumns * j).Top());
+        strip(j).setVisible(true);
+    }
+}
+
+void Form3::PlaceCornerButtons(const BoardLayout &board)
+{
+    Place(*Command5, board.exit);
+    Place(*Command9, board.changePicture);
+    Place(*Command8, board.borders);
+    Place(*Command6, board.shuffle);
+}
+
+// Tile k copies its own square of the stretched picture, at device resolution.
+void Form3::PaintTiles()
+{
+    const PictureBox &first = Picture1(0);
+    const int columns = BuiltColumns;
+    for (int k = 0; k < columns * BuiltRows; ++k) {
+        PictureBox &tile = Picture1(k);
+        tile.setAutoRedraw(true);
+        tile.PaintPicture(Picture2->Picture(), 0, 0, tile.Width(), tile.Height(),
+                          (k % columns) * first.Width(), (k / columns) * first.Height(),
+                          first.Width(), first.Height());
+        tile.setAutoRedraw(false);
+    }
+}
+
+void Form3::PlacePreview()
+{
+    const PictureBox &origin = Picture1(m_slotGrid.at(0, 0));
+    Picture2->setTop(origin.Top());
+    Picture2->setLeft(origin.Left());
+    Picture2->setWidth(Picture1(0).Width() * BuiltColumns);
+    Picture2->setHeight(BuiltRows * Picture1(0).Height());
+}
+
+void Form3::TearDownBoard()
+{
+    const int columns = BuiltColumns;
+    const int rows = BuiltRows;
+    for (int k = 1; k < columns * rows; ++k)
+        Picture1.Unload(k);
+    for (int i = 1; i < columns; ++i) {
+        Command1.Unload(i);
+        Command4.Unload(i);
+    }
+    for (int j = 1; j < rows; ++j) {
+        Command2.Unload(j);
+        Command3.Unload(j);
+    }
+}
+
+// A bitmap that cannot be read leaves a drawn symbol on its button instead.
+void Form3::LoadCornerPictures()
+{
+    const struct
+    {
+        CommandButton *button;
+        const char16_t *name;
+        CornerSymbol symbol;
+    } corners[] = {
+        { Command6, u"\\configuracion\\remover.bmp", CornerSymbol::Shuffle },
+        { Command8, u"\\configuracion\\lineas.bmp", CornerSymbol::Borders },
+        { Command9, u"\\configuracion\\cambiar.bmp", CornerSymbol::ChangePicture },
+        { Command5, u"\\configuracion\\salir.bmp", CornerSymbol::Exit },
+    };
+    for (const auto &corner : corners) {
+        const QImage pixels = LoadPicture(m_assets.path(QStringView(corner.name)));
+        corner.button->setPicture(pixels.isNull()
+                                      ? DrawCornerSymbol(corner.symbol, devicePixelRatioF())
+                                      : LoadedPicture(pixels));
+    }
+}
+
+void Form3::Command1_Click(int Index)
+{
+    MakePlayerShift(Index, &Form3::ShiftColumnUp);
+}
+
+void Form3::Command2_Click(int Index)
+{
+    MakePlayerShift(Index, &Form3::ShiftRowLeft);
+}
+
+void Form3::Command3_Click(int Index)
+{
+    MakePlayerShift(Index, &Form3::ShiftRowRight);
+}
+
+void Form3::Command4_Click(int Index)
+{
+    MakePlayerShift(Index, &Form3::ShiftColumnDown);
+}
+
+void Form3::MakePlayerShift(int Index, void (Form3::*shift)())
+{
+    SelectedLine = static_cast<std::int16_t>(Index);
+    Picture2->setVisible(false);
+    m_sounds.play(kShiftCue.toString());
+    (this->*shift)();
+    CheckSolved();
+}
+
+void Form3::ShiftColumnUp()
+{
+    SlideLine({ Shift::Direction::ColumnUp, SelectedLine });
+}
+
+void Form3::ShiftColumnDown()
+{
+    SlideLine({ Shift::Direction::ColumnDown, SelectedLine });
+}
+
+void Form3::ShiftRowLeft()
+{
+    SlideLine({ Shift::Direction::RowLeft, SelectedLine });
+}
+
+void Form3::ShiftRowRight()
+{
+    SlideLine({ Shift::Direction::RowRight, SelectedLine });
+}
+
+// The one procedure behind every move, the player's and the shuffle's: the line slides by one
+// tile, lands exactly on its slots, and the grid follows. Clicks, keys and ticks that arrive
+// meanwhile wait until it has ended.
+void Form3::SlideLine(const Shift &shift)
+{
+    LongHandler slide;
+    const WorkScope busy(m_work, m_work == Work::Shuffling ? Work::Shuffling : Work::Sliding);
+    SlidingLine line(TilesOfLine(shift), IsColumnShift(shift), TravelsBackward(shift));
+    const int tileSize = Picture1(0).Width();
+    RunFrames(slide, tileSize, AnimationStep, m_slideSpeed,
+              [&line](int travel) { line.showTravel(travel); });
+    line.placeFinally();
+    ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
+    Refresh();
+}
+
+std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
+{
+    const bool column = IsColumnShift(shift);
+    const int count = column ? BuiltRows : BuiltColumns;
+    std::vector<PictureBox *> tiles;
+    for (int i = 0; i < count; ++i)
+        tiles.push_back(
+            &Picture1(column ? m_slotGrid.at(shift.line, i) : m_slotGrid.at(i, shift.line)));
+    return tiles;
+}
+
+void Form3::Shuffle()
+{
+    LongHandler shuffle;
+    const WorkScope busy(m_work, Work::Shuffling);
+    quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
+                        [this](const Shift &shift) {
+                            SelectedLine = static_cast<std::int16_t>(shift.line);
+                            SlideLine(shift);
+                        });
+}
+
+void Form3::Command6_Click()
+{
+    Shuffle();
+}
+
+void Form3::Timer1_Timer()
+{
+    Shuffle();
+    Timer1->setEnabled(false);
+}
+
+void Form3::CheckSolved()
+{
+    if (!IsSolved(m_slotGrid, BuiltColumns, BuiltRows))
+        return;
+    for (int i = 0; i < BuiltColumns; ++i) {
+        Command1(i).setEnabled(false);
+        Command4(i).setEnabled(false);
+    }
+    for (int j = 0; j < BuiltRows; ++j) {
+        Command2(j).setEnabled(false);
+        Command3(j).setEnabled(false);
+    }
+    Timer2->setEnabled(true);
+    m_work = Work::SolvedWaiting;
+}
+
+void Form3::Command8_Click()
+{
+    BordersShown = !BordersShown;
+    const int style = BordersShown ? 1 : 0;
+    for (int k = 0; k < BuiltColumns * BuiltRows; ++k)
+        Picture1(k).setBorderStyle(style);
+}
+
+void Form3::Command9_Click()
+{
+    emit changePictureRequested();
+}
+
+void Form3::Command5_Click()
+{
+    emit exitRequested();
+}
+
+void Form3::Picture1_Click(int)
+{
+    Picture2->setVisible(true);
+}
+
+void Form3::Picture2_Click()
+{
+    Picture2->setVisible(false);
+}
+
+void Form3::Timer2_Timer()
+{
+    m_work = Work::Idle;
+    emit winDialogDue();
+    Timer2->setEnabled(false);
 }
 
 } // namespace quilterama

@@ -1,9 +1,21 @@
-// The board screen. (Contract only: the board work fills it in.)
+// The board screen: the chosen picture cut into tiles, the arrow strips that slide its lines,
+// the corner commands, and the timers that shuffle a new board and announce a solved one.
 #pragma once
 
+#include "board/BoardLayout.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
+#include "core/Shift.h"
+#include "core/SlotGrid.h"
+#include "shell/toolkit/CommandButton.h"
+#include "shell/toolkit/ControlArray.h"
 #include "shell/toolkit/Form.h"
+#include "shell/toolkit/PictureBox.h"
+#include "shell/toolkit/Timer.h"
+#include "shell/toolkit/Twips.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace quilterama {
 
@@ -15,7 +27,35 @@ class Form3 : public Form
     Q_OBJECT
 
 public:
-    Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets, RandomSource &random);
+    // What the board is busy with; a shuffle's shifts count as shuffling.
+    enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
+
+    // The pace at which a player sees a line slide, in twips per second: 960 pixels a second,
+    // a tile of 243 pixels in a quarter of a second.
+    static constexpr int kPlayerSlideSpeed = 960 * kTwipsPerPixel;
+
+    Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+          RandomSource &random);
+
+    Work work() const { return m_work; }
+    const SlotGrid &slotGrid() const { return m_slotGrid; }
+    // Tests slide faster than a player could follow.
+    void setSlideSpeed(int twipsPerSecond) { m_slideSpeed = twipsPerSecond; }
+
+    // The designed controls, in tab order.
+    ControlArray<CommandButton> Command1; // up arrows, one above each column
+    ControlArray<CommandButton> Command2; // left arrows, one beside each row
+    ControlArray<CommandButton> Command3; // right arrows
+    ControlArray<CommandButton> Command4; // down arrows
+    CommandButton *const Command5; // exit
+    ControlArray<PictureBox> Picture1; // the tiles: Picture1(k) is tile k
+    PictureBox *const Picture2; // the stretched picture, shown over the board as preview
+    CommandButton *const Command6; // shuffle
+    CommandButton *const Command8; // tile borders on and off
+    CommandButton *const Command9; // change picture
+    PictureBox *const Picture3; // the picture as read from its file; never shown
+    Timer *const Timer1; // shuffles a second after a build
+    Timer *const Timer2; // the win dialog, two seconds after the solving shift
 
 signals:
     // Command9: the player wants another picture.
@@ -24,6 +64,64 @@ signals:
     void exitRequested();
     // Timer2 ticked: the win dialog shows, before the timer is disabled.
     void winDialogDue();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void Command1_Click(int Index);
+    void Command2_Click(int Index);
+    void Command3_Click(int Index);
+    void Command4_Click(int Index);
+    void Command5_Click();
+    void Command6_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Picture1_Click(int Index);
+    void Picture2_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    void BuildBoard();
+    void LoadChosenPicture(const BoardLayout &board);
+    void StretchPictureToBoard(const BoardLayout &board);
+    void PlaceTiles(const BoardLayout &board);
+    void EnableArrows();
+    void LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
+    void LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
+    void PlaceCornerButtons(const BoardLayout &board);
+    void PaintTiles();
+    void PlacePreview();
+    void TearDownBoard();
+    void LoadCornerPictures();
+
+    void MakePlayerShift(int Index, void (Form3::*shift)());
+    void ShiftColumnUp();
+    void ShiftColumnDown();
+    void ShiftRowLeft();
+    void ShiftRowRight();
+    void SlideLine(const Shift &shift);
+    std::vector<PictureBox *> TilesOfLine(const Shift &shift);
+    void Shuffle();
+    void CheckSolved();
+
+    GameSettings &m_settings;
+    SoundCues &m_sounds;
+    const AssetPaths &m_assets;
+    RandomSource &m_random;
+
+    SlotGrid m_slotGrid;
+    std::int16_t SelectedLine = 0;
+    int AnimationStep = 0;
+    // The grid size of the board that exists; every board operation works on it, so a size
+    // changed in the chooser since the build never reaches a tile that does not exist.
+    std::uint8_t BuiltColumns = 0;
+    std::uint8_t BuiltRows = 0;
+    bool BordersShown = false;
+
+    Work m_work = Work::Idle;
+    int m_slideSpeed = kPlayerSlideSpeed;
 };
 
 } // namespace quilterama

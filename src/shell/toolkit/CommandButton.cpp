@@ -110,8 +110,11 @@ void CommandButton::drawContent(QPainter &painter, QRect area) const
         painter.setOpacity(0.35);
     QRect textArea = area;
     if (!m_picture.isNull()) {
-        // The picture keeps its natural size and is centred; the caption goes below it.
-        QRect target(QPoint(0, 0), m_picture.naturalSize());
+        // The picture keeps its natural size and is centred, the caption below it; a picture
+        // larger than the face shrinks to fit, so a thin button still shows its symbol whole.
+        QRect target(QPoint(0, 0), m_picture.naturalSize().boundedTo(area.size()));
+        if (target.size() != m_picture.naturalSize())
+            target.setSize(m_picture.naturalSize().scaled(area.size(), Qt::KeepAspectRatio));
         target.moveCenter(area.center());
         if (!m_caption.isEmpty())
             target.moveTop(area.top() + 2);

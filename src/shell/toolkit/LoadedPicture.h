@@ -22,10 +22,16 @@ public:
     QSize naturalSize() const { return m_naturalSize; }
     int widthTwips() const;
     int heightTwips() const;
+    // How many of the pixels one twip spans. A picture made from pixels alone (a persistent
+    // image) is at its device pixel ratio exactly, with no rounding of its natural size.
+    qreal pixelsPerTwipX() const { return m_pixelsPerTwipX; }
+    qreal pixelsPerTwipY() const { return m_pixelsPerTwipY; }
 
 private:
     QImage m_pixels;
     QSize m_naturalSize;
+    qreal m_pixelsPerTwipX = 0;
+    qreal m_pixelsPerTwipY = 0;
 };
 
 } // namespace quilterama

@@ -5,6 +5,7 @@
 #include "shell/toolkit/Twips.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -71,8 +72,16 @@ void PictureBox::PaintPicture(const LoadedPicture &source, int x1, int y1, int w
     if (source.isNull() || source.widthTwips() == 0 || source.heightTwips() == 0)
         return;
     // Source twips map onto the source's pixels, whatever resolution it was decoded at.
-    const qreal sx = qreal(source.pixels().width()) / source.widthTwips();
-    const qreal sy = qreal(source.pixels().height()) / source.heightTwips();
+    const qreal sx = source.pixelsPerTwipX();
+    const qreal sy = source.pixelsPerTwipY();
+    const qreal own = devicePixelRatioF() / kTwipsPerPixel;
+    if (w1 == w2 && h1 == h2 && qFuzzyCompare(sx, own) && qFuzzyCompare(sy, own)) {
+        const auto device = [own](int twips) { return qRound(twips * own); };
+        const QSize size(qCeil(w1 * own), qCeil(h1 * own));
+        copyInto(source, QPoint(device(x1), device(y1)),
+                 QRect(QPoint(device(x2), device(y2)), size));
+        return;
+    }
     drawInto(source, QRectF(x1, y1, w1, h1), QRectF(x2 * sx, y2 * sy, w2 * sx, h2 * sy));
 }
 
@@ -86,6 +95,25 @@ void PictureBox::drawInto(const LoadedPicture &source, const QRectF &target, con
     // The painter works in device-independent pixels of the image.
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
     painter.drawImage(target, source.pixels(), sourceRect);
+    update();
+}
+
+void PictureBox::copyInto(const LoadedPicture &source, QPoint target, QRect sourceRect)
+{
+    ensureImage();
+    const QRect from = sourceRect.intersected(source.pixels().rect());
+    if (m_image.isNull() || from.isEmpty())
+        return;
+    const QPoint to = target + (from.topLeft() - sourceRect.topLeft());
+    // In device pixels throughout: the image's own ratio would scale the copy and resample it.
+    const qreal ratio = m_image.devicePixelRatio();
+    m_image.setDevicePixelRatio(1);
+    {
+        QPainter painter(&m_image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRect(to, from.size()), source.pixels(), from);
+    }
+    m_image.setDevicePixelRatio(ratio);
     update();
 }
 

@@ -40,7 +40,8 @@ public:
 
     // Draws the whole source stretched into the destination rectangle.
     void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1);
-    // Draws a source rectangle stretched into the destination rectangle.
+    // Draws a source rectangle stretched into the destination rectangle. A rectangle copied at
+    // its own size between pictures of one resolution is copied pixel for pixel, unblurred.
     void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2,
                       int y2, int w2, int h2);
 
@@ -54,6 +55,7 @@ private:
     int borderTwips() const;
     void ensureImage();
     void drawInto(const LoadedPicture &source, const QRectF &target, const QRectF &sourceRect);
+    void copyInto(const LoadedPicture &source, QPoint target, QRect sourceRect);
 
     LoadedPicture m_picture;
     QImage m_image;

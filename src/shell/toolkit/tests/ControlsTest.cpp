@@ -107,6 +107,27 @@ private slots:
         QCOMPARE(clicked, (QList<int>{2, 0}));
     }
 
+    void pictureLargerThanTheFaceShrinksToFitWhole()
+    {
+        QWidget screen;
+        CommandButton button(&screen);
+        button.Move(0, 0, 1950, 300); // 130 x 20 pixels
+        QImage square(96, 96, QImage::Format_RGB32);
+        square.fill(Qt::red);
+        button.setPicture(LoadedPicture(square));
+        const QImage face = button.grab().toImage();
+        QRect red;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixelColor(x, y) == QColor(Qt::red))
+                    red |= QRect(x, y, 1, 1);
+        // Square, inside the face, centred.
+        QVERIFY(!red.isEmpty());
+        QVERIFY(red.height() < 20);
+        QCOMPARE(red.width(), red.height());
+        QVERIFY(qAbs(red.center().x() - 65) <= 1);
+    }
+
     void disabledButtonTakesNoClick()
     {
         QWidget screen;
@@ -159,6 +180,32 @@ private slots:
         const LoadedPicture source(quadrants().scaled(80, 40), QSize(40, 20));
         tile.PaintPicture(source, 0, 0, 300, 150, 0, 150, 300, 150);
         QCOMPARE(tile.Image().pixels().pixelColor(10, 5), QColor(Qt::green));
+    }
+
+    void sliceAtItsOwnSizeIsCopiedPixelForPixel()
+    {
+        QImage noise(40, 20, QImage::Format_RGB32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x)
+                noise.setPixel(x, y, qRgb(x * 6, y * 12, (x * 7 + y * 13) % 256));
+        QWidget screen;
+        PictureBox tile(&screen);
+        tile.Move(0, 0, 150, 150);
+        tile.setAutoRedraw(true);
+        // The corner at (160, 80) twips lies between pixels; it is copied from the nearest one,
+        // not resampled.
+        tile.PaintPicture(LoadedPicture(noise), 0, 0, 150, 150, 160, 80, 150, 150);
+        QCOMPARE(tile.Image().pixels(), noise.copy(11, 5, 10, 10));
+    }
+
+    void persistentImageKeepsItsExactScale()
+    {
+        // 973.33 pixels of natural width round to 973; the scale stays the ratio's own.
+        QImage pixels(1947, 10, QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(2);
+        const LoadedPicture picture(pixels);
+        QCOMPARE(picture.pixelsPerTwipX(), 2.0 / 15);
+        QCOMPARE(LoadedPicture(QImage(80, 40, QImage::Format_RGB32), QSize(40, 20)).pixelsPerTwipY(), 2.0 / 15);
     }
 
     void borderNarrowsTheInnerArea()

@@ -1,0 +1,58 @@
+// Where the board's tiles, arrow strips and corner buttons go on a screen, in twips.
+#pragma once
+
+namespace quilterama {
+
+struct TwipRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const TwipRect &, const TwipRect &) = default;
+};
+
+struct BoardLayout
+{
+    int columns = 0;
+    int rows = 0;
+    // One square size for every tile, a multiple of 25.
+    int tile = 0;
+    // Slot (0, 0), each a multiple of 25.
+    int top = 0;
+    int left = 0;
+    // The height of the up and down arrows and the width of the left and right ones.
+    int stripDepth = 0;
+
+    // Element 0 of each arrow strip: Command1, Command2, Command3, Command4.
+    TwipRect upArrow;
+    TwipRect leftArrow;
+    TwipRect rightArrow;
+    TwipRect downArrow;
+    // The corner buttons: Command6, Command8, Command9, Command5.
+    TwipRect shuffle;
+    TwipRect borders;
+    TwipRect changePicture;
+    TwipRect exit;
+
+    int slotLeft(int column) const { return left + column * tile; }
+    int slotTop(int row) const { return top + row * tile; }
+    int boardWidth() const { return columns * tile; }
+    int boardHeight() const { return rows * tile; }
+};
+
+// The thinnest strip and the lowest corner button the layout allows.
+inline constexpr int kMinimumStripDepth = 300;
+
+// The tile size the screen width alone gives: five sevenths of the width for a board with more
+// columns than rows, two thirds for a square one, shared by the columns on a 25-twip raster.
+int NominalTileSize(int screenWidth, int columns, int rows);
+
+// The board for a screen of screenWidth x screenHeight twips. Wide screens leave too little
+// height for the nominal tiles; there the tile size comes down in steps of 25 twips, only as far
+// as the strips and the corner buttons need to be kMinimumStripDepth deep. All arithmetic is
+// 32-bit, so screens of any width lay out.
+BoardLayout LayOutBoard(int screenWidth, int screenHeight, int columns, int rows);
+
+} // namespace quilterama

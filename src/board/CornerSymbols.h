@@ -1,0 +1,13 @@
+// Symbols drawn for the board's corner buttons when their bitmaps cannot be read.
+#pragma once
+
+#include "shell/toolkit/LoadedPicture.h"
+
+namespace quilterama {
+
+enum class CornerSymbol { Shuffle, Borders, ChangePicture, Exit };
+
+// A symbol of a fixed natural size, drawn at the given device pixel ratio so it stays sharp.
+LoadedPicture DrawCornerSymbol(CornerSymbol symbol, qreal devicePixelRatio);
+
+} // namespace quilterama

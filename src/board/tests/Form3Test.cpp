@@ -1,0 +1,710 @@
+// The board screen on a 1024 x 768 screen: build and teardown, the picture on the tiles and the
+// preview, the shifts and their pace, input that arrives during a shift, the end of a game, and
+// the mended faults (lost progress, a stale win dialog, a grid size changed behind the board,
+// unreadable pictures and missing bitmaps).
+#include "BoardFixture.h"
+
+#include "core/Rotations.h"
+#include "core/Shift.h"
+#include "core/Shuffle.h"
+#include "shell/toolkit/Colours.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include <chrono>
+#include <random>
+
+using namespace quilterama;
+using namespace quilterama::test;
+
+namespace {
+
+using Direction = Shift::Direction;
+
+SlotGrid Solved(int columns, int rows)
+{
+    SlotGrid grid;
+    ResetSlotGrid(grid, columns, rows);
+    return grid;
+}
+
+bool IsUniform(const QImage &image, QColor colour)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.pixel(x, y) != colour.rgb())
+                return false;
+        }
+    }
+    return !pixels.isNull();
+}
+
+// The square of a stretched picture whose corner is at (x, y) twips, tile twips wide, in the
+// picture's own pixels; the far edges are left out where rounding may cut them.
+QImage SliceOf(const LoadedPicture &picture, int x, int y, int tile)
+{
+    const qreal scale = picture.pixelsPerTwipX();
+    const int side = qCeil(tile * scale) - 1;
+    return picture.pixels()
+        .copy(qRound(x * scale), qRound(y * scale), side, side)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Inner(const QImage &tileImage)
+{
+    QImage copy = tileImage.copy(0, 0, tileImage.width() - 1, tileImage.height() - 1)
+                      .convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1);
+    return copy;
+}
+
+// Only shades of grey: nothing of a coloured picture.
+bool IsGrey(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb pixel = pixels.pixel(x, y);
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                return false;
+        }
+    }
+    return true;
+}
+
+int ColourDistance(QRgb a, QRgb b)
+{
+    return std::max(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)));
+}
+
+} // namespace
+
+class Form3Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pictures.isValid());
+        m_gradient = SavePicture(m_pictures, QStringLiteral("gradient.png"),
+                                 GradientPicture({ 400, 200 }));
+        m_other = SavePicture(m_pictures, QStringLiteral("other.png"),
+                              GradientPicture({ 300, 300 }).mirrored(true, false));
+        QImage photo = GradientPicture({ 4000, 3000 });
+        m_photo = m_pictures.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(photo.save(m_photo, "JPEG", 90));
+    }
+
+    void buildPlacesEveryControlByTheLayout_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("3 x 2") << 3 << 2;
+        QTest::newRow("2 x 2") << 2 << 2;
+        QTest::newRow("7 x 7") << 7 << 7;
+        QTest::newRow("7 x 2") << 7 << 2;
+        QTest::newRow("5 x 3") << 5 << 3;
+    }
+
+    void buildPlacesEveryControlByTheLayout()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        Board fixture(columns, rows);
+        Form3 &board = fixture.show(m_gradient);
+        const BoardLayout layout = ScreenLayout(columns, rows);
+        QVERIFY(TilesStandOnTheirSlots(board, layout));
+        QCOMPARE(board.slotGrid(), Solved(columns, rows));
+        QCOMPARE(board.Picture1.count(), columns * rows);
+        for (int k = 0; k < columns * rows; ++k)
+            QVERIFY(board.Picture1(k).Visible());
+
+        const auto rectOf = [](const Control &control) {
+            return TwipRect { control.Left(), control.Top(), control.Width(), control.Height() };
+        };
+        for (int i = 0; i < columns; ++i) {
+            QCOMPARE(rectOf(board.Command1(i)),
+                     (TwipRect { layout.slotLeft(i), layout.upArrow.top, layout.tile,
+                                 layout.stripDepth }));
+            QCOMPARE(rectOf(board.Command4(i)),
+                     (TwipRect { layout.slotLeft(i), layout.downArrow.top, layout.tile,
+                                 layout.stripDepth }));
+            QVERIFY(board.Command1(i).Visible() && board.Command1(i).Enabled());
+        }
+        for (int j = 0; j < rows; ++j) {
+            QCOMPARE(rectOf(board.Command2(j)),
+                     (TwipRect { layout.leftArrow.left, layout.slotTop(j), layout.stripDepth,
+                                 layout.tile }));
+            QCOMPARE(rectOf(board.Command3(j)),
+                     (TwipRect { layout.rightArrow.left, layout.slotTop(j), layout.stripDepth,
+                                 layout.tile }));
+            QVERIFY(board.Command3(j).Visible() && board.Command3(j).Enabled());
+        }
+        QCOMPARE(board.Command1.count(), columns);
+        QCOMPARE(board.Command2.count(), rows);
+        // The designed arrow pictures, copied by every loaded arrow.
+        QCOMPARE(board.Command1(columns - 1).Picture().naturalSize(), QSize(82, 49));
+        QCOMPARE(board.Command4(0).Picture().naturalSize(), QSize(82, 49));
+        QCOMPARE(board.Command2(rows - 1).Picture().naturalSize(), QSize(41, 82));
+        QCOMPARE(board.Command3(0).Picture().naturalSize(), QSize(41, 82));
+        QCOMPARE(rectOf(*board.Command5), layout.exit);
+        QCOMPARE(rectOf(*board.Command9), layout.changePicture);
+        QCOMPARE(rectOf(*board.Command8), layout.borders);
+        QCOMPARE(rectOf(*board.Command6), layout.shuffle);
+        QCOMPARE(rectOf(*board.Picture2),
+                 (TwipRect { layout.left, layout.top, layout.boardWidth(), layout.boardHeight() }));
+        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(board.Timer1->Enabled());
+    }
+
+    void tileSixOfFourColumnsShowsItsSquare()
+    {
+        Board fixture(4, 2);
+        Form3 &board = fixture.show(m_gradient);
+        const int tile = board.Picture1(0).Width();
+        const LoadedPicture stretched = board.Picture2->Picture();
+        // Copied from the square at (2t, t) of the stretched picture, pixel for pixel.
+        const QImage six = board.Picture1(6).Image().pixels();
+        QCOMPARE(six.size(), DevicePixelSize(tile, tile, board.devicePixelRatioF()));
+        QCOMPARE(Inner(six), SliceOf(stretched, 2 * tile, tile, tile));
+        // Which is where the file's picture has that square.
+        const QImage source(m_gradient);
+        const QPoint inSource(2 * source.width() / 4 + 5, source.height() / 2 + 5);
+        const int pixel = qRound(5.0 * stretched.pixels().width() / source.width());
+        QVERIFY(ColourDistance(six.pixel(pixel, pixel), source.pixel(inSource)) <= 4);
+
+        // After a shift tile 6 shows the same square at its new place.
+        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        QCOMPARE(board.slotGrid().at(1, 1), 6);
+        const BoardLayout layout = ScreenLayout(4, 2);
+        const QImage screen = board.grab().toImage();
+        const QPoint centre(PixelPosition(layout.slotLeft(1)) + 60,
+                            PixelPosition(layout.slotTop(1)) + 60);
+        QCOMPARE(screen.pixel(centre), six.pixel(60, 60));
+    }
+
+    void largePictureIsDecodedAtBoardSize()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_photo);
+        const BoardLayout layout = ScreenLayout(3, 2);
+        const QSize boardPixels
+            = DevicePixelSize(layout.boardWidth(), layout.boardHeight(), board.devicePixelRatioF());
+        QCOMPARE(board.Picture3->Picture().pixels().size(), boardPixels);
+        QCOMPARE(board.Picture3->Picture().naturalSize(), QSize(4000, 3000));
+        QCOMPARE(board.Picture3->Width(), 4000 * 15);
+        // Stretched to the board's 3:2 whatever the picture's own 4:3.
+        QCOMPARE(board.Picture2->Picture().pixels().size(), boardPixels);
+    }
+
+    void smallPictureIsStretchedSmoothly()
+    {
+        QImage halves(2, 1, QImage::Format_RGB32);
+        halves.setPixel(0, 0, qRgb(0, 0, 0));
+        halves.setPixel(1, 0, qRgb(255, 255, 255));
+        Board fixture(2, 2);
+        Form3 &board = fixture.show(SavePicture(m_pictures, QStringLiteral("halves.png"), halves));
+        const QImage stretched = board.Picture2->Picture().pixels();
+        const int middle = stretched.width() / 2;
+        const int grey = qRed(stretched.pixel(middle, stretched.height() / 2));
+        QVERIFY2(grey > 40 && grey < 215, qPrintable(QString::number(grey)));
+    }
+
+    void previewCoversTheBoardUntilClicked()
+    {
+        Board fixture(2, 2);
+        Form3 &board = fixture.show(m_gradient);
+        const BoardLayout layout = ScreenLayout(2, 2);
+        QTest::mouseClick(&board.Picture1(3), Qt::LeftButton);
+        QVERIFY(board.Picture2->Visible());
+        QCOMPARE(board.Picture2->Width(), 2 * layout.tile);
+        QCOMPARE(board.Picture2->Height(), 2 * layout.tile);
+        const QPoint inBoard(PixelPosition(layout.slotLeft(1)) + 10,
+                             PixelPosition(layout.slotTop(1)) + 10);
+        QCOMPARE(board.client()->childAt(inBoard), board.Picture2);
+
+        // Neither the borders nor a shuffle hide it.
+        fixture.random.script({ KindDraw(1), LineDraw(0, 2) });
+        QTest::mouseClick(board.Command8, Qt::LeftButton);
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QVERIFY(board.Picture2->Visible());
+
+        QTest::mouseClick(board.Picture2, Qt::LeftButton);
+        QVERIFY(!board.Picture2->Visible());
+        QCOMPARE(board.client()->childAt(inBoard), &board.Picture1(board.slotGrid().at(1, 1)));
+    }
+
+    void arrowCuePlaysBeforeTheSlideAndTheShuffleIsSilent()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        QTest::mouseClick(&board.Picture1(0), Qt::LeftButton);
+        bool previewShownAtCue = true;
+        bool tilesHomeAtCue = false;
+        fixture.sounds.onPlay = [&] {
+            previewShownAtCue = board.Picture2->Visible();
+            tilesHomeAtCue = TilesStandOnTheirSlots(board, ScreenLayout(3, 2))
+                && board.slotGrid() == Solved(3, 2);
+        };
+        QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
+        QCOMPARE(fixture.sounds.played(), QStringList { QStringLiteral("\\sonidos\\6.wav") });
+        QVERIFY(!previewShownAtCue);
+        QVERIFY(tilesHomeAtCue);
+
+        fixture.random.script({ KindDraw(2), LineDraw(1, 3), KindDraw(3), LineDraw(0, 2) });
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QVERIFY(fixture.random.exhausted());
+        QCOMPARE(fixture.sounds.played().size(), 1);
+    }
+
+    void tilesStayOnTheirSlotsAfterManyShifts()
+    {
+        Board fixture(5, 3);
+        Form3 &board = fixture.show(m_gradient);
+        const BoardLayout layout = ScreenLayout(5, 3);
+        SlotGrid expected = Solved(5, 3);
+        std::mt19937 draws(20261231);
+        for (int move = 0; move < 200; ++move) {
+            const auto direction = static_cast<Direction>(draws() % 4);
+            const bool column
+                = direction == Direction::ColumnUp || direction == Direction::ColumnDown;
+            const int line = static_cast<int>(draws() % (column ? 5 : 3));
+            ControlArray<CommandButton> *strips[]
+                = { &board.Command1, &board.Command4, &board.Command2, &board.Command3 };
+            QTest::mouseClick(&(*strips[static_cast<int>(direction)])(line), Qt::LeftButton);
+            ApplyShift(expected, { direction, line }, 5, 3);
+            QCOMPARE(board.slotGrid(), expected);
+            QVERIFY(TilesStandOnTheirSlots(board, layout));
+            if (IsSolved(expected, 5, 3)) {
+                // A won game disables the arrows: start the next one.
+                fixture.choose(m_gradient, 5, 3);
+                expected = Solved(5, 3);
+            }
+        }
+        QVERIFY(IsPermutation(board.slotGrid(), 5, 3));
+    }
+
+    void slideIsPacedFromItsStartAndKeepsTheWindowAlive()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        const BoardLayout layout = ScreenLayout(3, 2);
+        const int tile = layout.tile;
+
+        // Every repaint of the column's tiles, with when it happened.
+        struct Paint
+        {
+            int tile;
+            int top;
+            double seconds;
+        };
+        QList<Paint> paints;
+        QElapsedTimer clock;
+        struct Recorder : QObject
+        {
+            std::function<void(QObject *)> seen;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    seen(watched);
+                return false;
+            }
+        } recorder;
+        recorder.seen = [&](QObject *watched) {
+            for (int k : { 0, 3 }) {
+                if (watched == &board.Picture1(k))
+                    paints.append({ k, board.Picture1(k).Top(), clock.nsecsElapsed() / 1e9 });
+            }
+        };
+        board.Picture1(0).installEventFilter(&recorder);
+        board.Picture1(3).installEventFilter(&recorder);
+        int ticks = 0;
+        QTimer alive;
+        connect(&alive, &QTimer::timeout, [&] { ++ticks; });
+        alive.start(5);
+
+        clock.start();
+        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+        const double took = clock.nsecsElapsed() / 1e9;
+        alive.stop();
+
+        const double speed = Form3::kPlayerSlideSpeed;
+        QVERIFY2(took >= tile / speed - 0.002, qPrintable(QString::number(took)));
+        QVERIFY2(ticks >= 3, "the event loop stood still during the slide");
+        QVERIFY(!paints.isEmpty());
+        int previousTravel = 0;
+        for (const Paint &paint : paints) {
+            const int home = paint.tile == 0 ? layout.slotTop(0) : layout.slotTop(1);
+            const int travel = home - paint.top;
+            if (paint.tile == 0 && paint.top == layout.slotTop(1))
+                continue; // the tile pushed over the edge, at the far end
+            QVERIFY2(travel % 25 == 0 && travel >= 0 && travel <= tile,
+                     qPrintable(QString::number(travel)));
+            // Never ahead of the pace: each frame waits for its time from the slide's start.
+            QVERIFY2(travel <= speed * (paint.seconds + 0.001) + 25,
+                     qPrintable(QString::number(travel)));
+            if (paint.tile == 3) {
+                QVERIFY(travel >= previousTravel);
+                previousTravel = travel;
+            }
+        }
+        QCOMPARE(previousTravel, tile);
+        QVERIFY(TilesStandOnTheirSlots(board, layout));
+    }
+
+    void inputDuringAShiftIsHandledAfterItInOrder()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        struct Seen
+        {
+            Form3::Work work;
+            SlotGrid grid;
+        };
+        QList<Seen> seen;
+        fixture.sounds.onPlay = [&] {
+            seen.append({ board.work(), board.slotGrid() });
+            if (seen.size() == 1) {
+                // A click and a key press that reach the window system while the column slides.
+                QTimer::singleShot(40, &board, [&] {
+                    QueueClick(&board.Command2(0));
+                    QueueKey(&board, Qt::Key_Return);
+                });
+            }
+        };
+        QueueClick(&board.Command1(0));
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 5000);
+        QTRY_COMPARE(board.work(), Form3::Work::Idle);
+
+        SlotGrid expected = Solved(3, 2);
+        QCOMPARE(seen[0].grid, expected);
+        ApplyShift(expected, { Direction::ColumnUp, 0 }, 3, 2);
+        QCOMPARE(seen[1].work, Form3::Work::Idle);
+        QCOMPARE(seen[1].grid, expected);
+        ApplyShift(expected, { Direction::RowLeft, 0 }, 3, 2);
+        QCOMPARE(seen[2].grid, expected);
+        ApplyShift(expected, { Direction::RowLeft, 0 }, 3, 2);
+        QCOMPARE(board.slotGrid(), expected);
+    }
+
+    void clickDuringAShuffleIsHandledAfterIt()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        board.setSlideSpeed(2 * Form3::kPlayerSlideSpeed);
+        const std::initializer_list<float> turns
+            = { KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
+                KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2) };
+        fixture.random.script(turns);
+        ScriptedDraws headless;
+        headless.script(turns);
+        SlotGrid expected = Solved(3, 2);
+        quilterama::Shuffle(expected, headless, fixture.settings);
+
+        Form3::Work workAtCue = Form3::Work::Sliding;
+        SlotGrid gridAtCue;
+        fixture.sounds.onPlay = [&] {
+            workAtCue = board.work();
+            gridAtCue = board.slotGrid();
+        };
+        QueueClick(board.Command6);
+        QTimer::singleShot(60, &board, [&] { QueueClick(&board.Command4(1)); });
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 1, 5000);
+        QCOMPARE(workAtCue, Form3::Work::Idle);
+        QCOMPARE(gridAtCue, expected);
+        ApplyShift(expected, { Direction::ColumnDown, 1 }, 3, 2);
+        QTRY_COMPARE(board.slotGrid(), expected);
+    }
+
+    void checkSolvedDisablesExactlyTheArrows()
+    {
+        Board fixture(5, 3);
+        Form3 &board = fixture.show(m_gradient);
+        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
+        QVERIFY(board.Command1(4).Enabled() && board.Command3(2).Enabled());
+        QVERIFY(!board.Timer2->Enabled());
+
+        QTest::mouseClick(&board.Command4(2), Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!board.Command1(i).Enabled() && !board.Command4(i).Enabled());
+        for (int j = 0; j < 3; ++j)
+            QVERIFY(!board.Command2(j).Enabled() && !board.Command3(j).Enabled());
+        QVERIFY(board.Timer2->Enabled());
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        for (const Control *other :
+             { static_cast<Control *>(board.Command5), static_cast<Control *>(board.Command6),
+               static_cast<Control *>(board.Command8), static_cast<Control *>(board.Command9),
+               static_cast<Control *>(&board.Picture1(7)) })
+            QVERIFY(other->Enabled());
+
+        // A shuffle after the win scrambles the board but leaves the win due.
+        fixture.random.script({ KindDraw(1), LineDraw(0, 5) });
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QVERIFY(board.slotGrid() != Solved(5, 3));
+        QVERIFY(!board.Command1(0).Enabled());
+        QVERIFY(board.Timer2->Enabled());
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+    }
+
+    void shuffleThatLeavesTheBoardSolvedDoesNotWin()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        fixture.random.script({ KindDraw(1), LineDraw(1, 3), KindDraw(2), LineDraw(1, 3) });
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QVERIFY(!board.Timer2->Enabled());
+        QVERIFY(board.Command1(0).Enabled());
+        QCOMPARE(board.work(), Form3::Work::Idle);
+    }
+
+    // A chosen picture gives a board that shuffles after a second, can be solved with the
+    // arrows, and announces the win two seconds after the solving shift. The shuffle takes
+    // longer than Timer1's interval, and still runs once.
+    void aGameFromShuffleToWin()
+    {
+        Board fixture(3, 2);
+        fixture.settings.ShuffleMoves = 8;
+        const float up = KindDraw(1);
+        const float down = KindDraw(2);
+        const float first = LineDraw(0, 3);
+        fixture.random.script({ up, first, down, first, up, first, down, first, up, first, down,
+                                first, 0.99f, up, LineDraw(1, 3) });
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        Form3 &board = fixture.show(m_gradient);
+        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        QSignalSpy win(&board, &Form3::winDialogDue);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.random.reseeds, 1, 3000);
+        QVERIFY(sinceLoad.elapsed() >= 990);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.random.exhausted() && board.work() == Form3::Work::Idle,
+                                 5000);
+        SlotGrid scrambled = Solved(3, 2);
+        ApplyShift(scrambled, { Direction::ColumnUp, 1 }, 3, 2);
+        QCOMPARE(board.slotGrid(), scrambled);
+        QVERIFY(!board.Timer1->Enabled());
+
+        QTest::mouseClick(&board.Command4(1), Qt::LeftButton);
+        QElapsedTimer sinceSolved;
+        sinceSolved.start();
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QVERIFY(win.wait(4000));
+        QVERIFY2(sinceSolved.elapsed() >= 1990, qPrintable(QString::number(sinceSolved.elapsed())));
+        QCOMPARE(win.count(), 1);
+        QVERIFY(!board.Timer2->Enabled());
+        QCOMPARE(board.work(), Form3::Work::Idle);
+        QCOMPARE(fixture.random.reseeds, 1);
+    }
+
+    void teardownLeavesExactlyTheNewBoardsElements()
+    {
+        Board fixture(7, 7);
+        Form3 &board = fixture.show(m_gradient);
+        QPointer<PictureBox> lastTile = &board.Picture1(48);
+        QPointer<CommandButton> lastArrow = &board.Command3(6);
+        // A game won just before the rebuild: its win would still be due.
+        QTest::mouseClick(&board.Command2(6), Qt::LeftButton);
+        QTest::mouseClick(&board.Command3(6), Qt::LeftButton);
+        QVERIFY(board.Timer2->Enabled());
+
+        fixture.choose(m_other, 3, 2);
+        QVERIFY(lastTile.isNull() && lastArrow.isNull());
+        QCOMPARE(board.Picture1.count(), 6);
+        QCOMPARE(board.Command1.count(), 3);
+        QCOMPARE(board.Command4.count(), 3);
+        QCOMPARE(board.Command2.count(), 2);
+        QCOMPARE(board.Command3.count(), 2);
+        QCOMPARE(board.client()->findChildren<PictureBox *>(Qt::FindDirectChildrenOnly).size(),
+                 6 + 2);
+        QCOMPARE(board.client()->findChildren<CommandButton *>(Qt::FindDirectChildrenOnly).size(),
+                 3 + 3 + 2 + 2 + 4);
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
+        QVERIFY(board.Command1(0).Enabled() && board.Command3(1).Enabled());
+        // The win due from the previous board is cancelled: it never covers the new one.
+        QVERIFY(!board.Timer2->Enabled());
+        QCOMPARE(board.work(), Form3::Work::Idle);
+        QVERIFY(board.Timer1->Enabled());
+    }
+
+    void rebuildIsConsumedSoAGameSurvivesALookAtTheChooser()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        QTest::mouseClick(&board.Command1(1), Qt::LeftButton);
+        const SlotGrid inProgress = board.slotGrid();
+        fixture.reactivate();
+        QCOMPARE(board.slotGrid(), inProgress);
+
+        // The second picture rebuilds once, and the game on it survives later activations.
+        fixture.choose(m_other, 4, 2);
+        QVERIFY(!fixture.settings.RebuildRequested);
+        QCOMPARE(board.slotGrid(), Solved(4, 2));
+        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        const SlotGrid second = board.slotGrid();
+        board.Timer1->setEnabled(false);
+        fixture.reactivate();
+        fixture.reactivate();
+        QCOMPARE(board.slotGrid(), second);
+        QVERIFY(!board.Timer1->Enabled());
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(4, 2)));
+    }
+
+    void boardKeepsTheSizeItWasBuiltFor()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        // The chooser changes the grid size; the board is not rebuilt.
+        fixture.settings.ColumnCount = 7;
+        fixture.settings.RowCount = 7;
+        fixture.reactivate();
+
+        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
+        QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
+        // Draws just below 1 pick the last line of the built board, not of a 7 x 7 one.
+        fixture.random.script({ KindDraw(2), 0.999f, KindDraw(4), 0.999f });
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QTest::mouseClick(board.Command8, Qt::LeftButton);
+        QTest::mouseClick(&board.Picture1(4), Qt::LeftButton);
+
+        SlotGrid expected = Solved(3, 2);
+        ApplyShift(expected, { Direction::ColumnUp, 2 }, 3, 2);
+        ApplyShift(expected, { Direction::RowRight, 1 }, 3, 2);
+        ApplyShift(expected, { Direction::ColumnDown, 2 }, 3, 2);
+        ApplyShift(expected, { Direction::RowRight, 1 }, 3, 2);
+        QCOMPARE(board.slotGrid(), expected);
+        QVERIFY(IsPermutation(board.slotGrid(), 3, 2));
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(board.Picture1(k).BorderStyle(), 1);
+        QCOMPARE(board.Picture2->Width(), ScreenLayout(3, 2).boardWidth());
+        QCOMPARE(board.Picture2->Height(), ScreenLayout(3, 2).boardHeight());
+
+        // Solving it ends the game on the built board's arrows.
+        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
+        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        QTest::mouseClick(&board.Command4(2), Qt::LeftButton);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QVERIFY(board.Timer2->Enabled());
+        QVERIFY(!board.Command1(2).Enabled() && !board.Command3(1).Enabled());
+    }
+
+    void bordersToggleAndCarryOverToTheNextBoard()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        QTest::mouseClick(board.Command8, Qt::LeftButton);
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(board.Picture1(k).BorderStyle(), 1);
+        fixture.choose(m_other, 4, 3);
+        for (int k = 0; k < 12; ++k)
+            QCOMPARE(board.Picture1(k).BorderStyle(), 1);
+        QTest::mouseClick(board.Command8, Qt::LeftButton);
+        for (int k = 0; k < 12; ++k)
+            QCOMPARE(board.Picture1(k).BorderStyle(), 0);
+    }
+
+    void unreadablePictureGivesANeutralBoard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << QStringLiteral("missing.jpg");
+        QTest::newRow("not a picture") << QStringLiteral("noise.jpg");
+        QTest::newRow("cut off") << QStringLiteral("cut.jpg");
+    }
+
+    void unreadablePictureGivesANeutralBoard()
+    {
+        QFETCH(QString, name);
+        QFile noise(m_pictures.filePath(QStringLiteral("noise.jpg")));
+        QVERIFY(noise.open(QIODevice::WriteOnly));
+        noise.write(QByteArray(5000, '\x5a'));
+        noise.close();
+        QFile photo(m_photo);
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QFile cut(m_pictures.filePath(QStringLiteral("cut.jpg")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(photo.read(photo.size() / 3));
+        cut.close();
+
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        fixture.choose(m_pictures.filePath(name), 4, 2);
+        // Nothing of the previous picture is left on the board, not even in its last pixels, which
+        // lie only partly inside it and blend with the background.
+        const QColor neutral(192, 192, 192);
+        QVERIFY(IsUniform(Inner(board.Picture2->Picture().pixels()), neutral));
+        QVERIFY(IsGrey(board.Picture2->Picture().pixels()));
+        for (int k = 0; k < 8; ++k) {
+            QVERIFY(IsUniform(Inner(board.Picture1(k).Image().pixels()), neutral));
+            QVERIFY(IsGrey(board.Picture1(k).Image().pixels()));
+        }
+        QTest::mouseClick(&board.Command3(0), Qt::LeftButton);
+        QCOMPARE(board.slotGrid().at(0, 0), 3);
+        QTest::mouseClick(&board.Picture1(2), Qt::LeftButton);
+        QVERIFY(board.Picture2->Visible());
+    }
+
+    void cornerButtonsShowTheProgramsBitmaps()
+    {
+        Board fixture(3, 2, QStringLiteral(QUILTERAMA_ASSETS_DIR));
+        Form3 &board = fixture.show(m_gradient);
+        const struct
+        {
+            const CommandButton *button;
+            const char *file;
+        } corners[] = {
+            { board.Command6, "remover.bmp" },
+            { board.Command8, "lineas.bmp" },
+            { board.Command9, "cambiar.bmp" },
+            { board.Command5, "salir.bmp" },
+        };
+        for (const auto &corner : corners) {
+            const QImage bitmap(QStringLiteral(QUILTERAMA_ASSETS_DIR "/configuracion/")
+                                + corner.file);
+            QVERIFY(!bitmap.isNull());
+            QCOMPARE(corner.button->Picture().pixels(), bitmap);
+        }
+    }
+
+    void cornerButtonsWithoutTheirBitmapsShowDrawnSymbols()
+    {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("configuracion")));
+        QImage exit(30, 20, QImage::Format_RGB32);
+        exit.fill(Qt::red);
+        QVERIFY(exit.save(program.filePath(QStringLiteral("configuracion/salir.bmp")), "BMP"));
+
+        Board fixture(3, 2, program.path());
+        Form3 &board = fixture.show(m_gradient);
+        QCOMPARE(board.Command5->Picture().pixels().convertToFormat(QImage::Format_RGB32), exit);
+        for (const CommandButton *drawn : { board.Command6, board.Command8, board.Command9 }) {
+            QVERIFY(!drawn->Picture().isNull());
+            QCOMPARE(drawn->Picture().naturalSize(), QSize(64, 64));
+        }
+        QSignalSpy changePicture(&board, &Form3::changePictureRequested);
+        QSignalSpy exitRequested(&board, &Form3::exitRequested);
+        fixture.random.script({ KindDraw(3), LineDraw(1, 2) });
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QTest::mouseClick(board.Command8, Qt::LeftButton);
+        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.Command5, Qt::LeftButton);
+        QCOMPARE(board.slotGrid().at(0, 1), 4);
+        QCOMPARE(board.Picture1(0).BorderStyle(), 1);
+        QCOMPARE(changePicture.count(), 1);
+        QCOMPARE(exitRequested.count(), 1);
+    }
+
+private:
+    QTemporaryDir m_pictures;
+    QString m_gradient;
+    QString m_other;
+    QString m_photo;
+};
+
+QTEST_MAIN(Form3Test)
+#include "Form3Test.moc"
