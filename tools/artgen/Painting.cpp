@@ -127,3 +127,11 @@ QPainterPath ridgePath(Rng &rng, double left, double right, double baseY, double
     path.closeSubpath();
     return path;
 }
+
+QPainterPath birdWings(QPointF at, QPointF tip, QPointF bend) {
+    QPainterPath wings;
+    wings.moveTo(at - QPointF(tip.x(), tip.y()));
+    wings.quadTo(at - bend, at);
+    wings.quadTo(at + QPointF(bend.x(), -bend.y()), at + QPointF(tip.x(), -tip.y()));
+    return wings;
+}

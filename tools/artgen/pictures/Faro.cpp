@@ -187,11 +187,7 @@ void paintGulls(QPainter &painter) {
     painter.setBrush(Qt::NoBrush);
     const QPointF gulls[] = {{420, 300}, {470, 270}, {380, 250}};
     for (const QPointF &at : gulls) {
-        QPainterPath wings;
-        wings.moveTo(at - QPointF(14, 4));
-        wings.quadTo(at - QPointF(7, 9), at);
-        wings.quadTo(at + QPointF(7, -9), at + QPointF(14, -4));
-        painter.drawPath(wings);
+        painter.drawPath(birdWings(at, QPointF(14, 4), QPointF(7, 9)));
     }
     painter.setPen(Qt::NoPen);
 }

@@ -239,11 +239,7 @@ void paintBirds(QPainter &painter) {
     painter.setBrush(Qt::NoBrush);
     const QPointF birds[] = {{520, 120}, {548, 132}, {500, 140}, {560, 108}};
     for (const QPointF &at : birds) {
-        QPainterPath wing;
-        wing.moveTo(at - QPointF(8, 2));
-        wing.quadTo(at - QPointF(4, 5), at);
-        wing.quadTo(at + QPointF(4, -5), at + QPointF(8, -2));
-        painter.drawPath(wing);
+        painter.drawPath(birdWings(at, QPointF(8, 2), QPointF(4, 5)));
     }
     painter.setPen(Qt::NoPen);
 }

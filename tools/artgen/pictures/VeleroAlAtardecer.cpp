@@ -112,11 +112,7 @@ void paintBirds(QPainter &painter) {
     painter.setBrush(Qt::NoBrush);
     const QPointF birds[] = {{1240, 180}, {1290, 205}, {1200, 220}, {1330, 160}, {1160, 250}};
     for (const QPointF &at : birds) {
-        QPainterPath wings;
-        wings.moveTo(at - QPointF(13, 3));
-        wings.quadTo(at - QPointF(6, 8), at);
-        wings.quadTo(at + QPointF(6, -8), at + QPointF(13, -3));
-        painter.drawPath(wings);
+        painter.drawPath(birdWings(at, QPointF(13, 3), QPointF(6, 8)));
     }
     painter.setPen(Qt::NoPen);
 }
