@@ -11,8 +11,9 @@ namespace {
 
 // One picture file open for decoding. The reader gets the open file rather than its name, as it
 // would otherwise try the name with each picture suffix appended when the file is missing.
-// Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG
-// decoder pads a cut-off file with grey instead of failing, and that read is the only sign of it.
+// Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG and
+// GIF decoders show what they have of a cut-off file instead of failing, and that read is the
+// only sign of it.
 class PictureSource : public QFile {
 public:
     explicit PictureSource(const QString &path)
@@ -32,7 +33,17 @@ public:
 
     QSize naturalSize() { return turnsSideways() ? storedSize().transposed() : storedSize(); }
 
-    bool isPicture() { return m_reader.canRead() && m_reader.size().isValid(); }
+    // Only a JPEG is scaled while it is decoded. Any other picture is read pixel by pixel, and one
+    // larger than Qt would decode whole takes seconds for every thumbnail and every board: a flat
+    // PNG of 20000 x 20000 pixels is one megabyte on disk.
+    bool isPicture() {
+        const QSize size = m_reader.size();
+        if (!m_reader.canRead() || !size.isValid())
+            return false;
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        return m_reader.format() == "jpeg" || limit == 0
+            || qint64(size.width()) * size.height() * 4 <= limit;
+    }
 
     // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
     QImage read(QSize storedTarget = {}) {
@@ -42,9 +53,14 @@ public:
             m_reader.setScaledSize(storedTarget);
         }
         // Asked before reading: afterwards the reader probes the file at its end and finds nothing.
-        const bool isJpeg = m_reader.format() == "jpeg";
+        const QByteArray format = m_reader.format();
+        // libpng prints its complaint about a cut-off file to the terminal, past any filter.
+        if (format == "png" && !endsWithPngEnd())
+            return {};
+        // Only the decoder's own reads count: the GIF reader scans every frame to give the size.
+        m_readPastEnd = false;
         QImage image = m_reader.read();
-        if (isJpeg && m_readPastEnd)
+        if ((format == "jpeg" || format == "gif") && m_readPastEnd)
             return {};
         return image;
     }
@@ -58,6 +74,14 @@ protected:
     }
 
 private:
+    // Read apart from the decoder, whose place in the file must not move.
+    bool endsWithPngEnd() const {
+        static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+        QFile tail(fileName());
+        return tail.open(QIODevice::ReadOnly) && tail.size() >= pngEnd.size()
+            && tail.seek(tail.size() - pngEnd.size()) && tail.read(pngEnd.size()) == pngEnd;
+    }
+
     PictureWarningFilter m_quiet;
     QImageReader m_reader;
     bool m_readPastEnd = false;

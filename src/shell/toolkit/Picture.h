@@ -8,8 +8,8 @@
 namespace quilterama {
 
 // All of these return QImage, never QPixmap, so that worker threads may call them. Every failure
-// (empty name, missing or unreadable file, not a picture, cut-off JPEG) gives a null image or an
-// invalid size. The format is found from the content, so the file name's suffix does not matter.
+// (empty name, missing or unreadable file, not a picture, cut-off JPEG, GIF or PNG) gives a null
+// image or an invalid size. The format is found from the content, so the file name's suffix does not matter.
 // Sizes are as shown, with the EXIF orientation applied.
 
 // The picture at its natural size. Null when it is larger than Qt's image allocation limit
@@ -23,7 +23,8 @@ QSize PictureNaturalSize(const QString &path);
 // side is at most the natural one. A JPEG is scaled while it is decoded, so memory follows target.
 QImage LoadPictureScaled(const QString &path, QSize target);
 
-// Whether the header names a picture of a valid size; nothing is decoded.
+// Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
+// but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);
 
 } // namespace quilterama
