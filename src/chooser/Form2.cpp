@@ -144,15 +144,19 @@ void Form2::Form_Unload()
 void Form2::Command1_Click(int Index)
 {
     if (Index == kForward) {
-        // Forward only onto a page that holds a picture; the last page disables it instead.
-        if (m_pageOffset + kPageSize < File1.ListCount()) {
-            m_pageOffset += kPageSize;
-            ShowThumbnailPage();
-            Command1(kBack).setEnabled(true);
-            m_sounds.play(kPageCue);
-        } else {
+        // Forward only onto a page that holds a picture; the last page disables it instead. The
+        // entries after this page may all turn out to be broken once they are decoded.
+        const int next = m_pageOffset + kPageSize;
+        const QList<LoadedPicture> page
+            = next < File1.ListCount() ? loadPageThumbnails(next) : QList<LoadedPicture>();
+        if (page.isEmpty()) {
             Command1(kForward).setEnabled(false);
+            return;
         }
+        m_pageOffset = static_cast<std::int16_t>(next);
+        showPage(page);
+        Command1(kBack).setEnabled(true);
+        m_sounds.play(kPageCue);
         return;
     }
     if (m_pageOffset > kPageSize - 1) {
@@ -206,7 +210,11 @@ void Form2::Image1_Click(int Index)
 
 void Form2::ShowThumbnailPage()
 {
-    const QList<LoadedPicture> page = loadPageThumbnails();
+    showPage(loadPageThumbnails(m_pageOffset));
+}
+
+void Form2::showPage(const QList<LoadedPicture> &page)
+{
     for (int s = 0; s < kPageSize; ++s) {
         if (s < page.size())
             showThumbnail(Image1(s), page.at(s));
@@ -215,12 +223,12 @@ void Form2::ShowThumbnailPage()
     }
 }
 
-QList<LoadedPicture> Form2::loadPageThumbnails()
+QList<LoadedPicture> Form2::loadPageThumbnails(int offset)
 {
     // An entry whose header passed but which does not decode (a cut-off file) leaves the list, and
     // the entries after it move up, so a page has no hole in it.
     QList<LoadedPicture> page;
-    int next = m_pageOffset;
+    int next = offset;
     while (page.size() < kPageSize && next < File1.ListCount()) {
         const int wanted
             = std::min(kPageSize - static_cast<int>(page.size()), File1.ListCount() - next);

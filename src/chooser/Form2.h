@@ -69,7 +69,9 @@ private:
     void Image1_Click(int Index);
 
     void ShowThumbnailPage();
-    QList<LoadedPicture> loadPageThumbnails();
+    // The thumbnails of the page that starts at list index offset, broken entries dropped.
+    QList<LoadedPicture> loadPageThumbnails(int offset);
+    void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void LoadLanguage();
     void setPanelFonts();
