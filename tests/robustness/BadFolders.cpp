@@ -1,0 +1,131 @@
+// Filling program folders with the files players' folders hold.
+#include "BadFolders.h"
+
+#include "PictureFixtures.h"
+
+namespace quilterama::robustness {
+namespace {
+
+QByteArray Jpeg(QSize size, QColor colour)
+{
+    return Encoded(FlatPicture(size, colour), "JPEG");
+}
+
+// Generated once: streaming a gigabyte of rows through the compressor takes a moment.
+const QByteArray &PngBomb()
+{
+    static const QByteArray bomb = FlatPngBomb(20000, 20000);
+    return bomb;
+}
+
+} // namespace
+
+void AddFlat(ProgramFolder &folder, const QString &name, const char *format, QSize size)
+{
+    const QColor colour = folder.nextColour();
+    folder.addPicture(name, Encoded(FlatPicture(size, colour), format), colour, size);
+}
+
+void AddGoodPictures(ProgramFolder &folder)
+{
+    AddFlat(folder, QStringLiteral("colcha.bmp"), "BMP", QSize(300, 200));
+    AddFlat(folder, QStringLiteral("jardin.jpg"), "JPEG", QSize(400, 300));
+}
+
+void AddCmyk(ProgramFolder &folder)
+{
+    const QColor colour = folder.nextColour();
+    folder.addPicture(QStringLiteral("imprenta cmyk.jpg"), CmykJpeg(QSize(120, 90), colour), colour,
+                      QSize(120, 90));
+}
+
+void AddProgressive(ProgramFolder &folder)
+{
+    const QColor colour = folder.nextColour();
+    folder.addPicture(QStringLiteral("progresiva.jpg"),
+                      ProgressiveJpeg(FlatPicture(QSize(320, 240), colour)), colour,
+                      QSize(320, 240));
+}
+
+void AddDeepPng(ProgramFolder &folder)
+{
+    const QColor colour = folder.nextColour();
+    folder.addPicture(QStringLiteral("profunda.png"), DeepPng(QSize(160, 100), colour), colour,
+                      QSize(160, 100));
+}
+
+void AddAnimatedGif(ProgramFolder &folder)
+{
+    const QColor first = folder.nextColour();
+    const QColor second = folder.nextColour();
+    folder.addPicture(QStringLiteral("animada.gif"), AnimatedGif(QSize(90, 60), first, second),
+                      first, QSize(90, 60));
+}
+
+void AddSideways(ProgramFolder &folder)
+{
+    const QColor colour = folder.nextColour();
+    folder.addPicture(QStringLiteral("girada.jpg"),
+                      SidewaysJpeg(FlatPicture(QSize(240, 120), colour)), colour, QSize(120, 240));
+}
+
+void AddOnePixel(ProgramFolder &folder)
+{
+    AddFlat(folder, QStringLiteral("punto.png"), "PNG", QSize(1, 1));
+}
+
+void AddOddNames(ProgramFolder &folder)
+{
+    AddFlat(folder, QStringLiteral("  con   espacios .png"), "PNG", QSize(50, 40));
+    AddFlat(folder, QStringLiteral("Ñandú en el jardín.jpg"), "JPEG", QSize(60, 40));
+    AddFlat(folder, QStringLiteral("-rf --help.bmp"), "BMP", QSize(40, 60));
+    AddFlat(folder, QStringLiteral("barra\\invertida.png"), "PNG", QSize(70, 30));
+}
+
+void AddLinks(ProgramFolder &folder)
+{
+    folder.link(QStringLiteral("imagenes/rota.jpg"), QStringLiteral("no-existe.jpg"));
+    const QColor colour = folder.nextColour();
+    folder.makeFolder(QStringLiteral("otras"));
+    folder.write(QStringLiteral("otras/lejana.jpg"), Jpeg(QSize(100, 80), colour));
+    folder.link(QStringLiteral("imagenes/enlace.jpg"), QStringLiteral("../otras/lejana.jpg"));
+    folder.notePicture({ QStringLiteral("enlace.jpg"), colour, QSize(100, 80) });
+}
+
+void AddCutOff(ProgramFolder &folder)
+{
+    const QImage noisy = NoisyPicture(QSize(300, 200));
+    folder.write(QStringLiteral("imagenes/cortada.jpg"), CutOff(Encoded(noisy, "JPEG"), 0.5));
+    folder.write(QStringLiteral("imagenes/cortada.png"), CutOff(Encoded(noisy, "PNG"), 0.5));
+    folder.write(QStringLiteral("imagenes/cortada.gif"), CutOff(NoisyGif(QSize(300, 200)), 0.5));
+}
+
+void AddNotPictures(ProgramFolder &folder)
+{
+    folder.write(QStringLiteral("imagenes/vacia.jpg"), {});
+    folder.write(QStringLiteral("imagenes/notas.txt"), "Fotos de las vacaciones\n");
+    folder.write(QStringLiteral("imagenes/carta.gif"), "Querida abuela:\n");
+    folder.makeFolder(QStringLiteral("imagenes/carpeta.jpg"));
+    folder.makeFifo(QStringLiteral("imagenes/tuberia.png"));
+}
+
+void AddHuge(ProgramFolder &folder)
+{
+    folder.write(QStringLiteral("imagenes/bomba.png"), PngBomb());
+    folder.write(QStringLiteral("imagenes/gigante.jpg"), HugeHeaderJpeg(65000, 65000));
+}
+
+void AddEveryKind(ProgramFolder &folder)
+{
+    for (const auto add :
+         { AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive, AddDeepPng,
+           AddAnimatedGif, AddSideways, AddOnePixel, AddHuge, AddLinks, AddOddNames })
+        add(folder);
+}
+
+void WriteLanguage(ProgramFolder &folder, const QByteArray &bytes)
+{
+    folder.write(QStringLiteral("configuracion/idioma.txt"), bytes);
+}
+
+} // namespace quilterama::robustness

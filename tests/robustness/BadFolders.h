@@ -1,0 +1,45 @@
+// The files players' folders hold, good and bad, each kind added to a program folder by its own
+// function; the real pictures among them are noted in the folder.
+#pragma once
+
+#include "ProgramFolder.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+namespace quilterama::robustness {
+
+// A picture of one colour from the folder's set, written by Qt in format.
+void AddFlat(ProgramFolder &folder, const QString &name, const char *format, QSize size);
+// Two plain pictures, so the chooser has something to show beside the odd files.
+void AddGoodPictures(ProgramFolder &folder);
+
+// Real pictures in forms a simple reader gets wrong.
+void AddCmyk(ProgramFolder &folder);
+void AddProgressive(ProgramFolder &folder);
+void AddDeepPng(ProgramFolder &folder);
+// Shown by its first frame.
+void AddAnimatedGif(ProgramFolder &folder);
+// Stored wide, shown tall.
+void AddSideways(ProgramFolder &folder);
+void AddOnePixel(ProgramFolder &folder);
+// Spaces, accents, a leading dash and a backslash.
+void AddOddNames(ProgramFolder &folder);
+// One link to a missing file, one to a picture in another folder.
+void AddLinks(ProgramFolder &folder);
+
+// Files that are no pictures to play with.
+// A JPEG, a PNG and a GIF cut off halfway.
+void AddCutOff(ProgramFolder &folder);
+// An empty file, text files, a folder and a pipe, all named as pictures.
+void AddNotPictures(ProgramFolder &folder);
+// A flat 20000 x 20000 PNG of 1 MB, and a JPEG whose header claims 65000 x 65000.
+void AddHuge(ProgramFolder &folder);
+
+// All of the above in one folder.
+void AddEveryKind(ProgramFolder &folder);
+
+void WriteLanguage(ProgramFolder &folder, const QByteArray &bytes);
+
+} // namespace quilterama::robustness

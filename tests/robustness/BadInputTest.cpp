@@ -1,0 +1,444 @@
+// The whole game over program folders that players could have: pictures that are broken, odd or
+// huge, files that are no pictures, missing asset folders and language files that are not text.
+// In every case the game goes on, offers exactly the real pictures, and prints nothing alarming.
+#include "BadFolders.h"
+#include "Driving.h"
+#include "MessageWatch.h"
+#include "PictureFixtures.h"
+#include "ProgramFolder.h"
+
+#include "shell/toolkit/Program.h"
+#include "shell/toolkit/QtSoundCues.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+using namespace quilterama;
+using namespace quilterama::robustness;
+
+namespace {
+
+using Picture = ProgramFolder::Picture;
+
+// What the language file put on the screens: the chooser's seven captions, and the win message
+// once a game has been won.
+struct Texts
+{
+    QStringList captions;
+    std::optional<QString> winMessage;
+};
+
+// The shipped file's texts: line 1 for the win dialog, lines 2 to 8 for the chooser.
+void ShippedTexts(const Texts &texts)
+{
+    QCOMPARE(texts.captions,
+             (QStringList { QStringLiteral("Columnas"), QStringLiteral("Filas"),
+                            QStringLiteral("Muy fácil"), QStringLiteral("Fácil"),
+                            QStringLiteral("Normal"), QStringLiteral("Difícil"),
+                            QStringLiteral("Muy difícil") }));
+    if (texts.winMessage)
+        QCOMPARE(*texts.winMessage, QStringLiteral("¡Enhorabuena!"));
+}
+
+void NoTexts(const Texts &texts)
+{
+    QCOMPARE(texts.captions, QStringList(7, QString()));
+    if (texts.winMessage)
+        QCOMPARE(*texts.winMessage, QString());
+}
+
+struct Case
+{
+    const char *name;
+    std::function<void(ProgramFolder &)> make;
+    std::function<void(const Texts &)> checkTexts = ShippedTexts;
+    // Whether the files are read as a player's account reads them, not as root does.
+    bool asPlayer = false;
+};
+
+const QString kUnreadable = QStringLiteral("imagenes/prohibida.png");
+
+void AddUnreadable(ProgramFolder &folder)
+{
+    folder.write(kUnreadable, Encoded(FlatPicture(QSize(80, 60), Qt::gray), "PNG"));
+    QFile::setPermissions(folder.filePath(kUnreadable), {});
+}
+
+const QList<Case> &Cases()
+{
+    static const QList<Case> cases {
+        { "cut-off JPEG, PNG and GIF",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddCutOff(f);
+          } },
+        { "empty, text, folder and pipe named as pictures",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddNotPictures(f);
+          } },
+        { "CMYK JPEG",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddCmyk(f);
+          } },
+        { "progressive JPEG",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddProgressive(f);
+          } },
+        { "16-bit PNG",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddDeepPng(f);
+          } },
+        { "animated GIF",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddAnimatedGif(f);
+          } },
+        { "JPEG turned by its EXIF orientation",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddSideways(f);
+          } },
+        { "1 x 1 picture",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddOnePixel(f);
+          } },
+        { "20000 x 20000 PNG and a JPEG claiming 65000 x 65000",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddHuge(f);
+          } },
+        { "unreadable picture",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddUnreadable(f);
+          },
+          ShippedTexts, true },
+        { "links to a missing file and to a picture elsewhere",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddLinks(f);
+          } },
+        { "names with spaces, accents, a leading dash and a backslash",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              AddOddNames(f);
+          } },
+        { "all of them in one folder", AddEveryKind },
+        { "nine pictures, then only cut-off ones",
+          [](ProgramFolder &f) {
+              for (int k = 0; k < 9; ++k)
+                  AddFlat(f, QStringLiteral("foto %1.png").arg(k), "PNG", QSize(90, 60));
+              const QByteArray jpeg = Encoded(NoisyPicture(QSize(300, 200)), "JPEG");
+              for (int k = 0; k < 3; ++k)
+                  f.write(QStringLiteral("imagenes/zeta %1.jpg").arg(k), CutOff(jpeg, 0.4));
+          } },
+        { "no pictures folder",
+          [](ProgramFolder &f) {
+              f.removeFolder(QStringLiteral("imagenes"));
+          } },
+        { "no sounds folder",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              f.removeFolder(QStringLiteral("sonidos"));
+          } },
+        { "no configuration folder",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              f.removeFolder(QStringLiteral("configuracion"));
+          },
+          NoTexts },
+        { "no asset folders at all",
+          [](ProgramFolder &f) {
+              for (const char *folder : { "imagenes", "sonidos", "configuracion" })
+                  f.removeFolder(QString::fromLatin1(folder));
+          },
+          NoTexts },
+        { "no language file",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              f.remove(QStringLiteral("configuracion/idioma.txt"));
+          },
+          NoTexts },
+        { "binary language file",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              WriteLanguage(f, Encoded(NoisyPicture(QSize(40, 30)), "BMP"));
+          },
+          [](const Texts &texts) {
+              QVERIFY(texts.winMessage.has_value());
+          } },
+        { "language file of one line of 5 MB",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              WriteLanguage(f, QByteArray(5 << 20, 'a'));
+          },
+          [](const Texts &texts) {
+              // A file of one line gives all seven captions and the message that line.
+              QVERIFY(texts.winMessage.has_value());
+              QVERIFY(texts.winMessage->startsWith(QStringLiteral("aaaa")));
+              QCOMPARE(texts.captions, QStringList(7, *texts.winMessage));
+          } },
+        { "language file in Latin-1",
+          [](ProgramFolder &f) {
+              AddGoodPictures(f);
+              WriteLanguage(f,
+                            QStringLiteral("¡Enhorabuena!\nColumnas\nFilas\nMuy fácil\n"
+                                           "Fácil\nNormal\nDifícil\nMuy difícil\n")
+                                .toLatin1());
+          } },
+    };
+    return cases;
+}
+
+// While it lives, this thread reads files as a player's account does. Root reads files whatever
+// their permissions, so as root the thread's file-system user becomes nobody, which takes that
+// right away; files the game would read stay readable to everyone.
+class ReadingAsPlayer
+{
+public:
+    ReadingAsPlayer()
+        : m_asRoot(geteuid() == 0)
+    {
+        if (m_asRoot)
+            setfsuid(kNobody);
+    }
+    ~ReadingAsPlayer()
+    {
+        if (m_asRoot)
+            setfsuid(0);
+    }
+    ReadingAsPlayer(const ReadingAsPlayer &) = delete;
+    ReadingAsPlayer &operator=(const ReadingAsPlayer &) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_asRoot;
+};
+
+int ColourDistance(QColor a, QColor b)
+{
+    return std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                      std::abs(a.blue() - b.blue()) });
+}
+
+QColor CentreColour(const QImage &pixels)
+{
+    return pixels.isNull() ? QColor() : pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+}
+
+// The real picture of the folder that shows this colour, if one does.
+std::optional<Picture> PictureOfColour(const ProgramFolder &folder, QColor colour)
+{
+    for (const Picture &picture : folder.pictures())
+        if (ColourDistance(picture.colour, colour) <= 40)
+            return picture;
+    return std::nullopt;
+}
+
+// One run of the program over a folder, from its splash screen on.
+class Session
+{
+public:
+    explicit Session(const ProgramFolder &folder)
+        : m_folder(folder)
+        , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()),
+                 std::make_unique<NoMoveDraws>())
+    { }
+
+    ScreenFlow &flow() { return m_flow; }
+
+    void toChooser()
+    {
+        m_flow.start();
+        QVERIFY(m_flow.splash() && m_flow.splash()->isVisible());
+        ClickAt(*m_flow.splash(), kSplashPicture);
+        QVERIFY(m_flow.chooser());
+        QCOMPARE(Form::activeScreen(), m_flow.chooser());
+    }
+
+    // Clicks every frame of every page. A frame that shows a picture starts a game on it, and
+    // the change-picture button comes back; an empty frame does nothing.
+    void clickEveryFrame()
+    {
+        Form2 &chooser = *m_flow.chooser();
+        QSignalSpy chosen(&chooser, &Form2::pictureChosen);
+        for (;;) {
+            bool emptyFrameSeen = false;
+            for (int s = 0; s < 9; ++s) {
+                ImageControl &frame = chooser.Image1(s);
+                const bool shows = !frame.Picture().isNull();
+                QVERIFY2(!shows || !emptyFrameSeen,
+                         qPrintable(QStringLiteral("page %1 has a hole before frame %2")
+                                        .arg(chooser.PageOffset())
+                                        .arg(s)));
+                emptyFrameSeen = emptyFrameSeen || !shows;
+                const qsizetype before = chosen.count();
+                ClickCentre(frame);
+                if (!shows) {
+                    QCOMPARE(chosen.count(), before);
+                    continue;
+                }
+                QCOMPARE(chosen.count(), before + 1);
+                checkChosenGame(frame);
+                if (QTest::currentTestFailed())
+                    return;
+                ClickCentre(*m_flow.board()->Command9);
+                QCOMPARE(Form::activeScreen(), &chooser);
+            }
+            const int offset = chooser.PageOffset();
+            ClickCentre(chooser.Command1(0));
+            if (chooser.PageOffset() == offset)
+                break;
+            QVERIFY2(!chooser.Image1(0).Picture().isNull(),
+                     qPrintable(QStringLiteral("page %1 shows no picture").arg(offset + 9)));
+        }
+    }
+
+    // Back on the first page, the first picture once more, won with two shifts of its first
+    // column; the win dialog's new-game button leads back to the chooser.
+    void winAGame()
+    {
+        Form2 &chooser = *m_flow.chooser();
+        while (chooser.PageOffset() > 0)
+            ClickCentre(chooser.Command1(1));
+        ClickCentre(chooser.Image1(0));
+        Form3 &board = *m_flow.board();
+        QTRY_VERIFY(!board.Timer1->Enabled());
+        ClickCentre(board.Command1(0));
+        ClickCentre(board.Command1(0));
+        QTRY_VERIFY(m_flow.winDialog());
+        m_texts.winMessage = WinMessage(*m_flow.winDialog());
+        ClickAt(*m_flow.winDialog(), kNewGame);
+        QCOMPARE(Form::activeScreen(), &chooser);
+    }
+
+    Texts texts()
+    {
+        const Form2 &chooser = *m_flow.chooser();
+        m_texts.captions = QStringList { chooser.Label1(0).Caption(), chooser.Label1(1).Caption() };
+        for (int k = 0; k < 5; ++k)
+            m_texts.captions.append(chooser.Command3(k).Caption());
+        return m_texts;
+    }
+
+    const QStringList &offered() const { return m_offered; }
+
+private:
+    // The frame's picture is a real one of the folder, the game is on that file, and its board
+    // shows it.
+    void checkChosenGame(const ImageControl &frame)
+    {
+        const std::optional<Picture> picture
+            = PictureOfColour(m_folder, CentreColour(frame.Picture().pixels()));
+        const QString path = QString::fromStdString(m_flow.settings().PicturePath);
+        QVERIFY2(picture, qPrintable(path + QStringLiteral(" is offered, but is no real picture")));
+        QCOMPARE(frame.Picture().naturalSize(), picture->natural);
+        QCOMPARE(path, m_folder.filePath(QStringLiteral("imagenes/") + picture->name));
+        Form3 *board = m_flow.board();
+        QVERIFY(board && board->isVisible());
+        QCOMPARE(Form::activeScreen(), board);
+        board->setSlideSpeed(kFastSlide);
+        board->Timer1->setInterval(1);
+        board->Timer2->setInterval(1);
+        QCOMPARE(board->Picture1.count(), 6);
+        QCOMPARE(PictureOfColour(m_folder, CentreColour(board->Picture2->Picture().pixels()))->name,
+                 picture->name);
+        m_offered.append(picture->name);
+    }
+
+    const ProgramFolder &m_folder;
+    ScreenFlow m_flow;
+    QStringList m_offered;
+    Texts m_texts;
+};
+
+QStringList Names(const QList<Picture> &pictures)
+{
+    QStringList names;
+    for (const Picture &picture : pictures)
+        names.append(picture.name);
+    return names;
+}
+
+} // namespace
+
+class BadInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        WatchMessages();
+        setEndProgramHandler([this] { ++m_ends; });
+    }
+
+    void init()
+    {
+        m_ends = 0;
+        TakeAlarmingMessages();
+    }
+
+    void gameGoesOnWithWhatItCanUse_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < Cases().size(); ++i)
+            QTest::newRow(Cases().at(i).name) << i;
+    }
+
+    void gameGoesOnWithWhatItCanUse()
+    {
+        QFETCH(int, index);
+        const Case &row = Cases().at(index);
+        ProgramFolder folder;
+        row.make(folder);
+        if (QTest::currentTestFailed())
+            return;
+        std::optional<ReadingAsPlayer> player;
+        if (row.asPlayer) {
+            player.emplace();
+            if (QFile(folder.filePath(kUnreadable)).open(QIODevice::ReadOnly))
+                QSKIP("this account reads files whatever their permissions");
+        }
+
+        Session session(folder);
+        session.toChooser();
+        if (QTest::currentTestFailed())
+            return;
+        session.clickEveryFrame();
+        if (QTest::currentTestFailed())
+            return;
+        QStringList offered = session.offered();
+        QStringList real = Names(folder.pictures());
+        offered.sort();
+        real.sort();
+        QCOMPARE(offered, real);
+        if (!real.isEmpty())
+            session.winAGame();
+        if (QTest::currentTestFailed())
+            return;
+        const Texts texts = session.texts();
+        row.checkTexts(texts);
+        QCOMPARE(m_ends, 0);
+        const QStringList alarming = TakeAlarmingMessages();
+        QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
+    }
+
+private:
+    int m_ends = 0;
+};
+
+QTEST_MAIN(BadInputTest)
+#include "BadInputTest.moc"

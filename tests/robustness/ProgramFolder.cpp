@@ -1,0 +1,98 @@
+// The temporary program folder.
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace quilterama::robustness {
+namespace {
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QString &name : QDir(from).entryList(QDir::Files))
+        if (!QFile::copy(from + u'/' + name, to + u'/' + name))
+            qFatal("cannot copy %s", qPrintable(name));
+}
+
+} // namespace
+
+ProgramFolder::ProgramFolder()
+{
+    if (!m_root.isValid())
+        qFatal("no temporary folder");
+    // Open to every user, as an installed game's folder is, so a test may read it as another.
+    QFile::setPermissions(m_root.path(),
+                          QFile::permissions(m_root.path()) | QFile::ReadOther | QFile::ExeOther
+                              | QFile::ReadGroup | QFile::ExeGroup);
+    const QString shipped = QStringLiteral(QUILTERAMA_ASSETS_DIR);
+    copyFolder(shipped + QStringLiteral("/sonidos"), filePath(QStringLiteral("sonidos")));
+    copyFolder(shipped + QStringLiteral("/configuracion"),
+               filePath(QStringLiteral("configuracion")));
+    makeFolder(QStringLiteral("imagenes"));
+}
+
+QString ProgramFolder::filePath(const QString &relative) const
+{
+    return m_root.path() + u'/' + relative;
+}
+
+QColor ProgramFolder::nextColour()
+{
+    static const QColor palette[] {
+        { 220, 30, 30 },  { 30, 170, 40 },  { 40, 60, 220 },  { 235, 215, 30 },  { 200, 40, 200 },
+        { 30, 200, 210 }, { 245, 130, 20 }, { 110, 30, 160 }, { 120, 70, 30 },   { 250, 150, 185 },
+        { 15, 25, 90 },   { 110, 125, 15 }, { 20, 20, 20 },   { 250, 250, 250 },
+    };
+    if (m_colours == int(std::size(palette)))
+        qFatal("more pictures in one folder than colours to tell them apart");
+    return palette[m_colours++];
+}
+
+void ProgramFolder::addPicture(const QString &name, const QByteArray &bytes, QColor colour,
+                               QSize natural)
+{
+    write(QStringLiteral("imagenes/") + name, bytes);
+    notePicture({ name, colour, natural });
+}
+
+void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const
+{
+    QFile file(filePath(relative));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+void ProgramFolder::makeFolder(const QString &relative) const
+{
+    if (!QDir().mkpath(filePath(relative)))
+        qFatal("cannot make %s", qPrintable(relative));
+}
+
+void ProgramFolder::removeFolder(const QString &relative) const
+{
+    if (!QDir(filePath(relative)).removeRecursively())
+        qFatal("cannot remove %s", qPrintable(relative));
+}
+
+void ProgramFolder::remove(const QString &relative) const
+{
+    if (!QFile::remove(filePath(relative)))
+        qFatal("cannot remove %s", qPrintable(relative));
+}
+
+void ProgramFolder::link(const QString &relative, const QString &target) const
+{
+    if (!QFile::link(target, filePath(relative)))
+        qFatal("cannot link %s", qPrintable(relative));
+}
+
+void ProgramFolder::makeFifo(const QString &relative) const
+{
+    if (mkfifo(QFile::encodeName(filePath(relative)).constData(), 0644) != 0)
+        qFatal("cannot make the pipe %s", qPrintable(relative));
+}
+
+} // namespace quilterama::robustness

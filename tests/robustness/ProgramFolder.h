@@ -1,0 +1,56 @@
+// A temporary program folder holding the shipped cues, language file and button bitmaps, and a
+// pictures folder that a test fills with good and bad files.
+#pragma once
+
+#include "shell/toolkit/AssetPaths.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace quilterama::robustness {
+
+class ProgramFolder
+{
+public:
+    // A picture the game should offer: its file name, its one colour and its natural size.
+    struct Picture
+    {
+        QString name;
+        QColor colour;
+        QSize natural;
+    };
+
+    ProgramFolder();
+
+    QString path() const { return m_root.path(); }
+    AssetPaths assets() const { return AssetPaths(m_root.path()); }
+    // relative is below the program folder, with forward slashes.
+    QString filePath(const QString &relative) const;
+
+    // The next of a set of colours far enough apart to tell every picture of a folder by it.
+    QColor nextColour();
+    // A file of the pictures folder that is a real picture, shown as colour at natural size.
+    void addPicture(const QString &name, const QByteArray &bytes, QColor colour, QSize natural);
+    // A file the game cannot use as a picture, below the program folder.
+    void write(const QString &relative, const QByteArray &bytes) const;
+    void makeFolder(const QString &relative) const;
+    void removeFolder(const QString &relative) const;
+    void remove(const QString &relative) const;
+    // A symbolic link at relative that points at target, as written.
+    void link(const QString &relative, const QString &target) const;
+    void makeFifo(const QString &relative) const;
+
+    const QList<Picture> &pictures() const { return m_pictures; }
+    void notePicture(const Picture &picture) { m_pictures.append(picture); }
+
+private:
+    QTemporaryDir m_root;
+    QList<Picture> m_pictures;
+    int m_colours = 0;
+};
+
+} // namespace quilterama::robustness
