@@ -408,6 +408,7 @@ private slots:
             return;
         std::optional<ReadingAsPlayer> player;
         if (row.asPlayer) {
+            folder.openToEveryone();
             player.emplace();
             if (QFile(folder.filePath(kUnreadable)).open(QIODevice::ReadOnly))
                 QSKIP("this account reads files whatever their permissions");

@@ -2,7 +2,9 @@
 #include "ProgramFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -23,10 +25,6 @@ ProgramFolder::ProgramFolder()
 {
     if (!m_root.isValid())
         qFatal("no temporary folder");
-    // Open to every user, as an installed game's folder is, so a test may read it as another.
-    QFile::setPermissions(m_root.path(),
-                          QFile::permissions(m_root.path()) | QFile::ReadOther | QFile::ExeOther
-                              | QFile::ReadGroup | QFile::ExeGroup);
     const QString shipped = QStringLiteral(QUILTERAMA_ASSETS_DIR);
     copyFolder(shipped + QStringLiteral("/sonidos"), filePath(QStringLiteral("sonidos")));
     copyFolder(shipped + QStringLiteral("/configuracion"),
@@ -87,6 +85,25 @@ void ProgramFolder::link(const QString &relative, const QString &target) const
 {
     if (!QFile::link(target, filePath(relative)))
         qFatal("cannot link %s", qPrintable(relative));
+}
+
+void ProgramFolder::openToEveryone() const
+{
+    QDirIterator entries(m_root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                         QDirIterator::Subdirectories);
+    QStringList paths { m_root.path() };
+    while (entries.hasNext())
+        paths.append(entries.next());
+    for (const QString &path : paths) {
+        const QFile::Permissions own = QFile::permissions(path);
+        if (!(own & QFile::ReadOwner))
+            continue;
+        const bool folder = QFileInfo(path).isDir();
+        QFile::setPermissions(
+            path,
+            own | QFile::ReadGroup | QFile::ReadOther
+                | (folder ? QFile::ExeGroup | QFile::ExeOther : QFile::Permissions()));
+    }
 }
 
 void ProgramFolder::makeFifo(const QString &relative) const

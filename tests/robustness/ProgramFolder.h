@@ -43,6 +43,9 @@ public:
     // A symbolic link at relative that points at target, as written.
     void link(const QString &relative, const QString &target) const;
     void makeFifo(const QString &relative) const;
+    // Lets every user read what its owner may read, as in an installed game's folder; a file
+    // made unreadable stays so.
+    void openToEveryone() const;
 
     const QList<Picture> &pictures() const { return m_pictures; }
     void notePicture(const Picture &picture) { m_pictures.append(picture); }

@@ -1,0 +1,72 @@
+// The census of QObjects.
+#include "ObjectCensus.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <private/qhooks_p.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace quilterama::robustness {
+namespace {
+
+QMutex s_mutex;
+std::unordered_set<QObject *> s_alive;
+
+void added(QObject *object)
+{
+    QMutexLocker lock(&s_mutex);
+    s_alive.insert(object);
+}
+
+void removed(QObject *object)
+{
+    QMutexLocker lock(&s_mutex);
+    s_alive.erase(object);
+}
+
+bool isDesktop(const QObject *object)
+{
+    return object->isWidgetType()
+        && static_cast<const QWidget *>(object)->windowType() == Qt::Desktop;
+}
+
+// What Qt makes for itself the first time some input or call needs it, and then keeps: input
+// devices and the like below the application, and the desktop widget with its window.
+bool isQtsOwn(const QObject *object, const std::unordered_set<const QObject *> &desktopWindows)
+{
+    if (qobject_cast<const QThread *>(object) || isDesktop(object) || desktopWindows.count(object))
+        return true;
+    for (const QObject *up = object->parent(); up; up = up->parent())
+        if (up == QCoreApplication::instance())
+            return true;
+    return false;
+}
+
+} // namespace
+
+void ObjectCensus::start()
+{
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&added);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&removed);
+}
+
+int ObjectCensus::count()
+{
+    QMutexLocker lock(&s_mutex);
+    std::unordered_set<const QObject *> desktopWindows;
+    for (const QObject *object : s_alive)
+        if (isDesktop(object))
+            desktopWindows.insert(static_cast<const QWidget *>(object)->windowHandle());
+    return int(std::count_if(s_alive.begin(), s_alive.end(), [&](const QObject *object) {
+        return !isQtsOwn(object, desktopWindows);
+    }));
+}
+
+} // namespace quilterama::robustness

@@ -1,0 +1,430 @@
+// Thousands of random clicks, key presses and close requests on whatever screen is up, through
+// the window system's queue, over many runs of the program. After every action the board is
+// whole and standing on its slots; after every run nothing it made is left alive.
+// QUILTERAMA_SOAK_SEED replays a run; QUILTERAMA_SOAK_ACTIONS sets its length.
+#include "BadFolders.h"
+#include "Driving.h"
+#include "MessageWatch.h"
+#include "ObjectCensus.h"
+#include "ProgramFolder.h"
+
+#include "board/BoardLayout.h"
+#include "shell/toolkit/LongHandler.h"
+#include "shell/toolkit/Program.h"
+#include "shell/toolkit/SoundCues.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QThreadPool>
+#include <QWindow>
+#include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <cstdio>
+#include <random>
+
+#include <unistd.h>
+
+using namespace quilterama;
+using namespace quilterama::robustness;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultActions = 3000;
+#else
+constexpr int kDefaultActions = 6000;
+#endif
+
+// Enough runs of the program to see whether anything grows from one to the next.
+constexpr int kGames = 8;
+// A player's pace, scaled down with the board's two timers: a shuffle comes some four actions
+// after a build, the win dialog some eight after the solving shift, as at the designed one and
+// two seconds for a player who clicks every quarter of a second.
+constexpr int kPaceMs = 2;
+constexpr int kShuffleDelayMs = 4 * kPaceMs;
+constexpr int kWinDialogDelayMs = 8 * kPaceMs;
+
+class SilentCues : public SoundCues
+{
+public:
+    void play(const QString &) override { }
+};
+
+// The shuffle's draws from the run's own seed, so a failing run can be replayed.
+class SeededDraws : public RandomSource
+{
+public:
+    explicit SeededDraws(std::uint32_t seed)
+        : m_engine(seed)
+    { }
+    void reseedFromClock() override { }
+    float next() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(m_engine); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+std::uint32_t SeedFromEnvironment()
+{
+    bool given = false;
+    const std::uint32_t seed = qEnvironmentVariable("QUILTERAMA_SOAK_SEED").toUInt(&given);
+    return given ? seed : std::random_device()();
+}
+
+int ActionsFromEnvironment()
+{
+    bool given = false;
+    const int actions = qEnvironmentVariableIntValue("QUILTERAMA_SOAK_ACTIONS", &given);
+    return given && actions > 0 ? actions : kDefaultActions;
+}
+
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Runs what the window system has queued and every timer that is due, as the event loop would
+// between two of the player's actions; a held tick or activation runs from a posted event.
+void Settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+using Queue = QWindowSystemInterface;
+
+// The screens of a run that are loaded and shown.
+QList<Form *> ShownScreens(const ScreenFlow &flow)
+{
+    QList<Form *> shown;
+    for (Form *form : std::initializer_list<Form *> { flow.splash(), flow.chooser(), flow.board(),
+                                                      flow.winDialog() })
+        if (form && form->isVisible() && form->windowHandle())
+            shown.append(form);
+    return shown;
+}
+
+// One run of the program, driven by random input.
+class RandomPlayer
+{
+public:
+    RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
+        : m_random(random)
+        , m_flow(folder.assets(), std::make_unique<SilentCues>(),
+                 std::make_unique<SeededDraws>(random()))
+    {
+        m_flow.start();
+    }
+
+    const ScreenFlow &flow() const { return m_flow; }
+
+    // A few actions queued together, as a quick player makes them, then handled.
+    void act()
+    {
+        const int burst = chance(0.2) ? 2 + int(m_random() % 3) : 1;
+        for (int i = 0; i < burst; ++i)
+            queueOneAction();
+        QAbstractEventDispatcher::instance()->wakeUp();
+        Settle();
+        speedUpNewBoard();
+        QTest::qWait(kPaceMs);
+    }
+
+    // What the last actions did, for a failure message.
+    QString lastActions() const { return m_log.join(QStringLiteral("; ")); }
+
+private:
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_random) < p; }
+
+    template<class T>
+    const T &pick(const QList<T> &from)
+    {
+        return from.at(qsizetype(m_random() % std::uint32_t(from.size())));
+    }
+
+    void note(const QString &action)
+    {
+        m_log.append(action);
+        if (m_log.size() > 12)
+            m_log.removeFirst();
+    }
+
+    void queueOneAction()
+    {
+        const QList<Form *> shown = ShownScreens(m_flow);
+        if (shown.isEmpty())
+            return;
+        Form *active = Form::activeScreen();
+        if (!active || !shown.contains(active))
+            active = shown.first();
+        const double kind = std::uniform_real_distribution<double>(0, 1)(m_random);
+        if (kind < 0.58)
+            queueClick(*active, randomPoint(*active));
+        else if (kind < 0.68)
+            queueClickAgain(*active);
+        else if (kind < 0.76)
+            queueActivationAndClick(*pick(shown));
+        else if (kind < 0.99)
+            queueKey(*active);
+        else
+            queueClose(*pick(shown));
+    }
+
+    QPoint randomPoint(const Form &form)
+    {
+        return { int(m_random() % std::uint32_t(form.width())),
+                 int(m_random() % std::uint32_t(form.height())) };
+    }
+
+    void queueClick(Form &form, QPoint at)
+    {
+        QWindow *window = form.windowHandle();
+        const QPointF local(at);
+        const QPointF global = window->mapToGlobal(local);
+        Queue::handleMouseEvent<Queue::AsynchronousDelivery>(
+            window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        Queue::handleMouseEvent<Queue::AsynchronousDelivery>(
+            window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        m_lastClickOn = &form;
+        m_lastClick = at;
+        note(QStringLiteral("click %1 at %2,%3")
+                 .arg(form.metaObject()->className())
+                 .arg(at.x())
+                 .arg(at.y()));
+    }
+
+    // A player clicks the same place again often (an arrow twice, a double click): on a board
+    // two rows high, the same up arrow twice brings its column back, and may win the game.
+    void queueClickAgain(Form &form)
+    {
+        queueClick(form, m_lastClickOn == &form ? m_lastClick : randomPoint(form));
+    }
+
+    // A click on a screen behind the active one brings it to the front first, as a window
+    // manager does.
+    void queueActivationAndClick(Form &form)
+    {
+        Queue::handleWindowActivated<Queue::AsynchronousDelivery>(form.windowHandle(),
+                                                                  Qt::MouseFocusReason);
+        note(QStringLiteral("activate %1").arg(form.metaObject()->className()));
+        queueClick(form, randomPoint(form));
+    }
+
+    void queueKey(Form &form)
+    {
+        static const QList<int> keys { Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape,
+                                       Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down };
+        const int key = pick(keys);
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+            Queue::handleKeyEvent<Queue::AsynchronousDelivery>(form.windowHandle(), type, key,
+                                                               Qt::NoModifier);
+        note(QStringLiteral("key %1 to %2")
+                 .arg(QKeySequence(key).toString(), form.metaObject()->className()));
+    }
+
+    void queueClose(Form &form)
+    {
+        Queue::handleCloseEvent<Queue::AsynchronousDelivery>(form.windowHandle());
+        note(QStringLiteral("close %1").arg(form.metaObject()->className()));
+    }
+
+    void speedUpNewBoard()
+    {
+        Form3 *board = m_flow.board();
+        if (!board || board == m_spedUp)
+            return;
+        m_spedUp = board;
+        board->setSlideSpeed(kFastSlide);
+        board->Timer1->setInterval(kShuffleDelayMs);
+        board->Timer2->setInterval(kWinDialogDelayMs);
+    }
+
+    std::mt19937 &m_random;
+    ScreenFlow m_flow;
+    QPointer<Form3> m_spedUp;
+    QPointer<Form> m_lastClickOn;
+    QPoint m_lastClick;
+    QStringList m_log;
+};
+
+template<class T>
+int DirectChildren(const QWidget &parent)
+{
+    return int(parent.findChildren<T *>(QString(), Qt::FindDirectChildrenOnly).size());
+}
+
+// The board that exists is whole: its grid a permutation of the built area, exactly the controls
+// that area needs loaded, and every tile standing on the slot the grid gives it.
+QString BoardFault(Form3 &board)
+{
+    const int columns = board.Command1.count();
+    const int rows = board.Command2.count();
+    if (board.Command4.count() != columns || board.Command3.count() != rows || rows < 2
+        || rows > columns || columns > 7)
+        return QStringLiteral("arrow strips of %1, %2, %3 and %4")
+            .arg(columns)
+            .arg(rows)
+            .arg(board.Command3.count())
+            .arg(board.Command4.count());
+    if (board.Picture1.count() != columns * rows
+        || DirectChildren<PictureBox>(*board.client()) != columns * rows + 2
+        || DirectChildren<CommandButton>(*board.client()) != 2 * (columns + rows) + 4)
+        return QStringLiteral("%1 tiles and %2 buttons on a board of %3 x %4")
+            .arg(DirectChildren<PictureBox>(*board.client()))
+            .arg(DirectChildren<CommandButton>(*board.client()))
+            .arg(columns)
+            .arg(rows);
+    std::vector<bool> seen(std::size_t(columns * rows), false);
+    const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), columns, rows);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const int k = board.slotGrid().at(x, y);
+            if (k < 0 || k >= columns * rows || seen[std::size_t(k)])
+                return QStringLiteral("slot %1,%2 holds tile %3 again").arg(x).arg(y).arg(k);
+            seen[std::size_t(k)] = true;
+            const PictureBox &tile = board.Picture1(k);
+            const QPoint pixels(PixelPosition(layout.slotLeft(x)),
+                                PixelPosition(layout.slotTop(y)));
+            if (tile.Left() != layout.slotLeft(x) || tile.Top() != layout.slotTop(y)
+                || tile.Width() != layout.tile || tile.pos() != pixels)
+                return QStringLiteral("tile %1 at %2,%3 twips is off slot %4,%5")
+                    .arg(k)
+                    .arg(tile.Left())
+                    .arg(tile.Top())
+                    .arg(x)
+                    .arg(y);
+        }
+    }
+    return {};
+}
+
+QString Fault(const ScreenFlow &flow)
+{
+    if (!flow.settings().holdsInvariant())
+        return QStringLiteral("settings out of their bounds");
+    if (LongHandler::active())
+        return QStringLiteral("a slide still running between actions");
+    Form3 *board = flow.board();
+    if (!board)
+        return {};
+    if (board->work() == Form3::Work::Sliding || board->work() == Form3::Work::Shuffling)
+        return QStringLiteral("the board busy between actions");
+    return BoardFault(*board);
+}
+
+// Widgets alive, leaving out the desktop widget that Qt makes on first need.
+int LiveWidgets()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    return int(std::count_if(widgets.begin(), widgets.end(), [](const QWidget *widget) {
+        return widget->windowType() != Qt::Desktop;
+    }));
+}
+
+// What is left of the program after a run: objects, widgets and memory.
+struct Remains
+{
+    int objects;
+    int widgets;
+    qint64 resident;
+};
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ObjectCensus::start();
+        WatchMessages();
+        setEndProgramHandler([this] { m_ended = true; });
+        // Idle decoder threads would otherwise come and go between two counts.
+        QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    }
+
+    void randomInputKeepsEveryInvariant()
+    {
+        const std::uint32_t seed = SeedFromEnvironment();
+        const int actions = ActionsFromEnvironment();
+        std::printf("soak: %d actions, seed %u (replay with QUILTERAMA_SOAK_SEED=%u)\n", actions,
+                    seed, seed);
+        std::fflush(stdout);
+        std::mt19937 random(seed);
+        ProgramFolder folder;
+        AddGoodPictures(folder);
+        AddOddNames(folder);
+        AddCutOff(folder);
+        for (int k = 0; k < 5; ++k)
+            AddFlat(folder, QStringLiteral("foto %1.jpg").arg(k), "JPEG", QSize(320, 240));
+
+        QList<Remains> remains;
+        int done = 0;
+        for (int game = 0; done < actions; ++game) {
+            // Each run may take its share of the actions left, so there are at least kGames of
+            // them; most end sooner, at the exit button or a closed chooser.
+            const int cap = std::max(1, (actions - done) / std::max(1, kGames - game));
+            m_ended = false;
+            {
+                RandomPlayer player(folder, random);
+                for (int n = 0; n < cap && !m_ended; ++n, ++done) {
+                    player.act();
+                    const QString fault = Fault(player.flow());
+                    QVERIFY2(fault.isEmpty(),
+                             qPrintable(QStringLiteral("seed %1, action %2: %3 after %4")
+                                            .arg(seed)
+                                            .arg(done)
+                                            .arg(fault, player.lastActions())));
+                }
+            }
+            Settle();
+            remains.append({ ObjectCensus::count(), LiveWidgets(), ResidentBytes() });
+        }
+        std::printf("soak: %d runs of the program\n", int(remains.size()));
+        QVERIFY(remains.size() >= 3);
+        for (qsizetype game = 1; game < remains.size(); ++game)
+            QVERIFY2(remains.at(game).objects == remains.at(0).objects
+                         && remains.at(game).widgets == remains.at(0).widgets,
+                     qPrintable(QStringLiteral("run %1 left %2 objects and %3 widgets, the first "
+                                               "%4 and %5 (seed %6)")
+                                    .arg(game + 1)
+                                    .arg(remains.at(game).objects)
+                                    .arg(remains.at(game).widgets)
+                                    .arg(remains.at(0).objects)
+                                    .arg(remains.at(0).widgets)
+                                    .arg(seed)));
+        checkResidentMemory(remains);
+        const QStringList alarming = TakeAlarmingMessages();
+        QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
+    }
+
+private:
+    // The address sanitizer keeps freed memory in quarantine, so there the resident size only
+    // grows; its leak check at exit stands in for this one.
+    static void checkResidentMemory(const QList<Remains> &remains)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        Q_UNUSED(remains);
+#else
+        const qint64 growth = remains.last().resident - remains.at(2).resident;
+        QVERIFY2(
+            growth < 30 << 20,
+            qPrintable(
+                QStringLiteral("%1 MB more from the third run to the last").arg(growth >> 20)));
+#endif
+    }
+
+    bool m_ended = false;
+};
+
+QTEST_MAIN(SoakTest)
+#include "SoakTest.moc"
