@@ -6,7 +6,8 @@
 
 namespace quilterama {
 
-class SlotGrid {
+class SlotGrid
+{
 public:
     static constexpr int Size = 16;
 
@@ -19,7 +20,7 @@ public:
 private:
     static std::size_t indexOf(int x, int y);
 
-    std::array<std::int16_t, Size * Size> m_tiles{};
+    std::array<std::int16_t, Size * Size> m_tiles {};
 };
 
 } // namespace quilterama

@@ -12,20 +12,23 @@ namespace {
 
 constexpr double waterline = 690;
 
-struct Building {
+struct Building
+{
     QRectF body;
     QColor wall;
     int roof; // 0 flat, 1 spire, 2 stepped, 3 antenna
 };
 
-void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(0, 0, canvas.width(), waterline);
-    painter.fillRect(sky, verticalGradient(sky, {{0, QColor(8, 10, 35)},
-                                                 {0.55, QColor(35, 30, 85)},
-                                                 {1, QColor(125, 65, 110)}}));
+    painter.fillRect(
+        sky,
+        verticalGradient(
+            sky, {{0, QColor(8, 10, 35)}, {0.55, QColor(35, 30, 85)}, {1, QColor(125, 65, 110)}}));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
-        const QPointF at{rng.range(0, canvas.width()), rng.range(0, waterline * 0.6)};
+        const QPointF at {rng.range(0, canvas.width()), rng.range(0, waterline * 0.6)};
         const int brightness = 120 + rng.below(135);
         painter.setBrush(QColor(brightness, brightness, std::min(255, brightness + 30)));
         const double radius = rng.range(0.6, 1.8);
@@ -42,7 +45,8 @@ void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas) {
 }
 
 std::vector<Building> makeSkyline(Rng &rng, double left, double right, double minHeight,
-                                  double maxHeight, int darkness) {
+                                  double maxHeight, int darkness)
+{
     std::vector<Building> row;
     double x = left;
     while (x < right) {
@@ -57,7 +61,8 @@ std::vector<Building> makeSkyline(Rng &rng, double left, double right, double mi
     return row;
 }
 
-void paintRoof(QPainter &painter, const Building &building) {
+void paintRoof(QPainter &painter, const Building &building)
+{
     const QRectF &body = building.body;
     painter.setBrush(building.wall);
     switch (building.roof) {
@@ -87,7 +92,8 @@ void paintRoof(QPainter &painter, const Building &building) {
     }
 }
 
-void paintWindows(QPainter &painter, Rng &rng, const Building &building, double litShare) {
+void paintWindows(QPainter &painter, Rng &rng, const Building &building, double litShare)
+{
     const QColor lit[] = {{255, 215, 110}, {255, 185, 80}, {225, 235, 255}, {255, 240, 170}};
     const QRectF &body = building.body;
     const double across = 14 + rng.below(6);
@@ -101,7 +107,8 @@ void paintWindows(QPainter &painter, Rng &rng, const Building &building, double 
     }
 }
 
-void paintSkyline(QPainter &painter, Rng &rng, const std::vector<Building> &row, double litShare) {
+void paintSkyline(QPainter &painter, Rng &rng, const std::vector<Building> &row, double litShare)
+{
     for (const Building &building : row) {
         paintRoof(painter, building);
         painter.setBrush(building.wall);
@@ -113,7 +120,8 @@ void paintSkyline(QPainter &painter, Rng &rng, const std::vector<Building> &row,
     }
 }
 
-void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Building> &front) {
+void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Building> &front)
+{
     const QRectF river(0, waterline, canvas.width(), canvas.height() - waterline);
     painter.fillRect(river,
                      verticalGradient(river, {{0, QColor(30, 30, 70)}, {1, QColor(5, 8, 25)}}));
@@ -127,17 +135,18 @@ void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Bu
             const double x = rng.range(building.body.left() + 6, building.body.right() - 12);
             painter.setBrush(
                 withAlpha(lit[rng.below(3)], static_cast<int>(150 * (1 - depth * 0.7))));
-            painter.drawRect(QRectF{x, y, rng.range(6, 22), rng.range(1.5, 3.5)});
+            painter.drawRect(QRectF {x, y, rng.range(6, 22), rng.range(1.5, 3.5)});
         }
     }
     for (int i = 0; i < 60; ++i) {
         const double y = waterline + 10 + rng.uniform() * 200;
         painter.setBrush(QColor(250, 245, 215, 110));
-        painter.drawRect(QRectF{1330 + rng.range(-40, 40), y, rng.range(10, 40), 2});
+        painter.drawRect(QRectF {1330 + rng.range(-40, 40), y, rng.range(10, 40), 2});
     }
 }
 
-void paintBridge(QPainter &painter) {
+void paintBridge(QPainter &painter)
+{
     QPainterPath deck;
     deck.addRect(QRectF(60, waterline + 40, 520, 14));
     for (int arch = 0; arch < 4; ++arch) {
@@ -159,7 +168,8 @@ void paintBridge(QPainter &painter) {
 
 } // namespace
 
-QImage ciudadDeNoche(QSize size) {
+QImage ciudadDeNoche(QSize size)
+{
     Rng rng(5005);
     return paintScaled(size, 1600, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

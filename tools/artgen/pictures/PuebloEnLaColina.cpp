@@ -16,12 +16,14 @@ namespace {
 const QPointF summit(470, 205);
 
 // Height of the hill's outline at x.
-double hillTop(double x) {
+double hillTop(double x)
+{
     const double d = (x - summit.x()) / 330;
     return summit.y() + 260 * d * d / (1 + 0.6 * d * d);
 }
 
-QPainterPath hillPath(QSizeF canvas) {
+QPainterPath hillPath(QSizeF canvas)
+{
     QPainterPath hill;
     hill.moveTo(0, canvas.height());
     for (double x = 0; x <= canvas.width(); x += 5)
@@ -31,7 +33,8 @@ QPainterPath hillPath(QSizeF canvas) {
     return hill;
 }
 
-void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(QPointF(0, 0), canvas);
     painter.fillRect(
         sky, verticalGradient(sky, {{0, QColor(40, 120, 210)}, {0.6, QColor(175, 215, 245)}}));
@@ -46,7 +49,8 @@ void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.drawPath(ridgePath(rng, 0, canvas.width(), 380, 40, canvas.height(), 0.5));
 }
 
-void paintHill(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintHill(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QPainterPath hill = hillPath(canvas);
     painter.setBrush(verticalGradient(
         QRectF(0, summit.y(), canvas.width(), canvas.height() - summit.y()),
@@ -70,7 +74,8 @@ void paintHill(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.restore();
 }
 
-void paintRoad(QPainter &painter) {
+void paintRoad(QPainter &painter)
+{
     QPainterPath road;
     road.moveTo(560, 620);
     road.cubicTo(420, 540, 700, 500, 560, 430);
@@ -83,22 +88,24 @@ void paintRoad(QPainter &painter) {
     painter.setPen(Qt::NoPen);
 }
 
-struct House {
+struct House
+{
     QRectF front;
     double side; // width of the shaded side wall
     QColor wall;
 };
 
-void paintHouse(QPainter &painter, Rng &rng, const House &house) {
+void paintHouse(QPainter &painter, Rng &rng, const House &house)
+{
     const QRectF &f = house.front;
     painter.setBrush(house.wall.darker(125));
     painter.drawPolygon(
-        QPolygonF{f.topRight(), f.topRight() + QPointF(house.side, -house.side * 0.4),
-                  f.bottomRight() + QPointF(house.side, -house.side * 0.4), f.bottomRight()});
+        QPolygonF {f.topRight(), f.topRight() + QPointF(house.side, -house.side * 0.4),
+                   f.bottomRight() + QPointF(house.side, -house.side * 0.4), f.bottomRight()});
     painter.setBrush(house.wall);
     painter.drawRect(f);
     painter.setBrush(QColor(190, 85, 50));
-    painter.drawPolygon(QPolygonF{
+    painter.drawPolygon(QPolygonF {
         f.topLeft() + QPointF(-3, 1),
         QPointF(f.center().x() + house.side * 0.3, f.top() - f.width() * 0.3),
         f.topRight() + QPointF(house.side + 3, -house.side * 0.4), f.topRight() + QPointF(3, 1)});
@@ -117,14 +124,15 @@ void paintHouse(QPainter &painter, Rng &rng, const House &house) {
     }
 }
 
-void paintChurch(QPainter &painter) {
+void paintChurch(QPainter &painter)
+{
     const QColor wall(245, 238, 220);
     painter.setBrush(wall.darker(120));
     painter.drawRect(QRectF(500, 165, 40, 45));
     painter.setBrush(wall);
     painter.drawRect(QRectF(430, 160, 75, 50));
     painter.setBrush(QColor(190, 85, 50));
-    painter.drawPolygon(QPolygonF{QPointF(425, 162), QPointF(467, 135), QPointF(510, 162)});
+    painter.drawPolygon(QPolygonF {QPointF(425, 162), QPointF(467, 135), QPointF(510, 162)});
     // Bell tower.
     painter.setBrush(wall);
     painter.drawRect(QRectF(505, 95, 28, 80));
@@ -133,7 +141,7 @@ void paintChurch(QPainter &painter) {
     painter.setBrush(QColor(220, 180, 60));
     painter.drawEllipse(QPointF(519, 118), 4, 4);
     painter.setBrush(QColor(190, 85, 50));
-    painter.drawPolygon(QPolygonF{QPointF(502, 96), QPointF(519, 62), QPointF(536, 96)});
+    painter.drawPolygon(QPolygonF {QPointF(502, 96), QPointF(519, 62), QPointF(536, 96)});
     painter.setPen(QPen(QColor(60, 50, 45), 2));
     painter.drawLine(QPointF(519, 62), QPointF(519, 48));
     painter.drawLine(QPointF(513, 54), QPointF(525, 54));
@@ -142,7 +150,8 @@ void paintChurch(QPainter &painter) {
     painter.drawRect(QRectF(460, 185, 14, 25));
 }
 
-void paintVillage(QPainter &painter, Rng &rng) {
+void paintVillage(QPainter &painter, Rng &rng)
+{
     std::vector<House> houses;
     // Rows of houses fan out down the hill below the church.
     for (int row = 0; row < 7; ++row) {
@@ -155,8 +164,8 @@ void paintVillage(QPainter &painter, Rng &rng) {
             const double width = rng.range(22, 34) + row * 2;
             const double height = rng.range(16, 24) + row * 1.5;
             const int tint = rng.below(4);
-            const QColor walls[] = {
-                {250, 248, 240}, {245, 235, 210}, {250, 240, 225}, {235, 230, 225}};
+            const QColor walls[]
+                = {{250, 248, 240}, {245, 235, 210}, {250, 240, 225}, {235, 230, 225}};
             houses.push_back({QRectF(x, y - height, width, height), width * 0.3, walls[tint]});
         }
     }
@@ -168,9 +177,10 @@ void paintVillage(QPainter &painter, Rng &rng) {
         paintHouse(painter, rng, house);
 }
 
-void paintCypresses(QPainter &painter) {
-    const QPointF trees[] = {{300, 360}, {318, 372}, {660, 330}, {700, 350},
-                             {150, 520}, {760, 500}, {380, 250}};
+void paintCypresses(QPainter &painter)
+{
+    const QPointF trees[]
+        = {{300, 360}, {318, 372}, {660, 330}, {700, 350}, {150, 520}, {760, 500}, {380, 250}};
     for (const QPointF &foot : trees) {
         const double height = 40 + (foot.y() - 240) * 0.25;
         painter.setBrush(QColor(30, 70, 40));
@@ -182,15 +192,18 @@ void paintCypresses(QPainter &painter) {
     }
 }
 
-void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF meadow(0, 545, canvas.width(), canvas.height() - 545);
-    painter.fillRect(meadow, verticalGradient(meadow, {{0, QColor(100, 150, 55, 0)},
-                                                       {0.3, QColor(100, 150, 55)},
-                                                       {1, QColor(70, 120, 40)}}));
+    painter.fillRect(
+        meadow,
+        verticalGradient(
+            meadow,
+            {{0, QColor(100, 150, 55, 0)}, {0.3, QColor(100, 150, 55)}, {1, QColor(70, 120, 40)}}));
     const QColor petals[] = {{235, 60, 50}, {250, 220, 60}, {255, 255, 250}, {170, 100, 210}};
     for (int i = 0; i < 350; ++i) {
         painter.setBrush(petals[rng.below(4)]);
-        const QPointF at{rng.range(0, canvas.width()), rng.range(560, canvas.height())};
+        const QPointF at {rng.range(0, canvas.width()), rng.range(560, canvas.height())};
         const double size = 1 + (at.y() - 560) / 20;
         painter.drawEllipse(at, size, size * 0.8);
     }
@@ -198,7 +211,8 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
 
 } // namespace
 
-QImage puebloEnLaColina(QSize size) {
+QImage puebloEnLaColina(QSize size)
+{
     Rng rng(1212);
     QImage image = paintScaled(size, 800, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);
