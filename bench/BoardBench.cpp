@@ -118,7 +118,7 @@ struct Board
     AssetPaths assets;
     ClockSeededRandom random;
     FormSlot<Form3> slot;
-    Form other {Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF};
+    Form other{Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF};
 };
 
 constexpr int kBuildRuns = 10;
@@ -170,7 +170,7 @@ void RunPlainDecode(const QString &jpeg)
 
 double CpuSeconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
 }

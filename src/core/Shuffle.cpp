@@ -24,13 +24,13 @@ std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows)
 {
     switch (DrawMoveKind(random.next())) {
     case 1:
-        return Shift {Shift::Direction::ColumnUp, drawLine(random, columns)};
+        return Shift{Shift::Direction::ColumnUp, drawLine(random, columns)};
     case 2:
-        return Shift {Shift::Direction::ColumnDown, drawLine(random, columns)};
+        return Shift{Shift::Direction::ColumnDown, drawLine(random, columns)};
     case 3:
-        return Shift {Shift::Direction::RowLeft, drawLine(random, rows)};
+        return Shift{Shift::Direction::RowLeft, drawLine(random, rows)};
     case 4:
-        return Shift {Shift::Direction::RowRight, drawLine(random, rows)};
+        return Shift{Shift::Direction::RowRight, drawLine(random, rows)};
     default:
         return std::nullopt;
     }

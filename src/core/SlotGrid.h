@@ -20,7 +20,7 @@ public:
 private:
     static std::size_t indexOf(int x, int y);
 
-    std::array<std::int16_t, Size * Size> m_tiles {};
+    std::array<std::int16_t, Size * Size> m_tiles{};
 };
 
 } // namespace quilterama

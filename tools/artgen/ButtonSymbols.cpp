@@ -25,8 +25,8 @@ void drawArrowHead(QPainter &painter, QPointF tip, QPointF direction, double siz
                    const QColor &colour)
 {
     const QPointF across(-direction.y(), direction.x());
-    const QPolygonF head {tip, tip - direction * size + across * size * 0.62,
-                          tip - direction * size - across * size * 0.62};
+    const QPolygonF head{tip, tip - direction * size + across * size * 0.62,
+                         tip - direction * size - across * size * 0.62};
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(head);
@@ -144,7 +144,7 @@ void paintExit(QPainter &painter)
     painter.setPen(QPen(ink, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(QColor(60, 50, 70));
     painter.drawRect(QRectF(14, 12, 42, 72));
-    QPolygonF leaf {QPointF(56, 12), QPointF(70, 20), QPointF(70, 92), QPointF(56, 84)};
+    QPolygonF leaf{QPointF(56, 12), QPointF(70, 20), QPointF(70, 92), QPointF(56, 84)};
     painter.setBrush(QColor(175, 110, 55));
     painter.drawPolygon(leaf);
     painter.setPen(Qt::NoPen);

@@ -14,7 +14,7 @@ constexpr int paletteSize = 256;
 // One cell of the 5-bit-per-channel histogram, with the true colours that fell into it.
 struct Cell
 {
-    std::array<double, 3> mean {};
+    std::array<double, 3> mean{};
     double count = 0;
 };
 
@@ -32,7 +32,7 @@ struct Box
 
     std::array<double, 3> centre() const
     {
-        std::array<double, 3> sum {};
+        std::array<double, 3> sum{};
         for (const Cell &cell : cells)
             for (int c = 0; c < 3; ++c)
                 sum[c] += cell.mean[c] * cell.count;
@@ -183,7 +183,7 @@ QImage diffuse(const QImage &image, const QList<QRgb> &palette)
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *out = indexed.scanLine(y);
-        std::fill(errorBelow.begin(), errorBelow.end(), std::array<int, 3> {});
+        std::fill(errorBelow.begin(), errorBelow.end(), std::array<int, 3>{});
         for (int x = 0; x < width; ++x) {
             const auto here = static_cast<std::size_t>(x + 1);
             int wanted[3] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};

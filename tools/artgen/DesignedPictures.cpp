@@ -17,12 +17,12 @@ namespace {
 
 const QColor magenta(255, 0, 255);
 
-const std::array<QColor, 9> quiltColours {
+const std::array<QColor, 9> quiltColours{
     QColor(220, 60, 60),  QColor(245, 180, 40),  QColor(60, 130, 210),
     QColor(80, 170, 90),  QColor(240, 120, 40),  QColor(150, 80, 170),
     QColor(40, 160, 160), QColor(235, 110, 150), QColor(130, 190, 60)};
-const std::array<Print, 6> quiltPrints {Print::Dots,    Print::Plain,   Print::Stripes,
-                                        Print::Flowers, Print::Gingham, Print::Zigzag};
+const std::array<Print, 6> quiltPrints{Print::Dots,    Print::Plain,   Print::Stripes,
+                                       Print::Flowers, Print::Gingham, Print::Zigzag};
 
 QImage painted(QSize size, const QColor &fill, const std::function<void(QPainter &)> &paint)
 {

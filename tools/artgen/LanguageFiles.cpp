@@ -22,7 +22,7 @@ struct LineRole
     double points;
 };
 
-constexpr std::array<LineRole, 8> roles {{
+constexpr std::array<LineRole, 8> roles{{
     {401, 36}, // win message, across the whole dialog
     {112, 14}, // column label, up to where the column selector begins
     {65, 14}, // row label
@@ -33,15 +33,15 @@ constexpr std::array<LineRole, 8> roles {{
     {153, 14},
 }};
 
-const QStringList spanish {QStringLiteral("¡Enhorabuena!"), QStringLiteral("Columnas"),
-                           QStringLiteral("Filas"),         QStringLiteral("Muy fácil"),
-                           QStringLiteral("Fácil"),         QStringLiteral("Normal"),
-                           QStringLiteral("Difícil"),       QStringLiteral("Muy difícil")};
+const QStringList spanish{QStringLiteral("¡Enhorabuena!"), QStringLiteral("Columnas"),
+                          QStringLiteral("Filas"),         QStringLiteral("Muy fácil"),
+                          QStringLiteral("Fácil"),         QStringLiteral("Normal"),
+                          QStringLiteral("Difícil"),       QStringLiteral("Muy difícil")};
 
-const QStringList english {QStringLiteral("Well done!"), QStringLiteral("Columns"),
-                           QStringLiteral("Rows"),       QStringLiteral("Very easy"),
-                           QStringLiteral("Easy"),       QStringLiteral("Medium"),
-                           QStringLiteral("Hard"),       QStringLiteral("Very hard")};
+const QStringList english{QStringLiteral("Well done!"), QStringLiteral("Columns"),
+                          QStringLiteral("Rows"),       QStringLiteral("Very easy"),
+                          QStringLiteral("Easy"),       QStringLiteral("Medium"),
+                          QStringLiteral("Hard"),       QStringLiteral("Very hard")};
 
 void checkFits(const QStringList &lines)
 {

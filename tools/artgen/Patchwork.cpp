@@ -78,9 +78,9 @@ QImage printTile(const QColor &base, Print print, int size)
     case Print::Zigzag:
         painter.setPen(QPen(ink, s * 0.14, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         wrapped(painter, s, [&] {
-            painter.drawPolyline(QPolygonF {QPointF(-s / 2, s * 0.65), QPointF(0, s * 0.35),
-                                            QPointF(s / 2, s * 0.65), QPointF(s, s * 0.35),
-                                            QPointF(s * 1.5, s * 0.65)});
+            painter.drawPolyline(QPolygonF{QPointF(-s / 2, s * 0.65), QPointF(0, s * 0.35),
+                                           QPointF(s / 2, s * 0.65), QPointF(s, s * 0.35),
+                                           QPointF(s * 1.5, s * 0.65)});
         });
         break;
     }

@@ -13,8 +13,8 @@ namespace {
 // Moderate loudness: cues accompany play and must not startle.
 constexpr double peakDbfs = -6.0;
 
-const std::vector<double> bellPartials {1.0, 0.35, 0.15, 0.05};
-const std::vector<double> brassPartials {1.0, 0.75, 0.55, 0.38, 0.24, 0.14, 0.07};
+const std::vector<double> bellPartials{1.0, 0.35, 0.15, 0.05};
+const std::vector<double> brassPartials{1.0, 0.75, 0.55, 0.38, 0.24, 0.14, 0.07};
 
 // A rising chime of four bell notes that welcomes the player.
 Synth startChime()
@@ -58,7 +58,7 @@ Synth difficultyTap()
 Synth sizeBlip()
 {
     Synth synth(0.21);
-    const std::vector<double> soft {1.0, 0.0, 0.11, 0.0, 0.04};
+    const std::vector<double> soft{1.0, 0.0, 0.11, 0.0, 0.04};
     synth.addTone({.length = 0.09,
                    .frequency = 1318.5,
                    .attack = 0.003,

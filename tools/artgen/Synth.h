@@ -18,7 +18,7 @@ struct Tone
     double release = 0.02; // seconds of smooth fall at the end
     double vibratoRate = 0; // Hz
     double vibratoDepth = 0; // fraction of the frequency
-    std::vector<double> partials {1.0}; // amplitudes of harmonics 1, 2, 3...
+    std::vector<double> partials{1.0}; // amplitudes of harmonics 1, 2, 3...
 };
 
 struct NoiseSweep

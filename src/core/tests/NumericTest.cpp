@@ -42,12 +42,11 @@ TEST_P(RoundHalfEven, GivesNearestWithTiesToEven)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundHalfEven,
-    testing::Values(RoundCase {2.5, 2}, RoundCase {3.5, 4}, RoundCase {-2.5, -2},
-                    RoundCase {-3.5, -4}, RoundCase {0.5, 0}, RoundCase {-0.5, 0},
-                    RoundCase {1.5, 2}, RoundCase {2.4999, 2}, RoundCase {2.5000001, 3},
-                    RoundCase {-2.6, -3}, RoundCase {7.0, 7}, RoundCase {32767.4, 32767},
-                    RoundCase {-32768.5, -32768}, RoundCase {2147483647.4, int32Max},
-                    RoundCase {-2147483648.5, int32Min}));
+    testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2}, RoundCase{-3.5, -4},
+                    RoundCase{0.5, 0}, RoundCase{-0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.4999, 2},
+                    RoundCase{2.5000001, 3}, RoundCase{-2.6, -3}, RoundCase{7.0, 7},
+                    RoundCase{32767.4, 32767}, RoundCase{-32768.5, -32768},
+                    RoundCase{2147483647.4, int32Max}, RoundCase{-2147483648.5, int32Min}));
 
 TEST(RoundHalfEven, ThrowsOutsideTheTargetRange)
 {
@@ -96,19 +95,19 @@ TEST_P(Division, RoundsOperandsThenTruncatesTowardZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Division,
-                         testing::Values(DivisionCase {7.5, 2, 4, 0}, // 8 \ 2
-                                         DivisionCase {6.5, 2, 3, 0}, // 6 \ 2
-                                         DivisionCase {7, 2.5, 3, 1}, // 7 \ 2
-                                         DivisionCase {-7, 2, -3, -1}, //
-                                         DivisionCase {7, -2, -3, 1}, //
-                                         DivisionCase {-7, -2, 3, -1}, //
-                                         DivisionCase {8, 3, 2, 2}, //
-                                         DivisionCase {0.4, 1, 0, 0}));
+                         testing::Values(DivisionCase{7.5, 2, 4, 0}, // 8 \ 2
+                                         DivisionCase{6.5, 2, 3, 0}, // 6 \ 2
+                                         DivisionCase{7, 2.5, 3, 1}, // 7 \ 2
+                                         DivisionCase{-7, 2, -3, -1}, //
+                                         DivisionCase{7, -2, -3, 1}, //
+                                         DivisionCase{-7, -2, 3, -1}, //
+                                         DivisionCase{8, 3, 2, 2}, //
+                                         DivisionCase{0.4, 1, 0, 0}));
 
 TEST(Division, IntegerOperandsAreNotConverted)
 {
-    EXPECT_EQ(intDiv(std::int16_t {-7}, std::uint8_t {2}), -3);
-    EXPECT_EQ(intMod(std::int16_t {-7}, std::uint8_t {2}), -1);
+    EXPECT_EQ(intDiv(std::int16_t{-7}, std::uint8_t{2}), -3);
+    EXPECT_EQ(intMod(std::int16_t{-7}, std::uint8_t{2}), -1);
     EXPECT_EQ(intDiv(int32Max, 1), int32Max);
     EXPECT_EQ(intMod(int32Min, -1), 0);
 }
@@ -120,8 +119,8 @@ TEST(Division, RefusesZeroDivisorsAndUnrepresentableResults)
     EXPECT_THROW(intDiv(1.0, 0.4), std::domain_error); // 0.4 rounds to 0
     EXPECT_THROW(intMod(1.0, -0.5), std::domain_error);
     EXPECT_THROW(intDiv(int32Min, -1), std::overflow_error);
-    EXPECT_THROW(intDiv(std::int64_t {1} << 40, 1), std::out_of_range);
-    EXPECT_THROW(intMod(1, std::uint32_t {1} << 31), std::out_of_range);
+    EXPECT_THROW(intDiv(std::int64_t{1} << 40, 1), std::out_of_range);
+    EXPECT_THROW(intMod(1, std::uint32_t{1} << 31), std::out_of_range);
 }
 
 TEST(DecimalText, IsPlainDigitsWithSignOnlyForNegatives)

@@ -44,11 +44,11 @@ struct TurnCase
 TEST(DrawTurn, DrawsTheKindFirstAndALineOnlyForAMove)
 {
     const TurnCase cases[] = {
-        {{0.0f, 0.0f, 0.5f}, 7, 3, Shift {Direction::ColumnUp, 0}, "nn"},
-        {{0.0f, 0.5f}, 7, 3, Shift {Direction::ColumnUp, 3}, "nn"},
-        {{0.2f, justBelowOne}, 7, 3, Shift {Direction::ColumnDown, 6}, "nn"},
-        {{0.4f, justBelowOne}, 7, 3, Shift {Direction::RowLeft, 2}, "nn"},
-        {{0.6f, 0.5f}, 4, 2, Shift {Direction::RowRight, 1}, "nn"},
+        {{0.0f, 0.0f, 0.5f}, 7, 3, Shift{Direction::ColumnUp, 0}, "nn"},
+        {{0.0f, 0.5f}, 7, 3, Shift{Direction::ColumnUp, 3}, "nn"},
+        {{0.2f, justBelowOne}, 7, 3, Shift{Direction::ColumnDown, 6}, "nn"},
+        {{0.4f, justBelowOne}, 7, 3, Shift{Direction::RowLeft, 2}, "nn"},
+        {{0.6f, 0.5f}, 4, 2, Shift{Direction::RowRight, 1}, "nn"},
         {{justBelowOne, 0.0f}, 7, 7, std::nullopt, "n"},
         {{0.8f, 0.0f}, 2, 2, std::nullopt, "n"},
     };
@@ -66,9 +66,9 @@ TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize)
         for (int rows = 2; rows <= columns; ++rows) {
             ScriptedRandom columnDraw({0.0f, justBelowOne});
             EXPECT_EQ(DrawTurn(columnDraw, columns, rows),
-                      (Shift {Direction::ColumnUp, columns - 1}));
+                      (Shift{Direction::ColumnUp, columns - 1}));
             ScriptedRandom rowDraw({0.6f, justBelowOne});
-            EXPECT_EQ(DrawTurn(rowDraw, columns, rows), (Shift {Direction::RowRight, rows - 1}));
+            EXPECT_EQ(DrawTurn(rowDraw, columns, rows), (Shift{Direction::RowRight, rows - 1}));
         }
     }
 }

@@ -67,14 +67,14 @@ TEST_P(SlotGridBounds, RefusesIndexOutside0To15)
         EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
     }
     EXPECT_THROW(grid.at(x, y), std::out_of_range);
-    EXPECT_EQ(grid, SlotGrid {});
+    EXPECT_EQ(grid, SlotGrid{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SlotGridBounds,
-                         testing::Values(BadIndex {-1, 0, "column index -1"},
-                                         BadIndex {16, 15, "column index 16"},
-                                         BadIndex {0, -1, "row index -1"},
-                                         BadIndex {15, 16, "row index 16"},
-                                         BadIndex {1000, 1000, "column index 1000"}));
+                         testing::Values(BadIndex{-1, 0, "column index -1"},
+                                         BadIndex{16, 15, "column index 16"},
+                                         BadIndex{0, -1, "row index -1"},
+                                         BadIndex{15, 16, "row index 16"},
+                                         BadIndex{1000, 1000, "column index 1000"}));
 
 } // namespace

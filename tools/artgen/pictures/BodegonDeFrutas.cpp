@@ -187,10 +187,10 @@ void paintWallPicture(QPainter &painter)
     painter.fillRect(
         view, verticalGradient(view, {{0, QColor(120, 160, 200)}, {1, QColor(230, 200, 150)}}));
     painter.setBrush(QColor(90, 120, 70));
-    painter.drawPolygon(QPolygonF {view.bottomLeft(), QPointF(view.left(), view.bottom() - 40),
-                                   QPointF(view.left() + 80, view.bottom() - 85),
-                                   QPointF(view.left() + 150, view.bottom() - 45),
-                                   QPointF(view.right(), view.bottom() - 70), view.bottomRight()});
+    painter.drawPolygon(QPolygonF{view.bottomLeft(), QPointF(view.left(), view.bottom() - 40),
+                                  QPointF(view.left() + 80, view.bottom() - 85),
+                                  QPointF(view.left() + 150, view.bottom() - 45),
+                                  QPointF(view.right(), view.bottom() - 70), view.bottomRight()});
     painter.setBrush(QColor(250, 240, 200));
     painter.drawEllipse(QPointF(view.right() - 45, view.top() + 35), 14, 14);
     painter.setPen(QPen(QColor(120, 90, 40), 3));

@@ -37,7 +37,7 @@ void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas)
     painter.setBrush(QColor(120, 160, 170));
     painter.drawPath(ridgePath(rng, 0, canvas.width(), horizon - 25, 25, horizon + 2, 0.5));
     for (double x = -10; x < canvas.width(); x += rng.range(14, 30)) {
-        painter.setBrush(QColor {40 + rng.below(30), 90 + rng.below(30), 45});
+        painter.setBrush(QColor{40 + rng.below(30), 90 + rng.below(30), 45});
         const double size = rng.range(7, 15);
         painter.drawEllipse(QPointF(x, horizon - size * 0.6), size, size);
     }
@@ -48,7 +48,7 @@ void paintBarn(QPainter &painter)
     painter.setBrush(QColor(170, 40, 35));
     painter.drawRect(QRectF(220, 400, 90, 52));
     painter.setBrush(QColor(80, 50, 45));
-    painter.drawPolygon(QPolygonF {QPointF(212, 402), QPointF(265, 368), QPointF(318, 402)});
+    painter.drawPolygon(QPolygonF{QPointF(212, 402), QPointF(265, 368), QPointF(318, 402)});
     painter.setPen(QPen(QColor(245, 240, 230), 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(250, 420, 30, 32));
@@ -64,8 +64,8 @@ void paintWindmill(QPainter &painter)
     wall.setColorAt(0, QColor(250, 248, 240));
     wall.setColorAt(1, QColor(180, 175, 170));
     painter.setBrush(wall);
-    painter.drawPolygon(QPolygonF {QPointF(1150, horizon + 4), QPointF(1210, horizon + 4),
-                                   QPointF(1196, 335), QPointF(1164, 335)});
+    painter.drawPolygon(QPolygonF{QPointF(1150, horizon + 4), QPointF(1210, horizon + 4),
+                                  QPointF(1196, 335), QPointF(1164, 335)});
     painter.setBrush(QColor(60, 45, 40));
     painter.drawRect(QRectF(1172, 420, 16, 30));
     painter.setBrush(QColor(150, 40, 35));
@@ -106,9 +106,9 @@ void paintRows(QPainter &painter, QSizeF canvas)
         };
         const QColor colour = bloomColours[(band + 70) % 7];
         painter.setBrush(mixColours(colour, QColor(70, 120, 45), 0.45));
-        painter.drawPolygon(QPolygonF {QPointF(atHorizon(from), horizon),
-                                       QPointF(atHorizon(to), horizon), QPointF(to, bottom),
-                                       QPointF(from, bottom)});
+        painter.drawPolygon(QPolygonF{QPointF(atHorizon(from), horizon),
+                                      QPointF(atHorizon(to), horizon), QPointF(to, bottom),
+                                      QPointF(from, bottom)});
     }
 }
 

@@ -28,7 +28,7 @@ void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas)
             sky, {{0, QColor(8, 10, 35)}, {0.55, QColor(35, 30, 85)}, {1, QColor(125, 65, 110)}}));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
-        const QPointF at {rng.range(0, canvas.width()), rng.range(0, waterline * 0.6)};
+        const QPointF at{rng.range(0, canvas.width()), rng.range(0, waterline * 0.6)};
         const int brightness = 120 + rng.below(135);
         painter.setBrush(QColor(brightness, brightness, std::min(255, brightness + 30)));
         const double radius = rng.range(0.6, 1.8);
@@ -135,13 +135,13 @@ void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Bu
             const double x = rng.range(building.body.left() + 6, building.body.right() - 12);
             painter.setBrush(
                 withAlpha(lit[rng.below(3)], static_cast<int>(150 * (1 - depth * 0.7))));
-            painter.drawRect(QRectF {x, y, rng.range(6, 22), rng.range(1.5, 3.5)});
+            painter.drawRect(QRectF{x, y, rng.range(6, 22), rng.range(1.5, 3.5)});
         }
     }
     for (int i = 0; i < 60; ++i) {
         const double y = waterline + 10 + rng.uniform() * 200;
         painter.setBrush(QColor(250, 245, 215, 110));
-        painter.drawRect(QRectF {1330 + rng.range(-40, 40), y, rng.range(10, 40), 2});
+        painter.drawRect(QRectF{1330 + rng.range(-40, 40), y, rng.range(10, 40), 2});
     }
 }
 

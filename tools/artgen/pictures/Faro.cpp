@@ -26,7 +26,7 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
                                        {0.8, QColor(235, 125, 95)},
                                        {1, QColor(252, 200, 125)}}));
     for (int i = 0; i < 90; ++i) {
-        const QPointF at {rng.range(0, canvas.width()), rng.range(0, horizon * 0.4)};
+        const QPointF at{rng.range(0, canvas.width()), rng.range(0, horizon * 0.4)};
         const int brightness = 150 + rng.below(105);
         painter.setBrush(QColor(brightness, brightness, 255, 200));
         const double radius = rng.range(0.5, 1.4);
@@ -34,8 +34,8 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
     }
     painter.setBrush(QColor(120, 60, 90, 120));
     for (int i = 0; i < 5; ++i) {
-        const QRectF haze {rng.range(190, 480), rng.range(375, 490), rng.range(120, 280),
-                           rng.range(10, 20)};
+        const QRectF haze{rng.range(190, 480), rng.range(375, 490), rng.range(120, 280),
+                          rng.range(10, 20)};
         painter.drawEllipse(haze);
     }
 }
@@ -59,8 +59,8 @@ void paintSea(QPainter &painter, Rng &rng, QSizeF canvas)
     painter.setPen(Qt::NoPen);
     // A ship far out, with its lights on.
     painter.setBrush(QColor(30, 25, 45));
-    painter.drawPolygon(QPolygonF {QPointF(470, horizon - 2), QPointF(540, horizon - 2),
-                                   QPointF(532, horizon + 5), QPointF(476, horizon + 5)});
+    painter.drawPolygon(QPolygonF{QPointF(470, horizon - 2), QPointF(540, horizon - 2),
+                                  QPointF(532, horizon + 5), QPointF(476, horizon + 5)});
     painter.drawRect(QRectF(495, horizon - 11, 22, 9));
     painter.setBrush(QColor(255, 230, 150));
     painter.drawEllipse(QPointF(500, horizon - 6), 1.5, 1.5);
@@ -75,8 +75,7 @@ void paintBeams(QPainter &painter)
         fade.setColorAt(0, QColor(255, 245, 180, 150));
         fade.setColorAt(1, QColor(255, 245, 180, 0));
         painter.setBrush(fade);
-        painter.drawPolygon(
-            QPolygonF {lamp, lamp + QPointF(reach, -70), lamp + QPointF(reach, 55)});
+        painter.drawPolygon(QPolygonF{lamp, lamp + QPointF(reach, -70), lamp + QPointF(reach, 55)});
     }
     paintGlow(painter, lamp, 70, QColor(255, 240, 170, 220));
 }
@@ -103,20 +102,20 @@ void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas)
     painter.save();
     painter.setClipPath(rocks);
     for (int i = 0; i < 60; ++i) {
-        const QPointF at {rng.range(0, 560), rng.range(540, canvas.height())};
+        const QPointF at{rng.range(0, 560), rng.range(540, canvas.height())};
         const double size = rng.range(15, 45);
         painter.setBrush(rng.chance(0.5) ? QColor(150, 125, 120, 70) : QColor(20, 15, 20, 70));
         painter.drawPolygon(
-            QPolygonF {at, at + QPointF(size, size * 0.3), at + QPointF(size * 0.4, size * 0.8)});
+            QPolygonF{at, at + QPointF(size, size * 0.3), at + QPointF(size * 0.4, size * 0.8)});
     }
     // Tufts of grass along the crest, and a path of stepping stones down from the door.
     for (int i = 0; i < 400; ++i) {
         const double t = rng.uniform();
         const QPointF crest = rocks.pointAtPercent(0.02 + t * 0.28);
         const QPointF foot = crest + QPointF(0, rng.range(0, 14));
-        painter.setPen(QPen(QColor {70 + rng.below(40), 110 + rng.below(50), 50, 200}, 1.4,
+        painter.setPen(QPen(QColor{70 + rng.below(40), 110 + rng.below(50), 50, 200}, 1.4,
                             Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(foot, foot + QPointF {rng.range(-3, 3), -rng.range(4, 10)});
+        painter.drawLine(foot, foot + QPointF{rng.range(-3, 3), -rng.range(4, 10)});
     }
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 7; ++i) {
@@ -130,8 +129,8 @@ void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas)
         const double t = rng.uniform();
         const QPointF on(330 + t * 230, 610 + t * 190);
         painter.setBrush(QColor(240, 240, 250, 120 + rng.below(100)));
-        const QRectF spray {on.x() + rng.range(-10, 15), on.y() + rng.range(-8, 4),
-                            rng.range(6, 20), rng.range(4, 10)};
+        const QRectF spray{on.x() + rng.range(-10, 15), on.y() + rng.range(-8, 4), rng.range(6, 20),
+                           rng.range(4, 10)};
         painter.drawEllipse(spray);
     }
 }
@@ -154,8 +153,8 @@ void paintTower(QPainter &painter)
         round.setColorAt(1, base.darker(170));
         painter.setBrush(round);
         painter.drawPolygon(
-            QPolygonF {QPointF(towerX - halfAt(y0), y0), QPointF(towerX + halfAt(y0), y0),
-                       QPointF(towerX + halfAt(y1), y1), QPointF(towerX - halfAt(y1), y1)});
+            QPolygonF{QPointF(towerX - halfAt(y0), y0), QPointF(towerX + halfAt(y0), y0),
+                      QPointF(towerX + halfAt(y1), y1), QPointF(towerX - halfAt(y1), y1)});
     }
     painter.setBrush(QColor(50, 40, 45));
     painter.drawRect(QRectF(towerX - 9, towerFoot - 34, 18, 34));
@@ -187,7 +186,7 @@ void paintKeepersHouse(QPainter &painter)
     painter.setBrush(QColor(235, 230, 220));
     painter.drawRect(QRectF(260, 545, 90, 50));
     painter.setBrush(QColor(120, 40, 35));
-    painter.drawPolygon(QPolygonF {QPointF(252, 547), QPointF(305, 515), QPointF(358, 547)});
+    painter.drawPolygon(QPolygonF{QPointF(252, 547), QPointF(305, 515), QPointF(358, 547)});
     painter.setBrush(QColor(255, 210, 110));
     painter.drawRect(QRectF(275, 560, 16, 14));
     painter.drawRect(QRectF(318, 560, 16, 14));

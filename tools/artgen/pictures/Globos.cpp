@@ -129,7 +129,7 @@ void paintValley(QPainter &painter, Rng &rng, QSizeF canvas)
         }
     }
     for (int i = 0; i < 70; ++i) {
-        const QPointF at {rng.range(0, canvas.width()), rng.range(872, canvas.height())};
+        const QPointF at{rng.range(0, canvas.width()), rng.range(872, canvas.height())};
         const double size = 3 + (at.y() - 870) / 30;
         painter.setBrush(QColor(45, 90, 40));
         painter.drawEllipse(at, size, size * 0.9);
@@ -172,7 +172,7 @@ QImage globos(QSize size)
         const Placement placements[] = {{{640, 620}, 28}, {{90, 470}, 40},  {{600, 170}, 55},
                                         {{200, 150}, 70}, {{540, 420}, 95}, {{260, 430}, 140}};
         for (int i = 0; i < 6; ++i) {
-            Balloon balloon {placements[i].centre, placements[i].radius, {}};
+            Balloon balloon{placements[i].centre, placements[i].radius, {}};
             const std::vector<QColor> &scheme = schemes[static_cast<std::size_t>(i)];
             for (int g = 0; g < 12; ++g)
                 balloon.gores.push_back(scheme[static_cast<std::size_t>(g) % scheme.size()]);

@@ -155,15 +155,15 @@ QImage mosaico(QSize size)
         const double offsetY = (canvas.height() - rows * cell) / 2;
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
-                const QPointF centre {offsetX + (column + 0.5) * cell + rng.range(-0.8, 0.8),
-                                      offsetY + (row + 0.5) * cell + rng.range(-0.8, 0.8)};
+                const QPointF centre{offsetX + (column + 0.5) * cell + rng.range(-0.8, 0.8),
+                                     offsetY + (row + 0.5) * cell + rng.range(-0.8, 0.8)};
                 const QColor base = designColour(column, row, columns, rows, centre, canvas);
                 // Every stone differs a little in tone, as cut stone does.
                 const int tone = rng.below(21) - 10;
                 const auto vary = [&](int channel) {
                     return std::clamp(channel + tone + rng.below(7) - 3, 0, 255);
                 };
-                const QColor stone {vary(base.red()), vary(base.green()), vary(base.blue())};
+                const QColor stone{vary(base.red()), vary(base.green()), vary(base.blue())};
                 const double half = cell / 2 - 1.1 - rng.range(0, 0.6);
                 QTransform turn;
                 turn.translate(centre.x(), centre.y());

@@ -20,7 +20,7 @@ struct Lens
     double radius;
 };
 
-constexpr Lens lens {0.12, -0.08, 0.62};
+constexpr Lens lens{0.12, -0.08, 0.62};
 
 // Colour of the point (x, y), both in -1 .. 1.
 std::array<double, 3> colourAt(double x, double y)
@@ -61,7 +61,7 @@ QImage opArt(QSize size)
     for (int py = 0; py < size.height(); ++py) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(py));
         for (int px = 0; px < size.width(); ++px) {
-            std::array<double, 3> sum {};
+            std::array<double, 3> sum{};
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
                     const double x = (px + (sx + 0.5) / samples) * scale - size.width() * scale / 2;

@@ -118,9 +118,9 @@ void paintConifer(QPainter &painter, QPointF foot, double height, const QColor &
         const double base = foot.y() - height * (0.12 + tier * 0.25);
         const double half = height * (0.26 - tier * 0.06);
         painter.setBrush(tier % 2 == 0 ? colour : colour.lighter(112));
-        painter.drawPolygon(QPolygonF {QPointF(foot.x() - half, base),
-                                       QPointF(foot.x() + half, base),
-                                       QPointF(foot.x(), base - height * 0.42)});
+        painter.drawPolygon(QPolygonF{QPointF(foot.x() - half, base),
+                                      QPointF(foot.x() + half, base),
+                                      QPointF(foot.x(), base - height * 0.42)});
     }
 }
 
@@ -129,7 +129,7 @@ void paintCabin(QPainter &painter)
     painter.setBrush(QColor(165, 45, 35));
     painter.drawRect(QRectF(238, 440, 46, 26));
     painter.setBrush(QColor(70, 40, 30));
-    painter.drawPolygon(QPolygonF {QPointF(232, 442), QPointF(261, 420), QPointF(290, 442)});
+    painter.drawPolygon(QPolygonF{QPointF(232, 442), QPointF(261, 420), QPointF(290, 442)});
     painter.setBrush(QColor(250, 235, 180));
     painter.drawRect(QRectF(246, 448, 9, 8));
     painter.drawRect(QRectF(266, 448, 9, 8));
@@ -168,7 +168,7 @@ void paintForestShore(QPainter &painter, Rng &rng)
     };
     std::vector<Tree> trees;
     while (trees.size() < 70) {
-        const QPointF foot {rng.range(0, 430), rng.range(380, 488)};
+        const QPointF foot{rng.range(0, 430), rng.range(380, 488)};
         if (shore.contains(foot) && !QRectF(228, 410, 70, 62).contains(foot))
             trees.push_back({foot, rng.range(30, 60) * (0.7 + (foot.y() - 380) / 200)});
     }
@@ -177,7 +177,7 @@ void paintForestShore(QPainter &painter, Rng &rng)
     paintCabin(painter);
     for (const Tree &tree : trees)
         paintConifer(painter, tree.foot, tree.height,
-                     QColor {20 + rng.below(25), 70 + rng.below(40), 35 + rng.below(20)});
+                     QColor{20 + rng.below(25), 70 + rng.below(40), 35 + rng.below(20)});
 }
 
 void paintBoat(QPainter &painter)
@@ -222,7 +222,7 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
         const QPointF rock(rng.range(620, 960), 0);
         const double y = 566 + (canvas.width() - rock.x()) * 0.14 + rng.range(-4, 6);
         painter.setBrush(QColor(120 + i * 6, 118 + i * 5, 110 + i * 4));
-        const QSizeF stone {rng.range(16, 36), rng.range(10, 18)};
+        const QSizeF stone{rng.range(16, 36), rng.range(10, 18)};
         painter.drawEllipse(
             QRectF(QPointF(rock.x(), y) - QPointF(stone.width(), stone.height()) / 2, stone));
     }
@@ -234,7 +234,7 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
         const double y = rng.range(545, canvas.height() + 10);
         const double nearness = (y - 545) / (canvas.height() - 545);
         const double length = 3 + nearness * rng.range(6, 16);
-        const QColor blade {60 + rng.below(90), 120 + rng.below(80), 25 + rng.below(40), 200};
+        const QColor blade{60 + rng.below(90), 120 + rng.below(80), 25 + rng.below(40), 200};
         painter.setPen(QPen(blade, 0.3 + nearness * 0.6, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(x, y), QPointF(x + rng.range(-0.4, 0.4) * length, y - length));
     }
@@ -242,7 +242,7 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
     const QColor petals[]
         = {{230, 50, 50}, {250, 220, 60}, {250, 250, 245}, {160, 90, 200}, {250, 140, 40}};
     for (int i = 0; i < 900; ++i) {
-        const QPointF at {rng.range(180, canvas.width()), rng.range(555, canvas.height())};
+        const QPointF at{rng.range(180, canvas.width()), rng.range(555, canvas.height())};
         const double nearness = (at.y() - 545) / (canvas.height() - 545);
         painter.setBrush(petals[rng.below(5)]);
         painter.drawEllipse(at, 0.8 + nearness * 2.4, 0.7 + nearness * 2);

@@ -100,12 +100,12 @@ void paintHouse(QPainter &painter, Rng &rng, const House &house)
     const QRectF &f = house.front;
     painter.setBrush(house.wall.darker(125));
     painter.drawPolygon(
-        QPolygonF {f.topRight(), f.topRight() + QPointF(house.side, -house.side * 0.4),
-                   f.bottomRight() + QPointF(house.side, -house.side * 0.4), f.bottomRight()});
+        QPolygonF{f.topRight(), f.topRight() + QPointF(house.side, -house.side * 0.4),
+                  f.bottomRight() + QPointF(house.side, -house.side * 0.4), f.bottomRight()});
     painter.setBrush(house.wall);
     painter.drawRect(f);
     painter.setBrush(QColor(190, 85, 50));
-    painter.drawPolygon(QPolygonF {
+    painter.drawPolygon(QPolygonF{
         f.topLeft() + QPointF(-3, 1),
         QPointF(f.center().x() + house.side * 0.3, f.top() - f.width() * 0.3),
         f.topRight() + QPointF(house.side + 3, -house.side * 0.4), f.topRight() + QPointF(3, 1)});
@@ -132,7 +132,7 @@ void paintChurch(QPainter &painter)
     painter.setBrush(wall);
     painter.drawRect(QRectF(430, 160, 75, 50));
     painter.setBrush(QColor(190, 85, 50));
-    painter.drawPolygon(QPolygonF {QPointF(425, 162), QPointF(467, 135), QPointF(510, 162)});
+    painter.drawPolygon(QPolygonF{QPointF(425, 162), QPointF(467, 135), QPointF(510, 162)});
     // Bell tower.
     painter.setBrush(wall);
     painter.drawRect(QRectF(505, 95, 28, 80));
@@ -141,7 +141,7 @@ void paintChurch(QPainter &painter)
     painter.setBrush(QColor(220, 180, 60));
     painter.drawEllipse(QPointF(519, 118), 4, 4);
     painter.setBrush(QColor(190, 85, 50));
-    painter.drawPolygon(QPolygonF {QPointF(502, 96), QPointF(519, 62), QPointF(536, 96)});
+    painter.drawPolygon(QPolygonF{QPointF(502, 96), QPointF(519, 62), QPointF(536, 96)});
     painter.setPen(QPen(QColor(60, 50, 45), 2));
     painter.drawLine(QPointF(519, 62), QPointF(519, 48));
     painter.drawLine(QPointF(513, 54), QPointF(525, 54));
@@ -203,7 +203,7 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
     const QColor petals[] = {{235, 60, 50}, {250, 220, 60}, {255, 255, 250}, {170, 100, 210}};
     for (int i = 0; i < 350; ++i) {
         painter.setBrush(petals[rng.below(4)]);
-        const QPointF at {rng.range(0, canvas.width()), rng.range(560, canvas.height())};
+        const QPointF at{rng.range(0, canvas.width()), rng.range(560, canvas.height())};
         const double size = 1 + (at.y() - 560) / 20;
         painter.drawEllipse(at, size, size * 0.8);
     }

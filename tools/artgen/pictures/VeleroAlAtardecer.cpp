@@ -25,7 +25,7 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
     // The first stars and a young moon in the darkening east.
     for (int i = 0; i < 40; ++i) {
         painter.setBrush(QColor(255, 245, 230, 120 + rng.below(120)));
-        painter.drawEllipse(QPointF {rng.range(0, canvas.width()), rng.range(0, 150)}, 1.2, 1.2);
+        painter.drawEllipse(QPointF{rng.range(0, canvas.width()), rng.range(0, 150)}, 1.2, 1.2);
     }
     QPainterPath moon;
     moon.addEllipse(QPointF(240, 110), 34, 34);
@@ -35,7 +35,7 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
     painter.drawPath(moon.subtracted(bite));
     // Long thin clouds, lit pink from below.
     for (int i = 0; i < 14; ++i) {
-        const QPointF at {rng.range(-100, canvas.width()), rng.range(80, 430)};
+        const QPointF at{rng.range(-100, canvas.width()), rng.range(80, 430)};
         const double width = rng.range(160, 420);
         const double height = rng.range(8, 20);
         const double warmth = at.y() / 430;
@@ -103,8 +103,8 @@ void paintBoat(QPainter &painter)
     hull.quadTo(415, 715, 400, 690);
     painter.drawPath(hull);
     painter.drawRect(QRectF(548, 390, 6, 300));
-    painter.drawPolygon(QPolygonF {QPointF(544, 400), QPointF(544, 678), QPointF(420, 678)});
-    painter.drawPolygon(QPolygonF {QPointF(558, 420), QPointF(675, 678), QPointF(558, 678)});
+    painter.drawPolygon(QPolygonF{QPointF(544, 400), QPointF(544, 678), QPointF(420, 678)});
+    painter.drawPolygon(QPolygonF{QPointF(558, 420), QPointF(675, 678), QPointF(558, 678)});
     // Warm light on the sails' edges, from the sun behind.
     painter.setPen(QPen(QColor(255, 170, 90, 180), 2));
     painter.drawLine(QPointF(558, 420), QPointF(675, 678));
