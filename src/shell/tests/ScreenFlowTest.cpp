@@ -2,7 +2,6 @@
 // program ends, with the cues in the order they are asked for.
 #include "ScreenTesting.h"
 
-#include "core/ClockSeededRandom.h"
 #include "shell/ScreenFlow.h"
 #include "shell/toolkit/Label.h"
 #include "shell/toolkit/Program.h"
@@ -17,6 +16,7 @@ using namespace quilterama::testing;
 namespace {
 
 const QString kStartCue = QStringLiteral("\\sonidos\\inicio.wav");
+const QString kShiftCue = QStringLiteral("\\sonidos\\6.wav");
 const QString kWinCue = QStringLiteral("\\sonidos\\7.wav");
 
 // Places on the screens, in twips of their client areas.
@@ -27,6 +27,14 @@ constexpr QPoint kFirstThumbnail(3030, 510);
 constexpr QPoint kWinMessage(3967, 1027);
 constexpr QPoint kNewGame(3967, 3787);
 constexpr QPoint kEnd(7507, 3727);
+
+// Every turn of a shuffle draws the kind that makes no move, so a new board stays solved.
+class NoMoveDraws : public RandomSource
+{
+public:
+    void reseedFromClock() override { }
+    float next() override { return 0.99f; }
+};
 
 // A flow over a program folder of its own, with its cues recorded.
 struct Program
@@ -40,7 +48,7 @@ struct Program
         auto recording = std::make_unique<RecordingSoundCues>();
         cues = recording.get();
         flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
-                                            std::make_unique<ClockSeededRandom>());
+                                            std::make_unique<NoMoveDraws>());
     }
 
     // From the start to the chooser in front.
@@ -52,6 +60,18 @@ struct Program
     }
 
     void choosePicture() { ClickAt(*flow->chooser(), kFirstThumbnail.x(), kFirstThumbnail.y()); }
+
+    // Plays the board to its win: once the shuffle has run, the first column of the 3 x 2 board
+    // is shifted up twice, which brings its two tiles home; the win dialog follows.
+    void winGame()
+    {
+        Form3 &board = *flow->board();
+        board.setSlideSpeed(8 * Form3::kPlayerSlideSpeed);
+        QTRY_VERIFY(!board.Timer1->Enabled());
+        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+        QTRY_VERIFY(flow->winDialog());
+    }
 
     ProgramFolder folder;
     RecordingSoundCues *cues = nullptr;
@@ -143,7 +163,7 @@ private slots:
         QCOMPARE(Form::activeScreen(), board);
         QCOMPARE(board->frameGeometry(), QRect(0, 0, 1024, 768));
 
-        emit board->changePictureRequested();
+        QTest::mouseClick(board->Command9, Qt::LeftButton);
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(board->isVisible() && board->Enabled());
 
@@ -152,7 +172,7 @@ private slots:
         QCOMPARE(program.flow->board(), board);
         QCOMPARE(Form::activeScreen(), board);
 
-        emit board->exitRequested();
+        QTest::mouseClick(board->Command5, Qt::LeftButton);
         QCOMPARE(m_ends, 1);
     }
 
@@ -176,26 +196,32 @@ private slots:
         Form2 &chooser = program.toChooser();
         program.choosePicture();
         Form3 &board = *program.flow->board();
-
-        emit board.winDialogDue();
+        program.winGame();
         QPointer<Form4> dialog = program.flow->winDialog();
-        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->isVisible());
         QCOMPARE(Form::activeScreen(), dialog.data());
         QCOMPARE(dialog->frameGeometry(), QRect(205, 167, 614, 433));
-        QVERIFY(!board.Enabled());
         QCOMPARE(WinMessage(*dialog), QStringLiteral("¡Enhorabuena!"));
+        QVERIFY(!board.Enabled());
+        QTest::mouseClick(board.Command5, Qt::LeftButton);
+        QCOMPARE(m_ends, 0);
 
         program.folder.writeLanguageFile("Otra vez ganaste\n");
         ClickAt(*dialog, kNewGame.x(), kNewGame.y());
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!program.flow->winDialog());
         QTRY_VERIFY(dialog.isNull());
-        // The board waits, disabled, behind the chooser.
+        // The board waits, disabled, behind the chooser until a picture is chosen.
         QVERIFY(board.isVisible() && !board.Enabled());
 
-        emit board.winDialogDue();
+        program.choosePicture();
+        QVERIFY(board.Enabled());
+        program.winGame();
+        QCOMPARE(program.flow->board(), &board);
         QCOMPARE(WinMessage(*program.flow->winDialog()), QStringLiteral("Otra vez ganaste"));
-        QCOMPARE(program.cues->played(), (QStringList { kStartCue, kWinCue, kWinCue }));
+        QCOMPARE(program.cues->played(),
+                 (QStringList { kStartCue, kShiftCue, kShiftCue, kWinCue, kShiftCue, kShiftCue,
+                                kWinCue }));
         QCOMPARE(m_ends, 0);
 
         ClickAt(*program.flow->winDialog(), kEnd.x(), kEnd.y());
@@ -209,15 +235,11 @@ private slots:
         Form2 &chooser = program.toChooser();
         program.choosePicture();
         Form3 &board = *program.flow->board();
-        emit board.winDialogDue();
+        program.winGame();
         QVERIFY(!program.flow->winDialog()->close());
         QVERIFY(!program.flow->winDialog());
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!board.Enabled());
-
-        program.choosePicture();
-        QVERIFY(board.Enabled());
-        QCOMPARE(Form::activeScreen(), &board);
         QCOMPARE(m_ends, 0);
     }
 
