@@ -12,12 +12,12 @@ std::vector<Shift> allShifts(int columns, int rows)
 {
     std::vector<Shift> shifts;
     for (int column = 0; column < columns; ++column) {
-        shifts.push_back({ Shift::Kind::ColumnUp, column });
-        shifts.push_back({ Shift::Kind::ColumnDown, column });
+        shifts.push_back({Shift::Kind::ColumnUp, column});
+        shifts.push_back({Shift::Kind::ColumnDown, column});
     }
     for (int row = 0; row < rows; ++row) {
-        shifts.push_back({ Shift::Kind::RowLeft, row });
-        shifts.push_back({ Shift::Kind::RowRight, row });
+        shifts.push_back({Shift::Kind::RowLeft, row});
+        shifts.push_back({Shift::Kind::RowRight, row});
     }
     return shifts;
 }
@@ -63,7 +63,7 @@ std::vector<Shift> shortestSolution(const Arrangement &tiles, int columns, int r
     // Each arrangement reached, with the one it was reached from and the shift that did it.
     std::map<Arrangement, std::pair<Arrangement, Shift>> reachedFrom;
     reachedFrom.emplace(tiles, std::pair(tiles, shifts.front()));
-    std::deque<Arrangement> frontier { tiles };
+    std::deque<Arrangement> frontier{tiles};
     while (!frontier.empty() && !reachedFrom.contains(goal)) {
         const Arrangement current = frontier.front();
         frontier.pop_front();

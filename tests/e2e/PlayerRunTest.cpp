@@ -41,7 +41,7 @@ constexpr QRgb kMagenta = qRgb(255, 0, 255);
 constexpr QRgb kPaleYellow = qRgb(255, 255, 192);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 // What an arrow button is drawn with besides its arrows: its face and its raised edges.
-constexpr QRgb kStripColours[] = { kMagenta, kWhite, qRgb(128, 128, 128), kFrame, qRgb(0, 0, 0) };
+constexpr QRgb kStripColours[] = {kMagenta, kWhite, qRgb(128, 128, 128), kFrame, qRgb(0, 0, 0)};
 
 // Thumbnails are fitted within 2000 x 1600 twips; frames stand 2400 twips apart.
 constexpr int kThumbnailMaxPixels = 134;
@@ -304,7 +304,7 @@ void PlayerRunTest::chooseThumbnail(int k)
 // The board just shown: the layout of its strips and tiles, and the clicked picture in order.
 void PlayerRunTest::checkBoardInOrder(const QImage &board, int thumbnail)
 {
-    QVERIFY2(waitForWindows({ chooserWindow().outer, kFullScreen }),
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
              "the board is not a full-screen window in front of the chooser");
 
     for (const QRect &arrow : arrowButtons()) {
@@ -324,14 +324,14 @@ void PlayerRunTest::checkBoardInOrder(const QImage &board, int thumbnail)
         QRect outside;
         QRect inside;
     } edges[] = {
-        { "left", QRect(area.left() - 1, area.top(), 1, area.height()),
-          QRect(area.left(), area.top(), 1, area.height()) },
-        { "top", QRect(area.left(), area.top() - 1, area.width(), 1),
-          QRect(area.left(), area.top(), area.width(), 1) },
-        { "bottom", QRect(area.left(), area.bottom() + 1, area.width(), 1),
-          QRect(area.left(), area.bottom(), area.width(), 1) },
-        { "right", QRect(area.right() + 1, area.top(), 1, area.height()),
-          QRect(area.right(), area.top(), 1, area.height()) },
+        {"left", QRect(area.left() - 1, area.top(), 1, area.height()),
+         QRect(area.left(), area.top(), 1, area.height())},
+        {"top", QRect(area.left(), area.top() - 1, area.width(), 1),
+         QRect(area.left(), area.top(), area.width(), 1)},
+        {"bottom", QRect(area.left(), area.bottom() + 1, area.width(), 1),
+         QRect(area.left(), area.bottom(), area.width(), 1)},
+        {"right", QRect(area.right() + 1, area.top(), 1, area.height()),
+         QRect(area.right(), area.top(), 1, area.height())},
     };
     for (const auto &edge : edges) {
         const double outside = shareOfStripColours(board, edge.outside);
@@ -398,7 +398,7 @@ void PlayerRunTest::checkScrambled(const QImage &inOrder, const QString &name)
 
 void PlayerRunTest::splashIsCentredWithItsPicture()
 {
-    QVERIFY(waitForWindows({ splashWindow().outer }));
+    QVERIFY(waitForWindows({splashWindow().outer}));
     QImage artwork(QString::fromUtf8(QUILTERAMA_SPLASH_PICTURE));
     QVERIFY(!artwork.isNull());
     artwork = artwork.convertToFormat(QImage::Format_RGB32);
@@ -417,7 +417,7 @@ void PlayerRunTest::splashIsCentredWithItsPicture()
 void PlayerRunTest::splashPictureOpensCentredChooser()
 {
     clickAt(splashPicture().center());
-    QVERIFY2(waitForWindows({ chooserWindow().outer }), "the chooser did not replace the splash");
+    QVERIFY2(waitForWindows({chooserWindow().outer}), "the chooser did not replace the splash");
     const FixedWindow window = chooserWindow();
     // The thumbnails of the first page come in as they are decoded.
     const QImage chooser = waitForScreen(
@@ -506,7 +506,7 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
     clickAt(upArrow(0).center());
 
     const FixedWindow dialog = winDialogWindow();
-    QVERIFY2(waitForWindows({ chooserWindow().outer, kFullScreen, dialog.outer }),
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen, dialog.outer}),
              "no win dialog came up over the board");
     const qint64 after = sinceSolvingClick.elapsed();
     qInfo("the win dialog came up %lld ms after the solving click", after);
@@ -528,7 +528,7 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
 void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
 {
     clickAt(newGameButton().center());
-    QVERIFY2(waitForWindows({ chooserWindow().outer, kFullScreen }),
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
              "the win dialog did not give way to the chooser");
     const FixedWindow window = chooserWindow();
     const QImage &first = m_record.kept(QStringLiteral("chooser"));

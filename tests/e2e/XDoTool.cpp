@@ -29,8 +29,8 @@ QList<QRect> visibleWindowsOf(qint64 pid)
 {
     // A search chained to a further command would need a name pattern, which would widen it to
     // windows of other programs; so the search runs alone and one run measures what it found.
-    const QStringList ids = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(pid) })
+    const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                     QStringLiteral("--pid"), QString::number(pid)})
                                 .split(u'\n', Qt::SkipEmptyParts);
     if (ids.isEmpty())
         return {};
@@ -52,8 +52,8 @@ void clickAt(QPoint point)
 {
     // The server takes the move and the click in order; waiting for the move (--sync) would wait
     // forever when the pointer is already there.
-    xdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
-              QStringLiteral("click"), QStringLiteral("1") });
+    xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 } // namespace e2e
