@@ -51,6 +51,10 @@ constexpr QSize kLikeness(48, 32);
 // The preview and a board in order show the same picture, drawn by different routes.
 constexpr double kSamePicture = 3.0;
 
+// Below the working folder: a failed run, or any run with QUILTERAMA_KEEP_SCREENSHOTS set,
+// leaves its screenshots here.
+const QString kScreenshotFolder = QStringLiteral("player-run-screenshots");
+
 QString describe(const QList<QRect> &windows)
 {
     QStringList places;
@@ -191,7 +195,10 @@ private:
 
 void PlayerRunTest::initTestCase()
 {
-    QDir(QStringLiteral("screenshots")).removeRecursively();
+    // Screenshots left by an earlier run would be taken for this one's.
+    QDir folder(QDir::current().absoluteFilePath(kScreenshotFolder));
+    for (const QString &old : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
+        folder.remove(old);
     QVERIFY2(QGuiApplication::primaryScreen()->size() == kFullScreen.size(),
              "the X server's screen is not 1024 x 768");
     // As a player starts it: the program alone, with what the desktop session provides.
@@ -231,7 +238,8 @@ void PlayerRunTest::cleanupTestCase()
         m_program.waitForFinished();
     }
     if (m_failed || qEnvironmentVariableIsSet("QUILTERAMA_KEEP_SCREENSHOTS")) {
-        for (const QString &path : m_record.save(QDir::current().absoluteFilePath("screenshots")))
+        for (const QString &path :
+             m_record.save(QDir::current().absoluteFilePath(kScreenshotFolder)))
             qInfo("screenshot: %s", qPrintable(path));
     }
 }
