@@ -350,12 +350,6 @@ void PlayerRunTest::checkBoardInOrder(const QImage &board, int thumbnail)
                   .arg(outside, 0, 'f', 2)
                   .arg(inside, 0, 'f', 2);
         QVERIFY2(outside > 0.9, qPrintable(shares));
-        // 3650 twips are 243.33 pixels: a tile of the last column stands at pixel 633 but takes
-        // its slice from pixel 487 of the picture, so the picture's last pixel column is never
-        // shown and the tile's own last column stays blank.
-        if (qstrcmp(edge.edge, "right") == 0)
-            QEXPECT_FAIL("", "the last column of tiles leaves its rightmost pixels blank",
-                         Continue);
         QVERIFY2(inside < 0.5, qPrintable(shares));
     }
 
