@@ -89,7 +89,7 @@ void AddLinks(ProgramFolder &folder)
     folder.makeFolder(QStringLiteral("otras"));
     folder.write(QStringLiteral("otras/lejana.jpg"), Jpeg(QSize(100, 80), colour));
     folder.link(QStringLiteral("imagenes/enlace.jpg"), QStringLiteral("../otras/lejana.jpg"));
-    folder.notePicture({ QStringLiteral("enlace.jpg"), colour, QSize(100, 80) });
+    folder.notePicture({QStringLiteral("enlace.jpg"), colour, QSize(100, 80)});
 }
 
 void AddCutOff(ProgramFolder &folder)
@@ -118,8 +118,8 @@ void AddHuge(ProgramFolder &folder)
 void AddEveryKind(ProgramFolder &folder)
 {
     for (const auto add :
-         { AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive, AddDeepPng,
-           AddAnimatedGif, AddSideways, AddOnePixel, AddHuge, AddLinks, AddOddNames })
+         {AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive, AddDeepPng,
+          AddAnimatedGif, AddSideways, AddOnePixel, AddHuge, AddLinks, AddOddNames})
         add(folder);
 }
 

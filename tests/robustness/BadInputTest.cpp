@@ -38,11 +38,11 @@ struct Texts
 // The shipped file's texts: line 1 for the win dialog, lines 2 to 8 for the chooser.
 void ShippedTexts(const Texts &texts)
 {
-    QCOMPARE(texts.captions,
-             (QStringList { QStringLiteral("Columnas"), QStringLiteral("Filas"),
-                            QStringLiteral("Muy fácil"), QStringLiteral("Fácil"),
-                            QStringLiteral("Normal"), QStringLiteral("Difícil"),
-                            QStringLiteral("Muy difícil") }));
+    QCOMPARE(
+        texts.captions,
+        (QStringList{QStringLiteral("Columnas"), QStringLiteral("Filas"),
+                     QStringLiteral("Muy fácil"), QStringLiteral("Fácil"), QStringLiteral("Normal"),
+                     QStringLiteral("Difícil"), QStringLiteral("Muy difícil")}));
     if (texts.winMessage)
         QCOMPARE(*texts.winMessage, QStringLiteral("¡Enhorabuena!"));
 }
@@ -73,131 +73,131 @@ void AddUnreadable(ProgramFolder &folder)
 
 const QList<Case> &Cases()
 {
-    static const QList<Case> cases {
-        { "cut-off JPEG, PNG and GIF",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddCutOff(f);
-          } },
-        { "empty, text, folder and pipe named as pictures",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddNotPictures(f);
-          } },
-        { "CMYK JPEG",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddCmyk(f);
-          } },
-        { "progressive JPEG",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddProgressive(f);
-          } },
-        { "16-bit PNG",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddDeepPng(f);
-          } },
-        { "animated GIF",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddAnimatedGif(f);
-          } },
-        { "JPEG turned by its EXIF orientation",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddSideways(f);
-          } },
-        { "1 x 1 picture",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddOnePixel(f);
-          } },
-        { "20000 x 20000 PNG and a JPEG claiming 65000 x 65000",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddHuge(f);
-          } },
-        { "unreadable picture",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddUnreadable(f);
-          },
-          ShippedTexts, true },
-        { "links to a missing file and to a picture elsewhere",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddLinks(f);
-          } },
-        { "names with spaces, accents, a leading dash and a backslash",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              AddOddNames(f);
-          } },
-        { "all of them in one folder", AddEveryKind },
-        { "nine pictures, then only cut-off ones",
-          [](ProgramFolder &f) {
-              for (int k = 0; k < 9; ++k)
-                  AddFlat(f, QStringLiteral("foto %1.png").arg(k), "PNG", QSize(90, 60));
-              const QByteArray jpeg = Encoded(NoisyPicture(QSize(300, 200)), "JPEG");
-              for (int k = 0; k < 3; ++k)
-                  f.write(QStringLiteral("imagenes/zeta %1.jpg").arg(k), CutOff(jpeg, 0.4));
-          } },
-        { "no pictures folder",
-          [](ProgramFolder &f) {
-              f.removeFolder(QStringLiteral("imagenes"));
-          } },
-        { "no sounds folder",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              f.removeFolder(QStringLiteral("sonidos"));
-          } },
-        { "no configuration folder",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              f.removeFolder(QStringLiteral("configuracion"));
-          },
-          NoTexts },
-        { "no asset folders at all",
-          [](ProgramFolder &f) {
-              for (const char *folder : { "imagenes", "sonidos", "configuracion" })
-                  f.removeFolder(QString::fromLatin1(folder));
-          },
-          NoTexts },
-        { "no language file",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              f.remove(QStringLiteral("configuracion/idioma.txt"));
-          },
-          NoTexts },
-        { "binary language file",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              WriteLanguage(f, Encoded(NoisyPicture(QSize(40, 30)), "BMP"));
-          },
-          [](const Texts &texts) {
-              QVERIFY(texts.winMessage.has_value());
-          } },
-        { "language file of one line of 5 MB",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              WriteLanguage(f, QByteArray(5 << 20, 'a'));
-          },
-          [](const Texts &texts) {
-              // A file of one line gives all seven captions and the message that line.
-              QVERIFY(texts.winMessage.has_value());
-              QVERIFY(texts.winMessage->startsWith(QStringLiteral("aaaa")));
-              QCOMPARE(texts.captions, QStringList(7, *texts.winMessage));
-          } },
-        { "language file in Latin-1",
-          [](ProgramFolder &f) {
-              AddGoodPictures(f);
-              WriteLanguage(f,
-                            QStringLiteral("¡Enhorabuena!\nColumnas\nFilas\nMuy fácil\n"
-                                           "Fácil\nNormal\nDifícil\nMuy difícil\n")
-                                .toLatin1());
-          } },
+    static const QList<Case> cases{
+        {"cut-off JPEG, PNG and GIF",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddCutOff(f);
+         }},
+        {"empty, text, folder and pipe named as pictures",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddNotPictures(f);
+         }},
+        {"CMYK JPEG",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddCmyk(f);
+         }},
+        {"progressive JPEG",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddProgressive(f);
+         }},
+        {"16-bit PNG",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddDeepPng(f);
+         }},
+        {"animated GIF",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddAnimatedGif(f);
+         }},
+        {"JPEG turned by its EXIF orientation",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddSideways(f);
+         }},
+        {"1 x 1 picture",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddOnePixel(f);
+         }},
+        {"20000 x 20000 PNG and a JPEG claiming 65000 x 65000",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddHuge(f);
+         }},
+        {"unreadable picture",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddUnreadable(f);
+         },
+         ShippedTexts, true},
+        {"links to a missing file and to a picture elsewhere",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddLinks(f);
+         }},
+        {"names with spaces, accents, a leading dash and a backslash",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddOddNames(f);
+         }},
+        {"all of them in one folder", AddEveryKind},
+        {"nine pictures, then only cut-off ones",
+         [](ProgramFolder &f) {
+             for (int k = 0; k < 9; ++k)
+                 AddFlat(f, QStringLiteral("foto %1.png").arg(k), "PNG", QSize(90, 60));
+             const QByteArray jpeg = Encoded(NoisyPicture(QSize(300, 200)), "JPEG");
+             for (int k = 0; k < 3; ++k)
+                 f.write(QStringLiteral("imagenes/zeta %1.jpg").arg(k), CutOff(jpeg, 0.4));
+         }},
+        {"no pictures folder",
+         [](ProgramFolder &f) {
+             f.removeFolder(QStringLiteral("imagenes"));
+         }},
+        {"no sounds folder",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             f.removeFolder(QStringLiteral("sonidos"));
+         }},
+        {"no configuration folder",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             f.removeFolder(QStringLiteral("configuracion"));
+         },
+         NoTexts},
+        {"no asset folders at all",
+         [](ProgramFolder &f) {
+             for (const char *folder : {"imagenes", "sonidos", "configuracion"})
+                 f.removeFolder(QString::fromLatin1(folder));
+         },
+         NoTexts},
+        {"no language file",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             f.remove(QStringLiteral("configuracion/idioma.txt"));
+         },
+         NoTexts},
+        {"binary language file",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             WriteLanguage(f, Encoded(NoisyPicture(QSize(40, 30)), "BMP"));
+         },
+         [](const Texts &texts) {
+             QVERIFY(texts.winMessage.has_value());
+         }},
+        {"language file of one line of 5 MB",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             WriteLanguage(f, QByteArray(5 << 20, 'a'));
+         },
+         [](const Texts &texts) {
+             // A file of one line gives all seven captions and the message that line.
+             QVERIFY(texts.winMessage.has_value());
+             QVERIFY(texts.winMessage->startsWith(QStringLiteral("aaaa")));
+             QCOMPARE(texts.captions, QStringList(7, *texts.winMessage));
+         }},
+        {"language file in Latin-1",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             WriteLanguage(f,
+                           QStringLiteral("¡Enhorabuena!\nColumnas\nFilas\nMuy fácil\n"
+                                          "Fácil\nNormal\nDifícil\nMuy difícil\n")
+                               .toLatin1());
+         }},
     };
     return cases;
 }
@@ -229,8 +229,8 @@ private:
 
 int ColourDistance(QColor a, QColor b)
 {
-    return std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                      std::abs(a.blue() - b.blue()) });
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
 }
 
 QColor CentreColour(const QImage &pixels)
@@ -327,7 +327,7 @@ public:
     Texts texts()
     {
         const Form2 &chooser = *m_flow.chooser();
-        m_texts.captions = QStringList { chooser.Label1(0).Caption(), chooser.Label1(1).Caption() };
+        m_texts.captions = QStringList{chooser.Label1(0).Caption(), chooser.Label1(1).Caption()};
         for (int k = 0; k < 5; ++k)
             m_texts.captions.append(chooser.Command3(k).Caption());
         return m_texts;

@@ -31,7 +31,7 @@ public:
 
 inline QPoint ClientPoint(QPoint twips)
 {
-    return { PixelPosition(twips.x()), PixelPosition(twips.y()) };
+    return {PixelPosition(twips.x()), PixelPosition(twips.y())};
 }
 
 // The control at a place of a screen's client area, if it is of kind T.

@@ -15,7 +15,7 @@ namespace {
 
 QMutex s_mutex;
 QStringList s_alarming;
-std::atomic<QtMessageHandler> s_previous { nullptr };
+std::atomic<QtMessageHandler> s_previous{nullptr};
 
 // Harmless lines go no further, so a test's log shows only what matters.
 void record(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -57,7 +57,7 @@ void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
 // the first repeats the one above it (filter 2, all zeros), which run-length coding packs best.
 QByteArray flatRows(int width, int height)
 {
-    z_stream stream {};
+    z_stream stream{};
     if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
         qFatal("deflateInit2 failed");
     std::vector<unsigned char> first(1 + 3 * std::size_t(width), 128);
@@ -189,22 +189,22 @@ QByteArray FlatPngBomb(int width, int height)
 
 QByteArray CmykJpeg(QSize size, QColor colour)
 {
-    return convert({ QStringLiteral("-size"), sizeArgument(size), colourArgument(colour),
-                     QStringLiteral("-colorspace"), QStringLiteral("CMYK"),
-                     QStringLiteral("jpg:-") });
+    return convert({QStringLiteral("-size"), sizeArgument(size), colourArgument(colour),
+                    QStringLiteral("-colorspace"), QStringLiteral("CMYK"),
+                    QStringLiteral("jpg:-")});
 }
 
 QByteArray AnimatedGif(QSize size, QColor first, QColor second)
 {
-    return convert({ QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"),
-                     sizeArgument(size), colourArgument(first), colourArgument(second),
-                     QStringLiteral("-loop"), QStringLiteral("0"), QStringLiteral("gif:-") });
+    return convert({QStringLiteral("-delay"), QStringLiteral("20"), QStringLiteral("-size"),
+                    sizeArgument(size), colourArgument(first), colourArgument(second),
+                    QStringLiteral("-loop"), QStringLiteral("0"), QStringLiteral("gif:-")});
 }
 
 QByteArray NoisyGif(QSize size)
 {
-    return convert({ QStringLiteral("-seed"), QStringLiteral("7"), QStringLiteral("-size"),
-                     sizeArgument(size), QStringLiteral("plasma:"), QStringLiteral("gif:-") });
+    return convert({QStringLiteral("-seed"), QStringLiteral("7"), QStringLiteral("-size"),
+                    sizeArgument(size), QStringLiteral("plasma:"), QStringLiteral("gif:-")});
 }
 
 QByteArray CutOff(const QByteArray &bytes, double part)

@@ -39,10 +39,10 @@ QString ProgramFolder::filePath(const QString &relative) const
 
 QColor ProgramFolder::nextColour()
 {
-    static const QColor palette[] {
-        { 220, 30, 30 },  { 30, 170, 40 },  { 40, 60, 220 },  { 235, 215, 30 },  { 200, 40, 200 },
-        { 30, 200, 210 }, { 245, 130, 20 }, { 110, 30, 160 }, { 120, 70, 30 },   { 250, 150, 185 },
-        { 15, 25, 90 },   { 110, 125, 15 }, { 20, 20, 20 },   { 250, 250, 250 },
+    static const QColor palette[]{
+        {220, 30, 30},  {30, 170, 40},  {40, 60, 220},  {235, 215, 30},  {200, 40, 200},
+        {30, 200, 210}, {245, 130, 20}, {110, 30, 160}, {120, 70, 30},   {250, 150, 185},
+        {15, 25, 90},   {110, 125, 15}, {20, 20, 20},   {250, 250, 250},
     };
     if (m_colours == int(std::size(palette)))
         qFatal("more pictures in one folder than colours to tell them apart");
@@ -53,7 +53,7 @@ void ProgramFolder::addPicture(const QString &name, const QByteArray &bytes, QCo
                                QSize natural)
 {
     write(QStringLiteral("imagenes/") + name, bytes);
-    notePicture({ name, colour, natural });
+    notePicture({name, colour, natural});
 }
 
 void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const
@@ -91,7 +91,7 @@ void ProgramFolder::openToEveryone() const
 {
     QDirIterator entries(m_root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
                          QDirIterator::Subdirectories);
-    QStringList paths { m_root.path() };
+    QStringList paths{m_root.path()};
     while (entries.hasNext())
         paths.append(entries.next());
     for (const QString &path : paths) {

@@ -30,7 +30,7 @@ constexpr QPoint kChangePicture(72, 699);
 // however small.
 QPoint FrameCorner(int s)
 {
-    return { 1 + (2880 + 2400 * (s % 3)) / 15, 1 + (360 + 2040 * (s / 3)) / 15 };
+    return {1 + (2880 + 2400 * (s % 3)) / 15, 1 + (360 + 2040 * (s / 3)) / 15};
 }
 
 QString Tool(const QStringList &arguments)
@@ -50,9 +50,9 @@ struct Window
 
 Window WindowOf(const QString &id)
 {
-    Window window { id, {} };
+    Window window{id, {}};
     const QString shell
-        = Tool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id });
+        = Tool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
     QMap<QString, int> values;
     for (const QString &line : shell.split(u'\n')) {
         const qsizetype equals = line.indexOf(u'=');
@@ -90,7 +90,7 @@ public:
     {
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && running()) {
-            const Window active = WindowOf(Tool({ QStringLiteral("getactivewindow") }));
+            const Window active = WindowOf(Tool({QStringLiteral("getactivewindow")}));
             if (active.geometry.size() == size)
                 return active;
             QTest::qWait(40);
@@ -100,9 +100,9 @@ public:
 
     void click(const Window &window, QPoint at)
     {
-        Tool({ QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
-               QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-               QStringLiteral("1") });
+        Tool({QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
+              QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+              QStringLiteral("1")});
     }
 
     // Ends the program and gives back what it printed.
@@ -177,18 +177,18 @@ private:
 
     static const std::vector<Filling> &folders()
     {
-        static const std::vector<Filling> fillings {
-            { "every kind of picture file, no sounds, a language file of one 5 MB line",
-              [](ProgramFolder &folder) {
-                  AddEveryKind(folder);
-                  folder.removeFolder(QStringLiteral("sonidos"));
-                  WriteLanguage(folder, QByteArray(5 << 20, 'a'));
-              } },
-            { "no asset folders at all",
-              [](ProgramFolder &folder) {
-                  for (const char *name : { "imagenes", "sonidos", "configuracion" })
-                      folder.removeFolder(QString::fromLatin1(name));
-              } },
+        static const std::vector<Filling> fillings{
+            {"every kind of picture file, no sounds, a language file of one 5 MB line",
+             [](ProgramFolder &folder) {
+                 AddEveryKind(folder);
+                 folder.removeFolder(QStringLiteral("sonidos"));
+                 WriteLanguage(folder, QByteArray(5 << 20, 'a'));
+             }},
+            {"no asset folders at all",
+             [](ProgramFolder &folder) {
+                 for (const char *name : {"imagenes", "sonidos", "configuracion"})
+                     folder.removeFolder(QString::fromLatin1(name));
+             }},
         };
         return fillings;
     }

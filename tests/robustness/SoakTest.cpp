@@ -104,8 +104,8 @@ using Queue = QWindowSystemInterface;
 QList<Form *> ShownScreens(const ScreenFlow &flow)
 {
     QList<Form *> shown;
-    for (Form *form : std::initializer_list<Form *> { flow.splash(), flow.chooser(), flow.board(),
-                                                      flow.winDialog() })
+    for (Form *form : std::initializer_list<Form *>{flow.splash(), flow.chooser(), flow.board(),
+                                                    flow.winDialog()})
         if (form && form->isVisible() && form->windowHandle())
             shown.append(form);
     return shown;
@@ -179,8 +179,8 @@ private:
 
     QPoint randomPoint(const Form &form)
     {
-        return { int(m_random() % std::uint32_t(form.width())),
-                 int(m_random() % std::uint32_t(form.height())) };
+        return {int(m_random() % std::uint32_t(form.width())),
+                int(m_random() % std::uint32_t(form.height()))};
     }
 
     void queueClick(Form &form, QPoint at)
@@ -219,10 +219,10 @@ private:
 
     void queueKey(Form &form)
     {
-        static const QList<int> keys { Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape,
-                                       Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down };
+        static const QList<int> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape,
+                                     Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down};
         const int key = pick(keys);
-        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             Queue::handleKeyEvent<Queue::AsynchronousDelivery>(form.windowHandle(), type, key,
                                                                Qt::NoModifier);
         note(QStringLiteral("key %1 to %2")
@@ -387,7 +387,7 @@ private slots:
                 }
             }
             Settle();
-            remains.append({ ObjectCensus::count(), LiveWidgets(), ResidentBytes() });
+            remains.append({ObjectCensus::count(), LiveWidgets(), ResidentBytes()});
         }
         std::printf("soak: %d runs of the program\n", int(remains.size()));
         QVERIFY(remains.size() >= 3);
