@@ -204,7 +204,8 @@ const QList<Case> &Cases()
 
 // While it lives, this thread reads files as a player's account does. Root reads files whatever
 // their permissions, so as root the thread's file-system user becomes nobody, which takes that
-// right away; files the game would read stay readable to everyone.
+// right away. This thread lists the pictures folder and checks each file, so it is the one that
+// must be refused; the folder is opened to every user first.
 class ReadingAsPlayer
 {
 public:
@@ -256,8 +257,6 @@ public:
         , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()),
                  std::make_unique<NoMoveDraws>())
     { }
-
-    ScreenFlow &flow() { return m_flow; }
 
     void toChooser()
     {

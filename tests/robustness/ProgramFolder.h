@@ -48,6 +48,7 @@ public:
     void openToEveryone() const;
 
     const QList<Picture> &pictures() const { return m_pictures; }
+    // A real picture the folder holds in a way addPicture does not write, such as a link.
     void notePicture(const Picture &picture) { m_pictures.append(picture); }
 
 private:
