@@ -9,11 +9,15 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 probe=$root/build/bench/startup/map_probe
 program=$root/build/bin/quilterama
 runs=15
+# Set only when the script runs itself on a fresh display for one peer's memory.
+cold_peer=""
+work=""
 while [ $# -gt 0 ]; do
     case $1 in
     --probe) probe=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
+    --cold-peer) cold_peer=$2; work=$3; shift 3 ;;
     *) echo "compare.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -43,8 +47,10 @@ if [ -z "${QUILTERAMA_STARTUP_DISPLAY:-}" ]; then
         "$0" --probe "$probe" --program "$program" --runs "$runs"
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+if [ -z "$cold_peer" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
 # Taquin keeps its game type in GSettings: in memory, so --sixteen holds without a settings
 # service and the user's own settings stay as they are.
 export GSETTINGS_BACKEND=memory
@@ -63,14 +69,14 @@ summarise() {
 ## Start-up: launch to first window mapped
 
 measure_startup() {
-    local i k
+    local k
     # One run each first, not counted, so that every program starts from the page cache.
     for k in "${!names[@]}"; do
         # shellcheck disable=SC2086 # a command line with its arguments
         "$probe" ${commands[k]} >/dev/null 2>&1 || true
     done
     # Interleaved, so that a slow spell of the machine touches all three alike.
-    for i in $(seq "$runs"); do
+    for _ in $(seq "$runs"); do
         for k in "${!names[@]}"; do
             # shellcheck disable=SC2086
             "$probe" ${commands[k]} 2>/dev/null >>"$work/${names[k]}.ms"
@@ -180,10 +186,11 @@ quilterama_game() {
     fi
 }
 
-# Starts a peer, clicks the arrows at the given places (relative to its window), reads its peak.
+# Starts a peer, clicks the arrows at the given places (relative to its window), reads its peak
+# into NAME.SUFFIX.
 peer_game() {
-    local name=$1 width=$2 height=$3
-    shift 3
+    local name=$1 suffix=$2 width=$3 height=$4
+    shift 4
     local command=${commands[$(index_of "$name")]} pid id x y
     # shellcheck disable=SC2086
     $command 2>/dev/null &
@@ -196,7 +203,7 @@ peer_game() {
         sleep 0.6
         shift 2
     done
-    peak_kib "$pid" >"$work/$name.kib"
+    peak_kib "$pid" >"$work/$name.$suffix"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
@@ -208,11 +215,26 @@ index_of() {
     done
 }
 
+# Up column 1, left row 1, right row 2, down column 4 on the peer's 4 x 4 board.
+peer_moves() {
+    case $1 in
+    gnome-taquin) peer_game gnome-taquin "$2" 550 556 138 80 76 141 472 232 411 474 ;;
+    sgt-sixteen) peer_game sgt-sixteen "$2" 288 350 72 49 24 97 264 145 216 289 ;;
+    esac
+}
+
+# The first GTK program on a display asks OpenGL which visuals it offers, through Mesa's llvmpipe
+# here, and leaves the answer on the root window (GDK_VISUALS) for every later one. So each peer
+# is measured twice: on this display, where the start-up runs have left the answer, as on a desktop
+# session; and alone on a display of its own, paying for the question.
 measure_memory() {
+    local name
     quilterama_game
-    # Up column 1, left row 1, right row 2, down column 4 on each peer's 4 x 4 board.
-    peer_game gnome-taquin 550 556 138 80 76 141 472 232 411 474
-    peer_game sgt-sixteen 288 350 72 49 24 97 264 145 216 289
+    for name in gnome-taquin sgt-sixteen; do
+        peer_moves "$name" kib
+        "$root/tests/e2e/with-xvfb.sh" "$0" --probe "$probe" --program "$program" \
+            --cold-peer "$name" "$work"
+    done
 }
 
 ## Report
@@ -229,12 +251,13 @@ report() {
     echo "Start-up, launch to first window mapped, $runs runs each (ms):"
     printf '%-14s %8s %8s %8s %8s %8s\n' program median q1 q3 min max
     for name in "${names[@]}"; do
-        # shellcheck disable=SC2046
-        printf '%-14s %8s %8s %8s %8s %8s\n' "$name" $(summarise <"$work/$name.ms")
+        summarise <"$work/$name.ms" | awk -v n="$name" '{ printf "%-14s %8s %8s %8s %8s %8s\n", n, $1, $2, $3, $4, $5 }'
     done
-    echo "Peak memory (VmHWM) through a game (MiB):"
-    for name in "${names[@]}"; do
-        awk -v n="$name" '{ printf "%-14s %8.1f\n", n, $1 / 1024 }' "$work/$name.kib"
+    echo "Peak memory (VmHWM) through a game (MiB); a peer also as the display's first GTK program:"
+    awk '{ printf "%-14s %8.1f\n", "quilterama", $1 / 1024 }' "$work/quilterama.kib"
+    for name in gnome-taquin sgt-sixteen; do
+        paste "$work/$name.kib" "$work/$name.cold" \
+            | awk -v n="$name" '{ printf "%-14s %8.1f %8.1f first\n", n, $1 / 1024, $2 / 1024 }'
     done
     echo "Quilterama's peak after each step (MiB):"
     awk '{ printf "  %-14s %6.1f\n", $1, $2 / 1024 }' "$work/quilterama.stages"
@@ -248,14 +271,23 @@ verdict() {
         | sort -n | head -1)
     ours_kib=$(cat "$work/quilterama.kib")
     leaner_kib=$(sort -n "$work/gnome-taquin.kib" "$work/sgt-sixteen.kib" | head -1)
-    awk -v o="$ours" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" 'BEGIN {
+    leaner_cold_kib=$(sort -n "$work/gnome-taquin.cold" "$work/sgt-sixteen.cold" | head -1)
+    awk -v o="$ours" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" -v c="$leaner_cold_kib" '
+        function verdict(ok) { return ok ? "met" : "missed" }
+        BEGIN {
         printf "Target 1, splash mapped in at most half the faster peer'"'"'s time: %.1f / %.1f ms = %.2f: %s\n",
-            o, f, o / f, (o <= f / 2 ? "met" : "missed")
+            o, f, o / f, verdict(o <= f / 2)
         printf "Target 2, peak memory at most 0.6 of the leaner peer'"'"'s: %.1f / %.1f MiB = %.2f: %s\n",
-            m / 1024, l / 1024, m / l, (m <= 0.6 * l ? "met" : "missed")
+            m / 1024, l / 1024, m / l, verdict(m <= 0.6 * l)
+        printf "          against the leaner peer as the first GTK program: %.1f / %.1f MiB = %.2f: %s\n",
+            m / 1024, c / 1024, m / c, verdict(m <= 0.6 * c)
     }'
 }
 
+if [ -n "$cold_peer" ]; then
+    peer_moves "$cold_peer" cold
+    exit 0
+fi
 measure_startup
 measure_memory
 report
