@@ -65,8 +65,8 @@ Spread SpreadOf(std::vector<double> samples)
     double squares = 0;
     for (double sample : samples)
         squares += (sample - mean) * (sample - mean);
-    return { samples[samples.size() / 2], samples.front(), samples.back(),
-             std::sqrt(squares / samples.size()) };
+    return {samples[samples.size() / 2], samples.front(), samples.back(),
+            std::sqrt(squares / samples.size())};
 }
 
 // A photo's worth of detail: a gradient with noise, so the JPEG is as large as a camera's.
@@ -118,7 +118,7 @@ struct Board
     AssetPaths assets;
     ClockSeededRandom random;
     FormSlot<Form3> slot;
-    Form other { Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF };
+    Form other{Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF};
 };
 
 constexpr int kBuildRuns = 10;
@@ -170,7 +170,7 @@ void RunPlainDecode(const QString &jpeg)
 
 double CpuSeconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec + now.tv_nsec / 1e9;
 }
@@ -212,7 +212,7 @@ void RunAll()
 {
     QTemporaryDir folder;
     const QString small = folder.filePath(QStringLiteral("small.jpg"));
-    MakeJpeg(small, { 640, 480 });
+    MakeJpeg(small, {640, 480});
     QTextStream out(stdout);
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
     out << "Screen " << ScreenWidth() / kTwipsPerPixel << " x " << ScreenHeight() / kTwipsPerPixel
@@ -221,7 +221,7 @@ void RunAll()
         << DevicePixelSize(layout.boardWidth(), layout.boardHeight(), 1).height() << " pixels\n\n";
     out << "| Picture | Case | Median ms | Min ms | Max ms | Extra peak MiB | Result "
            "|\n|---|---|---|---|---|---|---|\n";
-    for (const QSize size : { QSize(640, 480), QSize(4000, 3000), QSize(8000, 6000) }) {
+    for (const QSize size : {QSize(640, 480), QSize(4000, 3000), QSize(8000, 6000)}) {
         const QString jpeg = folder.filePath(QStringLiteral("photo-%1.jpg").arg(size.width()));
         MakeJpeg(jpeg, size);
         const QString name = QStringLiteral("%1 x %2 JPEG, %3 MB")
@@ -233,9 +233,8 @@ void RunAll()
             const char *label;
             QStringList arguments;
         } cases[] = {
-            { "board build (scaled decode, stretch, slicing, teardown)",
-              { "--build", jpeg, small } },
-            { "plain full-size decode and smooth stretch", { "--plain", jpeg } },
+            {"board build (scaled decode, stretch, slicing, teardown)", {"--build", jpeg, small}},
+            {"plain full-size decode and smooth stretch", {"--plain", jpeg}},
         };
         for (const auto &benchCase : cases) {
             const QStringList figures = RunChild(benchCase.arguments);
@@ -249,9 +248,9 @@ void RunAll()
     out << "\n| Board | Tile pixels | Shifts | Median ms | Min ms | Max ms | Std dev ms | "
            "Processor ms |\n"
            "|---|---|---|---|---|---|---|---|\n";
-    for (const QSize grid : { QSize(3, 2), QSize(7, 7) }) {
+    for (const QSize grid : {QSize(3, 2), QSize(7, 7)}) {
         const QStringList figures = RunChild(
-            { "--shifts", small, QString::number(grid.width()), QString::number(grid.height()) });
+            {"--shifts", small, QString::number(grid.width()), QString::number(grid.height())});
         const int tile
             = LayOutBoard(ScreenWidth(), ScreenHeight(), grid.width(), grid.height()).tile;
         out << "| " << grid.width() << " x " << grid.height() << " | "

@@ -122,11 +122,11 @@ void BM_ChooserPage(benchmark::State &state)
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 BENCHMARK(BM_ChooserPage)
-    ->ArgNames({ "width", "threads" })
-    ->Args({ 4000, 0 })
-    ->Args({ 4000, 1 })
-    ->Args({ 8000, 0 })
-    ->Args({ 8000, 1 })
+    ->ArgNames({"width", "threads"})
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Args({8000, 0})
+    ->Args({8000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

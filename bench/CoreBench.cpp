@@ -12,7 +12,8 @@ using namespace quilterama;
 
 constexpr int boardSide = 7;
 
-void rotateOnLargestBoard(benchmark::State &state, void (*rotate)(SlotGrid &, int, int)) {
+void rotateOnLargestBoard(benchmark::State &state, void (*rotate)(SlotGrid &, int, int))
+{
     SlotGrid grid;
     ResetSlotGrid(grid, boardSide, boardSide);
     for (auto _ : state) {
@@ -21,18 +22,21 @@ void rotateOnLargestBoard(benchmark::State &state, void (*rotate)(SlotGrid &, in
     }
 }
 
-void BM_RotateColumnUp7x7(benchmark::State &state) {
+void BM_RotateColumnUp7x7(benchmark::State &state)
+{
     rotateOnLargestBoard(state, RotateColumnUp);
 }
 BENCHMARK(BM_RotateColumnUp7x7);
 
-void BM_RotateRowLeft7x7(benchmark::State &state) {
+void BM_RotateRowLeft7x7(benchmark::State &state)
+{
     rotateOnLargestBoard(state, RotateRowLeft);
 }
 BENCHMARK(BM_RotateRowLeft7x7);
 
 // Includes the reseed from the clock that opens every shuffle.
-void BM_HeadlessShuffle20Turns7x7(benchmark::State &state) {
+void BM_HeadlessShuffle20Turns7x7(benchmark::State &state)
+{
     GameSettings settings;
     settings.ColumnCount = boardSide;
     settings.RowCount = boardSide;

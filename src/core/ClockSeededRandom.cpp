@@ -7,7 +7,8 @@ namespace quilterama {
 
 namespace {
 
-std::mt19937::result_type clockSeed() {
+std::mt19937::result_type clockSeed()
+{
     // Nanoseconds, so that two shuffles within one second still differ.
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<std::mt19937::result_type>(ticks);
@@ -16,13 +17,16 @@ std::mt19937::result_type clockSeed() {
 } // namespace
 
 ClockSeededRandom::ClockSeededRandom()
-    : m_engine(clockSeed()) {}
+    : m_engine(clockSeed())
+{ }
 
-void ClockSeededRandom::reseedFromClock() {
+void ClockSeededRandom::reseedFromClock()
+{
     m_engine.seed(clockSeed());
 }
 
-float ClockSeededRandom::next() {
+float ClockSeededRandom::next()
+{
     // 24 random bits times 2^-24 are exact in a float and at most 1 - 2^-24.
     // std::generate_canonical<float> can round up to 1.0f, which would pick a line past the last.
     const auto bits = m_engine() >> 8;

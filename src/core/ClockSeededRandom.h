@@ -7,7 +7,8 @@
 
 namespace quilterama {
 
-class ClockSeededRandom final : public RandomSource {
+class ClockSeededRandom final : public RandomSource
+{
 public:
     ClockSeededRandom();
 

@@ -3,7 +3,8 @@
 
 namespace quilterama {
 
-class RandomSource {
+class RandomSource
+{
 public:
     virtual ~RandomSource() = default;
 

@@ -18,13 +18,18 @@ void RotateRowLeft(SlotGrid &grid, int columns, int row);
 void RotateRowRight(SlotGrid &grid, int columns, int row);
 
 template<typename Grid>
-concept ReadableGrid = requires(const Grid &grid, int x, int y) {
-    { grid.at(x, y) } -> std::convertible_to<int>;
+concept ReadableGrid = requires(const Grid &grid, int x, int y)
+{
+    {
+        grid.at(x, y)
+        } -> std::convertible_to<int>;
 };
 
 // Visits the slots row by row from the top, each row left to right, and reads no slot after the
 // first one that does not hold its own tile.
-template<ReadableGrid Grid> bool IsSolved(const Grid &grid, int columns, int rows) {
+template<ReadableGrid Grid>
+bool IsSolved(const Grid &grid, int columns, int rows)
+{
     const int tileCount = columns * rows;
     for (int k = 0; k < tileCount; ++k) {
         if (grid.at(k % columns, k / columns) != k)

@@ -5,7 +5,8 @@
 
 namespace quilterama {
 
-void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows) {
+void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows)
+{
     switch (shift.direction) {
     case Shift::Direction::ColumnUp:
         RotateColumnUp(grid, rows, shift.line);

@@ -6,7 +6,8 @@
 
 namespace quilterama {
 
-struct Shift {
+struct Shift
+{
     enum class Direction { ColumnUp, ColumnDown, RowLeft, RowRight };
 
     Direction direction;

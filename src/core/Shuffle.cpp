@@ -8,17 +8,20 @@ namespace quilterama {
 namespace {
 
 // Computed in double: r < 1 then gives at most count - 1, with no rounding up in the product.
-int drawLine(RandomSource &random, int count) {
+int drawLine(RandomSource &random, int count)
+{
     return floorToInt(static_cast<double>(random.next()) * count);
 }
 
 } // namespace
 
-int DrawMoveKind(float r) {
+int DrawMoveKind(float r)
+{
     return floorToInt(static_cast<double>(r) * 5.0) + 1;
 }
 
-std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows) {
+std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows)
+{
     switch (DrawMoveKind(random.next())) {
     case 1:
         return Shift{Shift::Direction::ColumnUp, drawLine(random, columns)};
@@ -34,7 +37,8 @@ std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows) {
 }
 
 void Shuffle(RandomSource &random, int shuffleMoves, int columns, int rows,
-             const std::function<void(const Shift &)> &perform) {
+             const std::function<void(const Shift &)> &perform)
+{
     random.reseedFromClock();
     for (int turn = 0; turn < shuffleMoves; ++turn) {
         if (const auto shift = DrawTurn(random, columns, rows))
@@ -42,7 +46,8 @@ void Shuffle(RandomSource &random, int shuffleMoves, int columns, int rows,
     }
 }
 
-void Shuffle(SlotGrid &grid, RandomSource &random, const GameSettings &settings) {
+void Shuffle(SlotGrid &grid, RandomSource &random, const GameSettings &settings)
+{
     const int columns = settings.ColumnCount;
     const int rows = settings.RowCount;
     Shuffle(random, settings.ShuffleMoves, columns, rows,

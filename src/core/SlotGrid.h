@@ -6,7 +6,8 @@
 
 namespace quilterama {
 
-class SlotGrid {
+class SlotGrid
+{
 public:
     static constexpr int Size = 16;
 

@@ -22,7 +22,8 @@ const QColor orange(235, 120, 20);
 const QColor red(205, 35, 35);
 
 void drawArrowHead(QPainter &painter, QPointF tip, QPointF direction, double size,
-                   const QColor &colour) {
+                   const QColor &colour)
+{
     const QPointF across(-direction.y(), direction.x());
     const QPolygonF head{tip, tip - direction * size + across * size * 0.62,
                          tip - direction * size - across * size * 0.62};
@@ -32,7 +33,8 @@ void drawArrowHead(QPainter &painter, QPointF tip, QPointF direction, double siz
 }
 
 // Two crossing arrows, the usual sign for mixing things up.
-void paintShuffle(QPainter &painter) {
+void paintShuffle(QPainter &painter)
+{
     auto strand = [](double fromY, double toY) {
         QPainterPath path;
         path.moveTo(12, fromY);
@@ -58,7 +60,8 @@ void paintShuffle(QPainter &painter) {
 }
 
 // A three-by-three grid of patches with bold seams: the tile borders.
-void paintGrid(QPainter &painter) {
+void paintGrid(QPainter &painter)
+{
     const QColor patches[] = {QColor(250, 200, 80),  QColor(130, 200, 240), QColor(240, 150, 150),
                               QColor(160, 215, 140), QColor(250, 235, 180), QColor(190, 170, 230),
                               QColor(240, 170, 110), QColor(140, 210, 200), QColor(245, 190, 215)};
@@ -79,7 +82,8 @@ void paintGrid(QPainter &painter) {
     }
 }
 
-void paintSnapshot(QPainter &painter, const QRectF &frame) {
+void paintSnapshot(QPainter &painter, const QRectF &frame)
+{
     painter.setPen(Qt::NoPen);
     painter.fillRect(
         frame, verticalGradient(frame, {{0, QColor(90, 170, 240)}, {1, QColor(190, 225, 250)}}));
@@ -102,7 +106,8 @@ void paintSnapshot(QPainter &painter, const QRectF &frame) {
 }
 
 // A landscape snapshot with a turning arrow: pick another picture.
-void paintChangePicture(QPainter &painter) {
+void paintChangePicture(QPainter &painter)
+{
     painter.save();
     painter.translate(36, 34);
     painter.rotate(-12);
@@ -134,7 +139,8 @@ void paintChangePicture(QPainter &painter) {
 }
 
 // An open door with an arrow leaving through it.
-void paintExit(QPainter &painter) {
+void paintExit(QPainter &painter)
+{
     painter.setPen(QPen(ink, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(QColor(60, 50, 70));
     painter.drawRect(QRectF(14, 12, 42, 72));
@@ -152,7 +158,8 @@ void paintExit(QPainter &painter) {
     drawArrowHead(painter, QPointF(92, 50), QPointF(1, 0), 26, red);
 }
 
-QImage symbol(const std::function<void(QPainter &)> &paint) {
+QImage symbol(const std::function<void(QPainter &)> &paint)
+{
     QImage image = blankImage(QSize(symbolSize, symbolSize), Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -162,7 +169,8 @@ QImage symbol(const std::function<void(QPainter &)> &paint) {
 
 } // namespace
 
-void writeButtonSymbols(const OutputTree &out) {
+void writeButtonSymbols(const OutputTree &out)
+{
     out.writeImage(QStringLiteral("assets/configuracion/remover.bmp"), symbol(paintShuffle));
     out.writeImage(QStringLiteral("assets/configuracion/lineas.bmp"), symbol(paintGrid));
     out.writeImage(QStringLiteral("assets/configuracion/cambiar.bmp"), symbol(paintChangePicture));

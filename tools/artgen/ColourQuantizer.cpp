@@ -12,22 +12,26 @@ namespace {
 constexpr int paletteSize = 256;
 
 // One cell of the 5-bit-per-channel histogram, with the true colours that fell into it.
-struct Cell {
+struct Cell
+{
     std::array<double, 3> mean{};
     double count = 0;
 };
 
-struct Box {
+struct Box
+{
     std::vector<Cell> cells;
 
-    double population() const {
+    double population() const
+    {
         double total = 0;
         for (const Cell &cell : cells)
             total += cell.count;
         return total;
     }
 
-    std::array<double, 3> centre() const {
+    std::array<double, 3> centre() const
+    {
         std::array<double, 3> sum{};
         for (const Cell &cell : cells)
             for (int c = 0; c < 3; ++c)
@@ -39,7 +43,8 @@ struct Box {
     }
 
     // Squared error weighted by pixels: the box that wastes most colour precision is split first.
-    double error() const {
+    double error() const
+    {
         const std::array<double, 3> middle = centre();
         double total = 0;
         for (const Cell &cell : cells)
@@ -48,14 +53,14 @@ struct Box {
         return total;
     }
 
-    int widestChannel() const {
+    int widestChannel() const
+    {
         int widest = 0;
         double widestRange = -1;
         for (int c = 0; c < 3; ++c) {
-            const auto [low, high] =
-                std::minmax_element(cells.begin(), cells.end(), [c](const Cell &a, const Cell &b) {
-                    return a.mean[c] < b.mean[c];
-                });
+            const auto [low, high] = std::minmax_element(
+                cells.begin(), cells.end(),
+                [c](const Cell &a, const Cell &b) { return a.mean[c] < b.mean[c]; });
             if (high->mean[c] - low->mean[c] > widestRange) {
                 widestRange = high->mean[c] - low->mean[c];
                 widest = c;
@@ -64,7 +69,8 @@ struct Box {
         return widest;
     }
 
-    Box splitOff() {
+    Box splitOff()
+    {
         const int channel = widestChannel();
         std::stable_sort(cells.begin(), cells.end(), [channel](const Cell &a, const Cell &b) {
             return a.mean[channel] < b.mean[channel];
@@ -83,7 +89,8 @@ struct Box {
     }
 };
 
-QList<QRgb> exactPalette(const QImage &image) {
+QList<QRgb> exactPalette(const QImage &image)
+{
     QList<QRgb> palette;
     QHash<QRgb, int> seen;
     for (int y = 0; y < image.height(); ++y) {
@@ -101,14 +108,15 @@ QList<QRgb> exactPalette(const QImage &image) {
     return palette;
 }
 
-QList<QRgb> medianCutPalette(const QImage &image) {
+QList<QRgb> medianCutPalette(const QImage &image)
+{
     std::vector<Cell> histogram(32768);
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const int rgb[3] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
-            Cell &cell = histogram[static_cast<std::size_t>(((rgb[0] >> 3) << 10) |
-                                                            ((rgb[1] >> 3) << 5) | (rgb[2] >> 3))];
+            Cell &cell = histogram[static_cast<std::size_t>(
+                ((rgb[0] >> 3) << 10) | ((rgb[1] >> 3) << 5) | (rgb[2] >> 3))];
             for (int c = 0; c < 3; ++c)
                 cell.mean[c] += rgb[c];
             cell.count += 1;
@@ -146,7 +154,8 @@ QList<QRgb> medianCutPalette(const QImage &image) {
     return palette;
 }
 
-int nearest(const QList<QRgb> &palette, int r, int g, int b) {
+int nearest(const QList<QRgb> &palette, int r, int g, int b)
+{
     int best = 0;
     int bestDistance = 1 << 30;
     for (int i = 0; i < palette.size(); ++i) {
@@ -163,7 +172,8 @@ int nearest(const QList<QRgb> &palette, int r, int g, int b) {
 }
 
 // Floyd-Steinberg diffusion hides the banding that 256 colours would leave in gradients.
-QImage diffuse(const QImage &image, const QList<QRgb> &palette) {
+QImage diffuse(const QImage &image, const QList<QRgb> &palette)
+{
     const int width = image.width();
     QImage indexed(image.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
@@ -185,8 +195,8 @@ QImage diffuse(const QImage &image, const QList<QRgb> &palette) {
                 index = nearest(palette, (wanted[0] & ~3) | 2, (wanted[1] & ~3) | 2,
                                 (wanted[2] & ~3) | 2);
             out[x] = static_cast<uchar>(index);
-            const int got[3] = {qRed(palette[index]), qGreen(palette[index]),
-                                qBlue(palette[index])};
+            const int got[3]
+                = {qRed(palette[index]), qGreen(palette[index]), qBlue(palette[index])};
             for (int c = 0; c < 3; ++c) {
                 const int error = wanted[c] - got[c];
                 errorHere[here + 1][c] += error * 7;
@@ -202,7 +212,8 @@ QImage diffuse(const QImage &image, const QList<QRgb> &palette) {
 
 } // namespace
 
-QImage quantizeColours(const QImage &image) {
+QImage quantizeColours(const QImage &image)
+{
     const QImage source = image.convertToFormat(QImage::Format_RGB32);
     const QList<QRgb> exact = exactPalette(source);
     if (!exact.isEmpty()) {

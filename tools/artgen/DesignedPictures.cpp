@@ -24,7 +24,8 @@ const std::array<QColor, 9> quiltColours{
 const std::array<Print, 6> quiltPrints{Print::Dots,    Print::Plain,   Print::Stripes,
                                        Print::Flowers, Print::Gingham, Print::Zigzag};
 
-QImage painted(QSize size, const QColor &fill, const std::function<void(QPainter &)> &paint) {
+QImage painted(QSize size, const QColor &fill, const std::function<void(QPainter &)> &paint)
+{
     QImage image = blankImage(size, fill);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -33,12 +34,14 @@ QImage painted(QSize size, const QColor &fill, const std::function<void(QPainter
     return image;
 }
 
-QImage opaque24(const QImage &image) {
+QImage opaque24(const QImage &image)
+{
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
 // One arrow pointing up, centred on the origin, length tall and width wide.
-QPainterPath upArrow(double width, double length) {
+QPainterPath upArrow(double width, double length)
+{
     const double head = length * 0.52;
     const double shaft = width * 0.42;
     QPainterPath path;
@@ -54,7 +57,8 @@ QPainterPath upArrow(double width, double length) {
 }
 
 // Three green arrows side by side (up and down) or one above the other (left and right).
-QImage arrowStrip(QSize size, double rotation) {
+QImage arrowStrip(QSize size, double rotation)
+{
     return painted(size, magenta, [&](QPainter &painter) {
         const bool across = size.width() > size.height();
         const double cell = (across ? size.width() : size.height()) / 3.0;
@@ -79,7 +83,8 @@ QImage arrowStrip(QSize size, double rotation) {
 }
 
 // A white arrow on a shiny blue disc; direction is -1 for back and 1 for forward.
-QImage pagingButton(QSize size, int direction) {
+QImage pagingButton(QSize size, int direction)
+{
     return painted(size, Qt::white, [&](QPainter &painter) {
         const QPointF centre(size.width() / 2.0, size.height() / 2.0);
         const double radius = std::min(size.width(), size.height()) / 2.0 - 2.5;
@@ -99,7 +104,8 @@ QImage pagingButton(QSize size, int direction) {
     });
 }
 
-void paintPlayTriangle(QPainter &painter, QPointF centre, double radius, const QColor &disc) {
+void paintPlayTriangle(QPainter &painter, QPointF centre, double radius, const QColor &disc)
+{
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 60));
     painter.drawEllipse(centre + QPointF(radius * 0.06, radius * 0.1), radius, radius);
@@ -123,7 +129,8 @@ void paintPlayTriangle(QPainter &painter, QPointF centre, double radius, const Q
 // A quilt of columns x rows patches in rect, where row shiftedRow has slid right by shift patches
 // and wraps round as a board line does.
 void paintShiftedQuilt(QPainter &painter, const QRectF &rect, int columns, int rows, int shiftedRow,
-                       double shift) {
+                       double shift)
+{
     const double cell = rect.width() / columns;
     painter.save();
     painter.setClipRect(rect);
@@ -144,7 +151,8 @@ void paintShiftedQuilt(QPainter &painter, const QRectF &rect, int columns, int r
 }
 
 // The splash picture: a quilt with one row caught mid-slide and a play button inviting a click.
-QImage splash() {
+QImage splash()
+{
     return painted(QSize(315, 320), Qt::white, [](QPainter &painter) {
         const QRectF sky(0, 0, 315, 320);
         QRadialGradient backdrop(QPointF(157, 150), 230);
@@ -173,7 +181,8 @@ QImage splash() {
 }
 
 // Play again: a patchwork with a big play button in its middle.
-QImage newGame() {
+QImage newGame()
+{
     return painted(QSize(256, 256), QColor(192, 192, 255), [](QPainter &painter) {
         paintShiftedQuilt(painter, QRectF(8, 8, 240, 240), 4, 4, 2, 0.3);
         paintPlayTriangle(painter, QPointF(128, 128), 62, QColor(30, 160, 60));
@@ -181,7 +190,8 @@ QImage newGame() {
 }
 
 // The end button: a red power symbol.
-QImage endButton() {
+QImage endButton()
+{
     return painted(QSize(67, 67), Qt::white, [](QPainter &painter) {
         const QPointF centre(33.5, 35);
         QRadialGradient disc(centre - QPointF(8, 10), 40);
@@ -199,7 +209,8 @@ QImage endButton() {
 }
 
 // A tiny quilt of three by three plain patches that stays readable at 32 pixels.
-QImage icon() {
+QImage icon()
+{
     QImage image = blankImage(QSize(32, 32), QColor(70, 40, 30));
     QPainter painter(&image);
     for (int i = 0; i < 9; ++i) {
@@ -217,7 +228,8 @@ QImage icon() {
 
 } // namespace
 
-void writeDesignedPictures(const OutputTree &out) {
+void writeDesignedPictures(const OutputTree &out)
+{
     out.writeImage(QStringLiteral("src/board/resources/arrows-up.png"),
                    opaque24(arrowStrip({82, 49}, 0)));
     out.writeImage(QStringLiteral("src/board/resources/arrows-down.png"),

@@ -8,18 +8,22 @@
 
 namespace {
 
-void appendWord(QByteArray &bytes, int value) {
+void appendWord(QByteArray &bytes, int value)
+{
     bytes.append(static_cast<char>(value & 0xFF));
     bytes.append(static_cast<char>((value >> 8) & 0xFF));
 }
 
 // Packs variable-width codes least significant bit first into sub-blocks of at most 255 bytes.
-class CodeStream {
+class CodeStream
+{
 public:
     explicit CodeStream(QByteArray &out)
-        : m_out(out) {}
+        : m_out(out)
+    { }
 
-    void put(int code, int width) {
+    void put(int code, int width)
+    {
         m_bits |= static_cast<quint32>(code) << m_bitCount;
         m_bitCount += width;
         while (m_bitCount >= 8) {
@@ -29,7 +33,8 @@ public:
         }
     }
 
-    void finish() {
+    void finish()
+    {
         if (m_bitCount > 0)
             pushByte(static_cast<char>(m_bits & 0xFF));
         flushBlock();
@@ -37,13 +42,15 @@ public:
     }
 
 private:
-    void pushByte(char byte) {
+    void pushByte(char byte)
+    {
         m_block.append(byte);
         if (m_block.size() == 255)
             flushBlock();
     }
 
-    void flushBlock() {
+    void flushBlock()
+    {
         if (m_block.isEmpty())
             return;
         m_out.append(static_cast<char>(m_block.size()));
@@ -57,7 +64,8 @@ private:
     int m_bitCount = 0;
 };
 
-void appendLzw(QByteArray &out, const QImage &indexed, int minCodeSize) {
+void appendLzw(QByteArray &out, const QImage &indexed, int minCodeSize)
+{
     out.append(static_cast<char>(minCodeSize));
     CodeStream stream(out);
     const int clearCode = 1 << minCodeSize;
@@ -105,7 +113,8 @@ void appendLzw(QByteArray &out, const QImage &indexed, int minCodeSize) {
 
 } // namespace
 
-QByteArray encodeGif(const QImage &image) {
+QByteArray encodeGif(const QImage &image)
+{
     const QImage indexed = quantizeColours(image);
     const QList<QRgb> palette = indexed.colorTable();
     int tableBits = 1;

@@ -16,7 +16,8 @@
 namespace {
 
 // Where each line is shown: the width its control leaves for the text, and the size it is drawn at.
-struct LineRole {
+struct LineRole
+{
     double widthPixels;
     double points;
 };
@@ -24,7 +25,7 @@ struct LineRole {
 constexpr std::array<LineRole, 8> roles{{
     {401, 36}, // win message, across the whole dialog
     {112, 14}, // column label, up to where the column selector begins
-    {65, 14},  // row label
+    {65, 14}, // row label
     {153, 14}, // the five difficulty buttons, inside their bevel
     {153, 14},
     {153, 14},
@@ -42,7 +43,8 @@ const QStringList english{QStringLiteral("Well done!"), QStringLiteral("Columns"
                           QStringLiteral("Easy"),       QStringLiteral("Medium"),
                           QStringLiteral("Hard"),       QStringLiteral("Very hard")};
 
-void checkFits(const QStringList &lines) {
+void checkFits(const QStringList &lines)
+{
     // Measured as on a 96 dpi screen, in the face the game uses for Arial.
     QImage screen(1, 1, QImage::Format_RGB32);
     screen.setDotsPerMeterX(3780);
@@ -55,19 +57,21 @@ void checkFits(const QStringList &lines) {
             throw std::runtime_error("Liberation Sans is not installed; cannot measure the texts");
         const double width = QFontMetricsF(font, &screen).horizontalAdvance(lines[i]);
         if (width > roles[static_cast<std::size_t>(i)].widthPixels)
-            throw std::runtime_error("\"" + lines[i].toStdString() + "\" is " +
-                                     std::to_string(width) + " px wide, more than its control");
+            throw std::runtime_error("\"" + lines[i].toStdString() + "\" is "
+                                     + std::to_string(width) + " px wide, more than its control");
     }
 }
 
-void writeLanguage(const OutputTree &out, const QString &path, const QStringList &lines) {
+void writeLanguage(const OutputTree &out, const QString &path, const QStringList &lines)
+{
     checkFits(lines);
     out.writeBytes(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace
 
-void writeLanguageFiles(const OutputTree &out) {
+void writeLanguageFiles(const OutputTree &out)
+{
     writeLanguage(out, QStringLiteral("assets/configuracion/idioma.txt"), spanish);
     writeLanguage(out, QStringLiteral("assets/configuracion/idioma-english.txt"), english);
 }

@@ -13,9 +13,11 @@
 #include <stdexcept>
 
 OutputTree::OutputTree(const QString &root)
-    : m_root(root) {}
+    : m_root(root)
+{ }
 
-void OutputTree::writeBytes(const QString &relativePath, const QByteArray &bytes) const {
+void OutputTree::writeBytes(const QString &relativePath, const QByteArray &bytes) const
+{
     const QString path = m_root + QLatin1Char('/') + relativePath;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw std::runtime_error("cannot create the folder of " + path.toStdString());
@@ -24,7 +26,8 @@ void OutputTree::writeBytes(const QString &relativePath, const QByteArray &bytes
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-void OutputTree::writeImage(const QString &relativePath, const QImage &image, int quality) const {
+void OutputTree::writeImage(const QString &relativePath, const QImage &image, int quality) const
+{
     const QByteArray suffix = QFileInfo(relativePath).suffix().toLatin1();
     if (suffix == "gif") {
         writeBytes(relativePath, encodeGif(image));
@@ -37,7 +40,7 @@ void OutputTree::writeImage(const QString &relativePath, const QImage &image, in
     if (suffix == "jpg")
         writer.setQuality(quality);
     if (!writer.write(image))
-        throw std::runtime_error("cannot encode " + relativePath.toStdString() + ": " +
-                                 writer.errorString().toStdString());
+        throw std::runtime_error("cannot encode " + relativePath.toStdString() + ": "
+                                 + writer.errorString().toStdString());
     writeBytes(relativePath, bytes);
 }

@@ -6,7 +6,8 @@
 #include <QImage>
 #include <QString>
 
-class OutputTree {
+class OutputTree
+{
 public:
     explicit OutputTree(const QString &root);
 

@@ -10,7 +10,8 @@
 #include <cmath>
 #include <numbers>
 
-QColor mixColours(const QColor &from, const QColor &to, double amount) {
+QColor mixColours(const QColor &from, const QColor &to, double amount)
+{
     const double t = std::clamp(amount, 0.0, 1.0);
     return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * t),
                             static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * t),
@@ -18,20 +19,23 @@ QColor mixColours(const QColor &from, const QColor &to, double amount) {
                             static_cast<float>(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
 }
 
-QColor withAlpha(QColor colour, int alpha) {
+QColor withAlpha(QColor colour, int alpha)
+{
     colour.setAlpha(alpha);
     return colour;
 }
 
 QLinearGradient verticalGradient(const QRectF &rect,
-                                 std::initializer_list<std::pair<double, QColor>> stops) {
+                                 std::initializer_list<std::pair<double, QColor>> stops)
+{
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     for (const auto &[at, colour] : stops)
         gradient.setColorAt(at, colour);
     return gradient;
 }
 
-void paintGlow(QPainter &painter, QPointF centre, double radius, const QColor &colour) {
+void paintGlow(QPainter &painter, QPointF centre, double radius, const QColor &colour)
+{
     QRadialGradient glow(centre, radius);
     glow.setColorAt(0, colour);
     glow.setColorAt(0.4, withAlpha(colour, colour.alpha() / 3));
@@ -41,7 +45,8 @@ void paintGlow(QPainter &painter, QPointF centre, double radius, const QColor &c
     painter.drawEllipse(centre, radius, radius);
 }
 
-void paintCloud(QPainter &painter, Rng &rng, QPointF centre, double width, const QColor &colour) {
+void paintCloud(QPainter &painter, Rng &rng, QPointF centre, double width, const QColor &colour)
+{
     painter.setPen(Qt::NoPen);
     const QColor shade = mixColours(colour, QColor(120, 130, 160), 0.35);
     const int puffs = 9;
@@ -50,9 +55,9 @@ void paintCloud(QPainter &painter, Rng &rng, QPointF centre, double width, const
         for (int i = 0; i < puffs; ++i) {
             const double along = (i + 0.5) / puffs - 0.5;
             const double radius = width * (0.16 - 0.18 * along * along) * shape.range(0.85, 1.2);
-            const QPointF at(centre.x() + along * width * 0.8, centre.y() -
-                                                                   radius * shape.range(0.1, 0.5) +
-                                                                   (pass == 0 ? radius * 0.25 : 0));
+            const QPointF at(centre.x() + along * width * 0.8,
+                             centre.y() - radius * shape.range(0.1, 0.5)
+                                 + (pass == 0 ? radius * 0.25 : 0));
             QRadialGradient puff(at, radius);
             const QColor tone = pass == 0 ? shade : colour;
             puff.setColorAt(0, tone);
@@ -64,7 +69,8 @@ void paintCloud(QPainter &painter, Rng &rng, QPointF centre, double width, const
     }
 }
 
-void addGrain(QImage &image, Rng &rng, int amplitude) {
+void addGrain(QImage &image, Rng &rng, int amplitude)
+{
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -80,14 +86,16 @@ void addGrain(QImage &image, Rng &rng, int amplitude) {
     }
 }
 
-QImage blankImage(QSize size, const QColor &fill) {
+QImage blankImage(QSize size, const QColor &fill)
+{
     QImage image(size, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
 QImage paintScaled(QSize size, double canvasWidth,
-                   const std::function<void(QPainter &, QSizeF)> &paint) {
+                   const std::function<void(QPainter &, QSizeF)> &paint)
+{
     QImage image = blankImage(size, Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -100,7 +108,8 @@ QImage paintScaled(QSize size, double canvasWidth,
 }
 
 QPainterPath ridgePath(Rng &rng, double left, double right, double baseY, double amplitude,
-                       double closeY, double roughness) {
+                       double closeY, double roughness)
+{
     // A few sine waves of rising frequency and falling weight make a natural-looking line.
     constexpr int waves = 6;
     double frequency[waves];
@@ -126,4 +135,13 @@ QPainterPath ridgePath(Rng &rng, double left, double right, double baseY, double
     path.lineTo(right, closeY);
     path.closeSubpath();
     return path;
+}
+
+QPainterPath birdWings(QPointF at, QPointF tip, QPointF bend)
+{
+    QPainterPath wings;
+    wings.moveTo(at - QPointF(tip.x(), tip.y()));
+    wings.quadTo(at - bend, at);
+    wings.quadTo(at + QPointF(bend.x(), -bend.y()), at + QPointF(tip.x(), -tip.y()));
+    return wings;
 }

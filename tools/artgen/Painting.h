@@ -44,3 +44,7 @@ QImage paintScaled(QSize size, double canvasWidth,
 // Roughness near 0.5 gives rolling hills, near 0.7 jagged mountains.
 QPainterPath ridgePath(Rng &rng, double left, double right, double baseY, double amplitude,
                        double closeY, double roughness = 0.5);
+
+// A bird seen from afar: two wings curving down from the body at `at`, their tips at `tip` to
+// either side (below the body for a positive y) and their bend set by `bend`.
+QPainterPath birdWings(QPointF at, QPointF tip, QPointF bend);

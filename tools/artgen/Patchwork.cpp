@@ -10,13 +10,16 @@
 
 namespace {
 
-QColor printColour(const QColor &base) {
+QColor printColour(const QColor &base)
+{
     // Light prints on dark cloth, dark prints on light cloth.
     return base.lightnessF() > 0.6 ? base.darker(135) : mixColours(base, Qt::white, 0.45);
 }
 
 // Draws paint at every copy of the tile that overlaps it, so that the tile repeats without seams.
-template<typename Paint> void wrapped(QPainter &painter, double size, Paint paint) {
+template<typename Paint>
+void wrapped(QPainter &painter, double size, Paint paint)
+{
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             painter.save();
@@ -26,7 +29,8 @@ template<typename Paint> void wrapped(QPainter &painter, double size, Paint pain
         }
 }
 
-void paintFlower(QPainter &painter, QPointF centre, double size, const QColor &ink) {
+void paintFlower(QPainter &painter, QPointF centre, double size, const QColor &ink)
+{
     painter.setBrush(ink);
     for (int petal = 0; petal < 5; ++petal) {
         const double angle = (petal * 0.4 - 0.5) * std::numbers::pi;
@@ -38,7 +42,8 @@ void paintFlower(QPainter &painter, QPointF centre, double size, const QColor &i
 }
 
 // One repeat of a print, size pixels square.
-QImage printTile(const QColor &base, Print print, int size) {
+QImage printTile(const QColor &base, Print print, int size)
+{
     QImage tile = blankImage(QSize(size, size), base);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -85,7 +90,8 @@ QImage printTile(const QColor &base, Print print, int size) {
 } // namespace
 
 void paintFabric(QPainter &painter, const QPainterPath &shape, const QColor &base, Print print,
-                 double motif) {
+                 double motif)
+{
     // The print is one small tile used as a brush, so shapes of any outline keep smooth edges.
     const QTransform device = painter.deviceTransform();
     const double scale = std::hypot(device.m11(), device.m12());
@@ -101,7 +107,8 @@ void paintFabric(QPainter &painter, const QPainterPath &shape, const QColor &bas
     painter.restore();
 }
 
-void paintPadding(QPainter &painter, const QRectF &rect, double strength) {
+void paintPadding(QPainter &painter, const QRectF &rect, double strength)
+{
     QLinearGradient shade(rect.topLeft(), rect.bottomRight());
     shade.setColorAt(0, QColor(255, 255, 255, static_cast<int>(70 * strength)));
     shade.setColorAt(0.45, QColor(255, 255, 255, 0));
@@ -111,7 +118,8 @@ void paintPadding(QPainter &painter, const QRectF &rect, double strength) {
 }
 
 void paintStitches(QPainter &painter, const QRectF &rect, double inset, const QColor &thread,
-                   double width) {
+                   double width)
+{
     QPen seam(thread, width);
     seam.setDashPattern({2.5, 2.0});
     seam.setCapStyle(Qt::FlatCap);
@@ -123,7 +131,8 @@ void paintStitches(QPainter &painter, const QRectF &rect, double inset, const QC
 }
 
 void paintPatch(QPainter &painter, const QRectF &rect, const QColor &base, Print print,
-                double motif) {
+                double motif)
+{
     QPainterPath shape;
     shape.addRect(rect);
     paintFabric(painter, shape, base, print, motif);

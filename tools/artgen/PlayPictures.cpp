@@ -8,7 +8,8 @@
 
 namespace {
 
-struct PlayPicture {
+struct PlayPicture
+{
     const char *fileName;
     QSize size;
     QImage (*draw)(QSize);
@@ -32,7 +33,8 @@ const PlayPicture pictures[] = {
 
 } // namespace
 
-void writePlayPictures(const OutputTree &out) {
+void writePlayPictures(const OutputTree &out)
+{
     for (const PlayPicture &picture : pictures)
         out.writeImage(QStringLiteral("assets/imagenes/") + QLatin1String(picture.fileName),
                        picture.draw(picture.size), 88);

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-class Rng {
+class Rng
+{
 public:
     explicit Rng(std::uint64_t seed);
 

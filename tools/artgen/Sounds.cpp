@@ -17,7 +17,8 @@ const std::vector<double> bellPartials{1.0, 0.35, 0.15, 0.05};
 const std::vector<double> brassPartials{1.0, 0.75, 0.55, 0.38, 0.24, 0.14, 0.07};
 
 // A rising chime of four bell notes that welcomes the player.
-Synth startChime() {
+Synth startChime()
+{
     Synth synth(1.15);
     const double notes[] = {523.25, 659.26, 783.99, 1046.50};
     for (int i = 0; i < 4; ++i) {
@@ -35,7 +36,8 @@ Synth startChime() {
 }
 
 // A short wooden tap for choosing a difficulty.
-Synth difficultyTap() {
+Synth difficultyTap()
+{
     Synth synth(0.18);
     synth.addTone({.length = 0.18,
                    .frequency = 880,
@@ -53,7 +55,8 @@ Synth difficultyTap() {
 }
 
 // Two quick rising blips, like a counter stepping on.
-Synth sizeBlip() {
+Synth sizeBlip()
+{
     Synth synth(0.21);
     const std::vector<double> soft{1.0, 0.0, 0.11, 0.0, 0.04};
     synth.addTone({.length = 0.09,
@@ -73,7 +76,8 @@ Synth sizeBlip() {
 }
 
 // A papery swish for turning a page of thumbnails.
-Synth pageSwish() {
+Synth pageSwish()
+{
     Synth synth(0.32);
     Rng rng(4);
     synth.addNoise({.length = 0.3, .fromHz = 700, .toHz = 5000, .attack = 0.08, .release = 0.14},
@@ -90,7 +94,8 @@ Synth pageSwish() {
 }
 
 // A soft upward slide for a row or column moving by one tile.
-Synth lineSlide() {
+Synth lineSlide()
+{
     Synth synth(0.26);
     Rng rng(6);
     synth.addTone({.length = 0.26,
@@ -107,7 +112,8 @@ Synth lineSlide() {
 }
 
 // A small fanfare: three quick notes up to a held chord.
-Synth winFanfare() {
+Synth winFanfare()
+{
     Synth synth(1.6);
     const double lead[] = {523.25, 659.26, 783.99};
     for (int i = 0; i < 3; ++i)
@@ -137,16 +143,19 @@ Synth winFanfare() {
 // every cue ends in silence long enough for all of its sound to be heard.
 constexpr double trailingSilenceSeconds = 0.3;
 
-void writeCue(const OutputTree &out, const char *name, const Synth &synth) {
+void writeCue(const OutputTree &out, const char *name, const Synth &synth)
+{
     std::vector<std::int16_t> samples = synth.render(peakDbfs);
-    samples.resize(samples.size() + static_cast<std::size_t>(trailingSilenceSeconds * Synth::sampleRate), 0);
+    samples.resize(
+        samples.size() + static_cast<std::size_t>(trailingSilenceSeconds * Synth::sampleRate), 0);
     out.writeBytes(QStringLiteral("assets/sonidos/") + QLatin1String(name),
                    encodeWav(samples, Synth::sampleRate));
 }
 
 } // namespace
 
-void writeSounds(const OutputTree &out) {
+void writeSounds(const OutputTree &out)
+{
     writeCue(out, "inicio.wav", startChime());
     writeCue(out, "2.wav", difficultyTap());
     writeCue(out, "3.wav", sizeBlip());

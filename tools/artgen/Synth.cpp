@@ -12,7 +12,8 @@ namespace {
 constexpr double twoPi = 2 * std::numbers::pi;
 
 // Raised-cosine ramps at both ends keep every sound free of clicks.
-double edgeEnvelope(double t, double length, double attack, double release) {
+double edgeEnvelope(double t, double length, double attack, double release)
+{
     if (t < 0 || t >= length)
         return 0;
     double level = 1;
@@ -24,16 +25,19 @@ double edgeEnvelope(double t, double length, double attack, double release) {
     return level;
 }
 
-int firstSample(double seconds) {
+int firstSample(double seconds)
+{
     return static_cast<int>(std::lround(seconds * Synth::sampleRate));
 }
 
 } // namespace
 
 Synth::Synth(double seconds)
-    : m_mix(static_cast<std::size_t>(firstSample(seconds)), 0.0) {}
+    : m_mix(static_cast<std::size_t>(firstSample(seconds)), 0.0)
+{ }
 
-void Synth::addTone(const Tone &tone) {
+void Synth::addTone(const Tone &tone)
+{
     const int begin = firstSample(tone.start);
     const int count = firstSample(tone.length);
     const double endFrequency = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
@@ -41,8 +45,8 @@ void Synth::addTone(const Tone &tone) {
     for (int i = 0; i < count && begin + i < static_cast<int>(m_mix.size()); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         // Exponential glide so that equal times give equal musical intervals.
-        double frequency =
-            tone.frequency * std::pow(endFrequency / tone.frequency, t / tone.length);
+        double frequency
+            = tone.frequency * std::pow(endFrequency / tone.frequency, t / tone.length);
         frequency *= 1 + tone.vibratoDepth * std::sin(twoPi * tone.vibratoRate * t);
         phase += twoPi * frequency / sampleRate;
         double value = 0;
@@ -55,7 +59,8 @@ void Synth::addTone(const Tone &tone) {
     }
 }
 
-void Synth::addNoise(const NoiseSweep &sweep, Rng &rng) {
+void Synth::addNoise(const NoiseSweep &sweep, Rng &rng)
+{
     const int begin = firstSample(sweep.start);
     const int count = firstSample(sweep.length);
     // A state-variable band-pass filter whose centre glides across the sweep.
@@ -75,7 +80,8 @@ void Synth::addNoise(const NoiseSweep &sweep, Rng &rng) {
     }
 }
 
-std::vector<std::int16_t> Synth::render(double peakDbfs) const {
+std::vector<std::int16_t> Synth::render(double peakDbfs) const
+{
     double loudest = 0;
     for (const double value : m_mix)
         loudest = std::max(loudest, std::abs(value));

@@ -3,14 +3,16 @@
 
 namespace {
 
-void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int byteCount) {
+void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int byteCount)
+{
     for (int i = 0; i < byteCount; ++i)
         bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 } // namespace
 
-QByteArray encodeWav(const std::vector<std::int16_t> &samples, int sampleRate) {
+QByteArray encodeWav(const std::vector<std::int16_t> &samples, int sampleRate)
+{
     constexpr int channels = 1;
     constexpr int bitsPerSample = 16;
     constexpr int blockAlign = channels * bitsPerSample / 8;
@@ -21,7 +23,7 @@ QByteArray encodeWav(const std::vector<std::int16_t> &samples, int sampleRate) {
     appendLittleEndian(bytes, 36 + dataSize, 4);
     bytes.append("WAVEfmt ");
     appendLittleEndian(bytes, 16, 4); // size of the PCM format block
-    appendLittleEndian(bytes, 1, 2);  // PCM
+    appendLittleEndian(bytes, 1, 2); // PCM
     appendLittleEndian(bytes, channels, 2);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate), 4);
     appendLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate * blockAlign), 4);

@@ -9,7 +9,8 @@ using namespace quilterama;
 
 namespace {
 
-TEST(ClockSeededRandom, DrawsStayBelowOneAndSpreadOverTheInterval) {
+TEST(ClockSeededRandom, DrawsStayBelowOneAndSpreadOverTheInterval)
+{
     ClockSeededRandom random;
     float lowest = 1.0f;
     float highest = 0.0f;

@@ -7,7 +7,8 @@ using namespace quilterama;
 
 namespace {
 
-TEST(GameSettings, DefaultsAreTheChooserStart) {
+TEST(GameSettings, DefaultsAreTheChooserStart)
+{
     const GameSettings settings;
     EXPECT_EQ(settings.ColumnCount, 3);
     EXPECT_EQ(settings.RowCount, 2);
@@ -17,8 +18,10 @@ TEST(GameSettings, DefaultsAreTheChooserStart) {
     EXPECT_TRUE(settings.holdsInvariant());
 }
 
-TEST(GameSettings, InvariantBoundsSizeAndShuffleDepth) {
-    const struct {
+TEST(GameSettings, InvariantBoundsSizeAndShuffleDepth)
+{
+    const struct
+    {
         int columns;
         int rows;
         int moves;

@@ -16,14 +16,16 @@ using namespace quilterama;
 namespace {
 
 // Tiles are laid out rows top to bottom, each row left to right.
-SlotGrid gridOf(int columns, const std::vector<std::int16_t> &tiles) {
+SlotGrid gridOf(int columns, const std::vector<std::int16_t> &tiles)
+{
     SlotGrid grid;
     for (int k = 0; k < static_cast<int>(tiles.size()); ++k)
         grid.set(k % columns, k / columns, tiles[static_cast<std::size_t>(k)]);
     return grid;
 }
 
-TEST(Rotations, WorkedExample) {
+TEST(Rotations, WorkedExample)
+{
     SlotGrid grid;
     ResetSlotGrid(grid, 3, 2);
     EXPECT_EQ(grid, gridOf(3, {0, 1, 2, 3, 4, 5}));
@@ -35,7 +37,8 @@ TEST(Rotations, WorkedExample) {
     EXPECT_EQ(grid, gridOf(3, {1, 2, 5, 3, 4, 0}));
 }
 
-TEST(Rotations, BothDirectionsSwapALineOfTwo) {
+TEST(Rotations, BothDirectionsSwapALineOfTwo)
+{
     const SlotGrid solved = gridOf(2, {0, 1, 2, 3});
     for (const auto rotate : {RotateColumnUp, RotateColumnDown}) {
         SlotGrid grid = solved;
@@ -49,7 +52,8 @@ TEST(Rotations, BothDirectionsSwapALineOfTwo) {
     }
 }
 
-TEST(Rotations, LinesOutsideTheTableThrow) {
+TEST(Rotations, LinesOutsideTheTableThrow)
+{
     SlotGrid grid;
     ResetSlotGrid(grid, 3, 3);
     const SlotGrid before = grid;
@@ -62,12 +66,15 @@ TEST(Rotations, LinesOutsideTheTableThrow) {
 }
 
 // Answers like a SlotGrid and records every slot read.
-class RecordingGrid {
+class RecordingGrid
+{
 public:
     explicit RecordingGrid(const SlotGrid &grid)
-        : m_grid(grid) {}
+        : m_grid(grid)
+    { }
 
-    std::int16_t at(int x, int y) const {
+    std::int16_t at(int x, int y) const
+    {
         m_reads.emplace_back(x, y);
         return m_grid.at(x, y);
     }
@@ -79,7 +86,8 @@ private:
     mutable std::vector<std::pair<int, int>> m_reads;
 };
 
-TEST(IsSolved, ReadsRowByRowAndStopsAtTheFirstStrangerTile) {
+TEST(IsSolved, ReadsRowByRowAndStopsAtTheFirstStrangerTile)
+{
     constexpr int columns = 4;
     constexpr int rows = 3;
     SlotGrid solved;
@@ -105,16 +113,19 @@ TEST(IsSolved, ReadsRowByRowAndStopsAtTheFirstStrangerTile) {
     }
 }
 
-struct BoardSize {
+struct BoardSize
+{
     int columns;
     int rows;
 };
 
-void PrintTo(const BoardSize &size, std::ostream *out) {
+void PrintTo(const BoardSize &size, std::ostream *out)
+{
     *out << size.columns << " x " << size.rows;
 }
 
-struct Rotation {
+struct Rotation
+{
     const char *name;
     void (*rotate)(SlotGrid &, int, int);
     void (*inverse)(SlotGrid &, int, int);
@@ -129,9 +140,11 @@ const Rotation rotations[] = {
     {"RotateRowRight", RotateRowRight, RotateRowLeft, false, -1},
 };
 
-class EverySize : public testing::TestWithParam<BoardSize> {
+class EverySize : public testing::TestWithParam<BoardSize>
+{
 protected:
-    EverySize() {
+    EverySize()
+    {
         for (int x = 0; x < SlotGrid::Size; ++x) {
             for (int y = 0; y < SlotGrid::Size; ++y)
                 m_sentinels.set(x, y, static_cast<std::int16_t>(1000 + 16 * x + y));
@@ -148,7 +161,8 @@ protected:
     bool isActive(int x, int y) const { return x < columns() && y < rows(); }
 
     // Built from the meaning of a rotation, independently of its save-and-copy steps.
-    SlotGrid expectedAfter(const SlotGrid &before, const Rotation &rotation, int line) const {
+    SlotGrid expectedAfter(const SlotGrid &before, const Rotation &rotation, int line) const
+    {
         SlotGrid expected = before;
         const int n = length(rotation);
         for (int i = 0; i < n; ++i) {
@@ -165,7 +179,8 @@ protected:
     SlotGrid m_solved;
 };
 
-TEST_P(EverySize, ResetSolvesTheActiveAreaAndNothingElse) {
+TEST_P(EverySize, ResetSolvesTheActiveAreaAndNothingElse)
+{
     EXPECT_TRUE(IsSolved(m_solved, columns(), rows()));
     for (int x = 0; x < SlotGrid::Size; ++x) {
         for (int y = 0; y < SlotGrid::Size; ++y) {
@@ -175,7 +190,8 @@ TEST_P(EverySize, ResetSolvesTheActiveAreaAndNothingElse) {
     }
 }
 
-TEST_P(EverySize, EachRotationMovesOnlyItsLineAndIsUndone) {
+TEST_P(EverySize, EachRotationMovesOnlyItsLineAndIsUndone)
+{
     for (const Rotation &rotation : rotations) {
         for (int line = 0; line < lineCount(rotation); ++line) {
             SCOPED_TRACE(std::string(rotation.name) + " of line " + std::to_string(line));
@@ -196,7 +212,8 @@ TEST_P(EverySize, EachRotationMovesOnlyItsLineAndIsUndone) {
     }
 }
 
-TEST_P(EverySize, RandomRotationsKeepThePermutationAndTheOutside) {
+TEST_P(EverySize, RandomRotationsKeepThePermutationAndTheOutside)
+{
     std::mt19937 engine(static_cast<unsigned>(columns() * 16 + rows()));
     SlotGrid grid = m_solved;
     for (int move = 0; move < 2000; ++move) {
@@ -220,7 +237,8 @@ TEST_P(EverySize, RandomRotationsKeepThePermutationAndTheOutside) {
     EXPECT_EQ(tiles, everyTile);
 }
 
-std::vector<BoardSize> everyBoardSize() {
+std::vector<BoardSize> everyBoardSize()
+{
     std::vector<BoardSize> sizes;
     for (int columns = 2; columns <= 7; ++columns) {
         for (int rows = 2; rows <= columns; ++rows)
@@ -231,8 +249,8 @@ std::vector<BoardSize> everyBoardSize() {
 
 INSTANTIATE_TEST_SUITE_P(Boards, EverySize, testing::ValuesIn(everyBoardSize()),
                          [](const testing::TestParamInfo<BoardSize> &size) {
-                             return std::to_string(size.param.columns) + "x" +
-                                    std::to_string(size.param.rows);
+                             return std::to_string(size.param.columns) + "x"
+                                 + std::to_string(size.param.rows);
                          });
 
 } // namespace

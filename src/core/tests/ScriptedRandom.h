@@ -11,14 +11,17 @@
 
 namespace quilterama {
 
-class ScriptedRandom final : public RandomSource {
+class ScriptedRandom final : public RandomSource
+{
 public:
     explicit ScriptedRandom(std::initializer_list<float> script)
-        : m_script(script) {}
+        : m_script(script)
+    { }
 
     void reseedFromClock() override { m_log += 'S'; }
 
-    float next() override {
+    float next() override
+    {
         if (m_script.empty())
             throw std::logic_error("ScriptedRandom: more draws than scripted");
         m_log += 'n';

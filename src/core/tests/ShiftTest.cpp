@@ -9,13 +9,15 @@ using namespace quilterama;
 
 namespace {
 
-TEST(ApplyShift, RunsTheMatchingRotation) {
+TEST(ApplyShift, RunsTheMatchingRotation)
+{
     constexpr int columns = 5;
     constexpr int rows = 3;
     SlotGrid solved;
     ResetSlotGrid(solved, columns, rows);
 
-    const struct {
+    const struct
+    {
         Shift shift;
         void (*rotate)(SlotGrid &, int, int);
         int length;

@@ -18,8 +18,10 @@ using Direction = Shift::Direction;
 
 const float justBelowOne = std::nextafter(1.0f, 0.0f);
 
-TEST(DrawMoveKind, SplitsTheUnitIntervalIntoFifths) {
-    const struct {
+TEST(DrawMoveKind, SplitsTheUnitIntervalIntoFifths)
+{
+    const struct
+    {
         float r;
         int kind;
     } cases[] = {
@@ -30,7 +32,8 @@ TEST(DrawMoveKind, SplitsTheUnitIntervalIntoFifths) {
         EXPECT_EQ(DrawMoveKind(r), kind) << "r = " << r;
 }
 
-struct TurnCase {
+struct TurnCase
+{
     std::initializer_list<float> script;
     int columns;
     int rows;
@@ -38,7 +41,8 @@ struct TurnCase {
     const char *log;
 };
 
-TEST(DrawTurn, DrawsTheKindFirstAndALineOnlyForAMove) {
+TEST(DrawTurn, DrawsTheKindFirstAndALineOnlyForAMove)
+{
     const TurnCase cases[] = {
         {{0.0f, 0.0f, 0.5f}, 7, 3, Shift{Direction::ColumnUp, 0}, "nn"},
         {{0.0f, 0.5f}, 7, 3, Shift{Direction::ColumnUp, 3}, "nn"},
@@ -56,7 +60,8 @@ TEST(DrawTurn, DrawsTheKindFirstAndALineOnlyForAMove) {
     }
 }
 
-TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize) {
+TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize)
+{
     for (int columns = 2; columns <= 7; ++columns) {
         for (int rows = 2; rows <= columns; ++rows) {
             ScriptedRandom columnDraw({0.0f, justBelowOne});
@@ -68,7 +73,8 @@ TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize) {
     }
 }
 
-TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns) {
+TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns)
+{
     // Turns: column 2 up, nothing, row 2 right, column 3 down.
     ScriptedRandom random({0.1f, 0.3f, 0.9f, 0.7f, 0.99f, 0.3f, 0.5f, 0.0f});
     std::vector<Shift> performed;
@@ -76,12 +82,13 @@ TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns) {
 
     EXPECT_EQ(random.log(), "Snnnnnnn");
     EXPECT_EQ(random.remaining(), 1u);
-    const std::vector<Shift> expected = {
-        {Direction::ColumnUp, 2}, {Direction::RowRight, 2}, {Direction::ColumnDown, 3}};
+    const std::vector<Shift> expected
+        = {{Direction::ColumnUp, 2}, {Direction::RowRight, 2}, {Direction::ColumnDown, 3}};
     EXPECT_EQ(performed, expected);
 }
 
-TEST(Shuffle, TurnsWithoutAMoveStillCount) {
+TEST(Shuffle, TurnsWithoutAMoveStillCount)
+{
     ScriptedRandom random({0.8f, 0.9f, 0.85f, justBelowOne, 0.0f});
     int moves = 0;
     Shuffle(random, 4, 3, 2, [&](const Shift &) { ++moves; });
@@ -92,7 +99,8 @@ TEST(Shuffle, TurnsWithoutAMoveStillCount) {
     EXPECT_EQ(random.log(), "SnnnnS");
 }
 
-TEST(Shuffle, HeadlessFormRotatesTheGridWithTheSettingsSize) {
+TEST(Shuffle, HeadlessFormRotatesTheGridWithTheSettingsSize)
+{
     GameSettings settings;
     settings.ColumnCount = 5;
     settings.RowCount = 3;

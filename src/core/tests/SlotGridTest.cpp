@@ -10,7 +10,8 @@ using namespace quilterama;
 
 namespace {
 
-TEST(SlotGrid, StartsAllZeroAndKeepsEverySlotApart) {
+TEST(SlotGrid, StartsAllZeroAndKeepsEverySlotApart)
+{
     SlotGrid grid;
     for (int x = 0; x < SlotGrid::Size; ++x) {
         for (int y = 0; y < SlotGrid::Size; ++y)
@@ -27,7 +28,8 @@ TEST(SlotGrid, StartsAllZeroAndKeepsEverySlotApart) {
     }
 }
 
-TEST(SlotGrid, IsACopyableValue) {
+TEST(SlotGrid, IsACopyableValue)
+{
     SlotGrid original;
     original.set(1, 0, 5);
     SlotGrid copy = original;
@@ -38,19 +40,24 @@ TEST(SlotGrid, IsACopyableValue) {
     EXPECT_EQ(original.at(0, 1), 0);
 }
 
-struct BadIndex {
+struct BadIndex
+{
     int x;
     int y;
     std::string message;
 };
 
-void PrintTo(const BadIndex &c, std::ostream *out) {
+void PrintTo(const BadIndex &c, std::ostream *out)
+{
     *out << "(" << c.x << ", " << c.y << ")";
 }
 
-class SlotGridBounds : public testing::TestWithParam<BadIndex> {};
+class SlotGridBounds : public testing::TestWithParam<BadIndex>
+{
+};
 
-TEST_P(SlotGridBounds, RefusesIndexOutside0To15) {
+TEST_P(SlotGridBounds, RefusesIndexOutside0To15)
+{
     const auto &[x, y, message] = GetParam();
     SlotGrid grid;
     try {

@@ -15,7 +15,8 @@ namespace {
 constexpr double tableTop = 520;
 
 // A round fruit shaded as a sphere lit from the upper left.
-void paintRoundFruit(QPainter &painter, QPointF centre, double radius, const QColor &colour) {
+void paintRoundFruit(QPainter &painter, QPointF centre, double radius, const QColor &colour)
+{
     QRadialGradient body(centre - QPointF(radius * 0.35, radius * 0.4), radius * 1.5,
                          centre - QPointF(radius * 0.45, radius * 0.5));
     body.setColorAt(0, mixColours(colour, Qt::white, 0.55));
@@ -26,7 +27,8 @@ void paintRoundFruit(QPainter &painter, QPointF centre, double radius, const QCo
     painter.drawEllipse(centre, radius, radius * 0.96);
 }
 
-void paintApple(QPainter &painter, QPointF centre, double radius, const QColor &colour) {
+void paintApple(QPainter &painter, QPointF centre, double radius, const QColor &colour)
+{
     paintRoundFruit(painter, centre, radius, colour);
     painter.setPen(QPen(QColor(90, 60, 30), radius * 0.08, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + QPointF(0, -radius * 0.75),
@@ -37,7 +39,8 @@ void paintApple(QPainter &painter, QPointF centre, double radius, const QColor &
         QRectF(centre.x() + radius * 0.1, centre.y() - radius * 1.15, radius * 0.45, radius * 0.2));
 }
 
-void paintOrange(QPainter &painter, Rng &rng, QPointF centre, double radius) {
+void paintOrange(QPainter &painter, Rng &rng, QPointF centre, double radius)
+{
     paintRoundFruit(painter, centre, radius, QColor(240, 140, 20));
     // Dimpled peel.
     for (int i = 0; i < 60; ++i) {
@@ -52,12 +55,13 @@ void paintOrange(QPainter &painter, Rng &rng, QPointF centre, double radius) {
                         radius * 0.06);
 }
 
-void paintGrapes(QPainter &painter, QPointF top, double grape) {
+void paintGrapes(QPainter &painter, QPointF top, double grape)
+{
     const int perRow[] = {5, 6, 5, 4, 4, 3, 2, 1};
     for (int row = 0; row < 8; ++row) {
         for (int i = 0; i < perRow[row]; ++i) {
-            const QPointF at(top.x() + (i - (perRow[row] - 1) / 2.0) * grape * 1.6 +
-                                 row * grape * 0.35,
+            const QPointF at(top.x() + (i - (perRow[row] - 1) / 2.0) * grape * 1.6
+                                 + row * grape * 0.35,
                              top.y() + row * grape * 1.35);
             paintRoundFruit(painter, at, grape, QColor(110, 40, 120));
         }
@@ -67,7 +71,8 @@ void paintGrapes(QPainter &painter, QPointF top, double grape) {
     painter.setPen(Qt::NoPen);
 }
 
-void paintBanana(QPainter &painter, QPointF start, double length, double tilt) {
+void paintBanana(QPainter &painter, QPointF start, double length, double tilt)
+{
     painter.save();
     painter.translate(start);
     painter.rotate(tilt);
@@ -86,7 +91,8 @@ void paintBanana(QPainter &painter, QPointF start, double length, double tilt) {
     painter.restore();
 }
 
-void paintShadow(QPainter &painter, QPointF centre, double width, double height) {
+void paintShadow(QPainter &painter, QPointF centre, double width, double height)
+{
     QRadialGradient shadow(centre, width / 2);
     shadow.setColorAt(0, QColor(20, 10, 5, 140));
     shadow.setColorAt(1, QColor(20, 10, 5, 0));
@@ -99,7 +105,8 @@ void paintShadow(QPainter &painter, QPointF centre, double width, double height)
     painter.restore();
 }
 
-void paintRoom(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintRoom(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF wall(0, 0, canvas.width(), tableTop);
     painter.fillRect(wall,
                      verticalGradient(wall, {{0, QColor(55, 45, 40)}, {1, QColor(125, 95, 70)}}));
@@ -144,7 +151,8 @@ void paintRoom(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.restore();
 }
 
-void paintJug(QPainter &painter) {
+void paintJug(QPainter &painter)
+{
     QPainterPath jug;
     jug.moveTo(185, tableTop + 10);
     jug.cubicTo(120, 430, 150, 330, 200, 300);
@@ -168,7 +176,8 @@ void paintJug(QPainter &painter) {
 }
 
 // A small landscape in a gilt frame on the wall.
-void paintWallPicture(QPainter &painter) {
+void paintWallPicture(QPainter &painter)
+{
     const QRectF frame(820, 70, 260, 190);
     painter.setBrush(QColor(20, 10, 5, 90));
     painter.drawRect(frame.translated(10, 12));
@@ -195,7 +204,8 @@ void paintWallPicture(QPainter &painter) {
 }
 
 // The inside of the bowl, drawn before the fruit in it.
-void paintBowlBack(QPainter &painter) {
+void paintBowlBack(QPainter &painter)
+{
     painter.setBrush(QColor(230, 235, 245));
     painter.drawEllipse(QRectF(398, 458, 404, 26));
     painter.setBrush(QColor(170, 180, 205));
@@ -203,7 +213,8 @@ void paintBowlBack(QPainter &painter) {
 }
 
 // The front of the bowl, drawn over the fruit it holds.
-void paintBowlFront(QPainter &painter) {
+void paintBowlFront(QPainter &painter)
+{
     QPainterPath bowl;
     bowl.moveTo(400, 470);
     bowl.cubicTo(410, 560, 480, 590, 600, 592);
@@ -225,7 +236,8 @@ void paintBowlFront(QPainter &painter) {
 
 } // namespace
 
-QImage bodegonDeFrutas(QSize size) {
+QImage bodegonDeFrutas(QSize size)
+{
     Rng rng(7007);
     QImage image = paintScaled(size, 1200, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

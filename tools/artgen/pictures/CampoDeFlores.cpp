@@ -15,17 +15,19 @@ namespace {
 
 constexpr double horizon = 450;
 const QPointF vanishing(750, 395);
-constexpr double bandWidth = 230;  // measured along the bottom edge
+constexpr double bandWidth = 230; // measured along the bottom edge
 constexpr double leafShare = 0.22; // of each band, the green gap between rows
 const QColor bloomColours[] = {{220, 30, 45},   {250, 205, 35}, {240, 110, 170}, {130, 60, 185},
                                {250, 248, 240}, {250, 130, 30}, {200, 20, 90}};
 
 // Where the row through (x, y) meets the bottom edge of the picture.
-double bottomX(double x, double y, double bottom) {
+double bottomX(double x, double y, double bottom)
+{
     return vanishing.x() + (x - vanishing.x()) * (bottom - vanishing.y()) / (y - vanishing.y());
 }
 
-void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(0, 0, canvas.width(), horizon);
     painter.fillRect(
         sky, verticalGradient(sky, {{0, QColor(60, 130, 215)}, {1, QColor(200, 225, 245)}}));
@@ -41,7 +43,8 @@ void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
     }
 }
 
-void paintBarn(QPainter &painter) {
+void paintBarn(QPainter &painter)
+{
     painter.setBrush(QColor(170, 40, 35));
     painter.drawRect(QRectF(220, 400, 90, 52));
     painter.setBrush(QColor(80, 50, 45));
@@ -54,7 +57,8 @@ void paintBarn(QPainter &painter) {
     painter.setPen(Qt::NoPen);
 }
 
-void paintWindmill(QPainter &painter) {
+void paintWindmill(QPainter &painter)
+{
     const QPointF hub(1180, 330);
     QLinearGradient wall(1150, 0, 1210, 0);
     wall.setColorAt(0, QColor(250, 248, 240));
@@ -89,7 +93,8 @@ void paintWindmill(QPainter &painter) {
     painter.drawEllipse(hub, 6, 6);
 }
 
-void paintRows(QPainter &painter, QSizeF canvas) {
+void paintRows(QPainter &painter, QSizeF canvas)
+{
     const double bottom = canvas.height();
     painter.fillRect(QRectF(0, horizon, canvas.width(), bottom - horizon), QColor(70, 120, 45));
     const double scale = (horizon - vanishing.y()) / (bottom - vanishing.y());
@@ -107,8 +112,10 @@ void paintRows(QPainter &painter, QSizeF canvas) {
     }
 }
 
-void paintBlooms(QPainter &painter, Rng &rng, QSizeF canvas) {
-    struct Bloom {
+void paintBlooms(QPainter &painter, Rng &rng, QSizeF canvas)
+{
+    struct Bloom
+    {
         QPointF at;
         double size;
         QColor colour;
@@ -149,7 +156,8 @@ void paintBlooms(QPainter &painter, Rng &rng, QSizeF canvas) {
 
 } // namespace
 
-QImage campoDeFlores(QSize size) {
+QImage campoDeFlores(QSize size)
+{
     Rng rng(1111);
     QImage image = paintScaled(size, 1500, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

@@ -12,17 +12,20 @@ namespace {
 
 constexpr double waterline = 690;
 
-struct Building {
+struct Building
+{
     QRectF body;
     QColor wall;
     int roof; // 0 flat, 1 spire, 2 stepped, 3 antenna
 };
 
-void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(0, 0, canvas.width(), waterline);
-    painter.fillRect(sky, verticalGradient(sky, {{0, QColor(8, 10, 35)},
-                                                 {0.55, QColor(35, 30, 85)},
-                                                 {1, QColor(125, 65, 110)}}));
+    painter.fillRect(
+        sky,
+        verticalGradient(
+            sky, {{0, QColor(8, 10, 35)}, {0.55, QColor(35, 30, 85)}, {1, QColor(125, 65, 110)}}));
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 260; ++i) {
         const QPointF at{rng.range(0, canvas.width()), rng.range(0, waterline * 0.6)};
@@ -42,7 +45,8 @@ void paintSkyAndMoon(QPainter &painter, Rng &rng, QSizeF canvas) {
 }
 
 std::vector<Building> makeSkyline(Rng &rng, double left, double right, double minHeight,
-                                  double maxHeight, int darkness) {
+                                  double maxHeight, int darkness)
+{
     std::vector<Building> row;
     double x = left;
     while (x < right) {
@@ -57,7 +61,8 @@ std::vector<Building> makeSkyline(Rng &rng, double left, double right, double mi
     return row;
 }
 
-void paintRoof(QPainter &painter, const Building &building) {
+void paintRoof(QPainter &painter, const Building &building)
+{
     const QRectF &body = building.body;
     painter.setBrush(building.wall);
     switch (building.roof) {
@@ -87,7 +92,8 @@ void paintRoof(QPainter &painter, const Building &building) {
     }
 }
 
-void paintWindows(QPainter &painter, Rng &rng, const Building &building, double litShare) {
+void paintWindows(QPainter &painter, Rng &rng, const Building &building, double litShare)
+{
     const QColor lit[] = {{255, 215, 110}, {255, 185, 80}, {225, 235, 255}, {255, 240, 170}};
     const QRectF &body = building.body;
     const double across = 14 + rng.below(6);
@@ -101,7 +107,8 @@ void paintWindows(QPainter &painter, Rng &rng, const Building &building, double 
     }
 }
 
-void paintSkyline(QPainter &painter, Rng &rng, const std::vector<Building> &row, double litShare) {
+void paintSkyline(QPainter &painter, Rng &rng, const std::vector<Building> &row, double litShare)
+{
     for (const Building &building : row) {
         paintRoof(painter, building);
         painter.setBrush(building.wall);
@@ -113,7 +120,8 @@ void paintSkyline(QPainter &painter, Rng &rng, const std::vector<Building> &row,
     }
 }
 
-void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Building> &front) {
+void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Building> &front)
+{
     const QRectF river(0, waterline, canvas.width(), canvas.height() - waterline);
     painter.fillRect(river,
                      verticalGradient(river, {{0, QColor(30, 30, 70)}, {1, QColor(5, 8, 25)}}));
@@ -137,7 +145,8 @@ void paintRiver(QPainter &painter, Rng &rng, QSizeF canvas, const std::vector<Bu
     }
 }
 
-void paintBridge(QPainter &painter) {
+void paintBridge(QPainter &painter)
+{
     QPainterPath deck;
     deck.addRect(QRectF(60, waterline + 40, 520, 14));
     for (int arch = 0; arch < 4; ++arch) {
@@ -159,7 +168,8 @@ void paintBridge(QPainter &painter) {
 
 } // namespace
 
-QImage ciudadDeNoche(QSize size) {
+QImage ciudadDeNoche(QSize size)
+{
     Rng rng(5005);
     return paintScaled(size, 1600, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

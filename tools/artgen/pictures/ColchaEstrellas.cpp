@@ -11,7 +11,8 @@ namespace {
 constexpr int blocksAcross = 4;
 constexpr double border = 20;
 
-struct BlockColours {
+struct BlockColours
+{
     QColor background;
     QColor star;
     QColor centre;
@@ -20,7 +21,8 @@ struct BlockColours {
     Print centrePrint;
 };
 
-BlockColours coloursFor(int block, Rng &rng) {
+BlockColours coloursFor(int block, Rng &rng)
+{
     const int hue = (block * 7 * 360 / 16 + 15) % 360;
     const Print prints[] = {Print::Dots,    Print::Stripes, Print::Flowers,
                             Print::Gingham, Print::Zigzag,  Print::Plain};
@@ -35,7 +37,8 @@ BlockColours coloursFor(int block, Rng &rng) {
             prints[rng.below(6)]};
 }
 
-QPainterPath triangle(QPointF a, QPointF b, QPointF c) {
+QPainterPath triangle(QPointF a, QPointF b, QPointF c)
+{
     QPainterPath path;
     path.moveTo(a);
     path.lineTo(b);
@@ -44,7 +47,8 @@ QPainterPath triangle(QPointF a, QPointF b, QPointF c) {
     return path;
 }
 
-QPainterPath square(const QRectF &rect) {
+QPainterPath square(const QRectF &rect)
+{
     QPainterPath path;
     path.addRect(rect);
     return path;
@@ -53,9 +57,10 @@ QPainterPath square(const QRectF &rect) {
 // A side unit of the star: background notch outside, star points at both sides, accent inside.
 // outward is the unit's side that faces the block's edge: 0 top, 1 right, 2 bottom, 3 left.
 void paintStarPoints(QPainter &painter, const QRectF &unit, int outward,
-                     const BlockColours &colours, double motif) {
-    const QPointF corners[4] = {unit.topLeft(), unit.topRight(), unit.bottomRight(),
-                                unit.bottomLeft()};
+                     const BlockColours &colours, double motif)
+{
+    const QPointF corners[4]
+        = {unit.topLeft(), unit.topRight(), unit.bottomRight(), unit.bottomLeft()};
     const QPointF middle = unit.center();
     for (int side = 0; side < 4; ++side) {
         const QPainterPath piece = triangle(corners[side], corners[(side + 1) % 4], middle);
@@ -69,7 +74,8 @@ void paintStarPoints(QPainter &painter, const QRectF &unit, int outward,
     }
 }
 
-void paintBlock(QPainter &painter, const QRectF &block, const BlockColours &colours) {
+void paintBlock(QPainter &painter, const QRectF &block, const BlockColours &colours)
+{
     const double unit = block.width() / 3;
     const double motif = unit / 3.5;
     for (int row = 0; row < 3; ++row) {
@@ -82,10 +88,10 @@ void paintBlock(QPainter &painter, const QRectF &block, const BlockColours &colo
                 paintFabric(painter, square(place), colours.centre, colours.centrePrint, motif);
             else
                 paintStarPoints(painter, place,
-                                row == 0      ? 0
-                                : column == 2 ? 1
-                                : row == 2    ? 2
-                                              : 3,
+                                row == 0          ? 0
+                                    : column == 2 ? 1
+                                    : row == 2    ? 2
+                                                  : 3,
                                 colours, motif);
             paintPadding(painter, place, 0.6);
             paintStitches(painter, place, 5, QColor(255, 255, 255, 120), 1.2);
@@ -99,7 +105,8 @@ void paintBlock(QPainter &painter, const QRectF &block, const BlockColours &colo
 
 } // namespace
 
-QImage colchaEstrellas(QSize size) {
+QImage colchaEstrellas(QSize size)
+{
     Rng rng(2002);
     QImage image = paintScaled(size, 800, [&](QPainter &painter, QSizeF canvas) {
         QPainterPath edge;

@@ -16,12 +16,15 @@ constexpr double towerFoot = 600;
 constexpr double towerTop = 250;
 constexpr double towerX = 210;
 
-void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(0, 0, canvas.width(), horizon);
-    painter.fillRect(sky, verticalGradient(sky, {{0, QColor(25, 30, 85)},
-                                                 {0.5, QColor(120, 70, 130)},
-                                                 {0.8, QColor(235, 125, 95)},
-                                                 {1, QColor(252, 200, 125)}}));
+    painter.fillRect(sky,
+                     verticalGradient(sky,
+                                      {{0, QColor(25, 30, 85)},
+                                       {0.5, QColor(120, 70, 130)},
+                                       {0.8, QColor(235, 125, 95)},
+                                       {1, QColor(252, 200, 125)}}));
     for (int i = 0; i < 90; ++i) {
         const QPointF at{rng.range(0, canvas.width()), rng.range(0, horizon * 0.4)};
         const int brightness = 150 + rng.below(105);
@@ -37,11 +40,14 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
     }
 }
 
-void paintSea(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSea(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sea(0, horizon, canvas.width(), canvas.height() - horizon);
-    painter.fillRect(sea, verticalGradient(sea, {{0, QColor(150, 110, 140)},
-                                                 {0.25, QColor(45, 60, 120)},
-                                                 {1, QColor(15, 25, 60)}}));
+    painter.fillRect(
+        sea,
+        verticalGradient(
+            sea,
+            {{0, QColor(150, 110, 140)}, {0.25, QColor(45, 60, 120)}, {1, QColor(15, 25, 60)}}));
     for (int i = 0; i < 300; ++i) {
         const double depth = rng.uniform();
         const double y = horizon + 2 + depth * depth * (canvas.height() - horizon);
@@ -61,7 +67,8 @@ void paintSea(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.drawEllipse(QPointF(510, horizon - 6), 1.5, 1.5);
 }
 
-void paintBeams(QPainter &painter) {
+void paintBeams(QPainter &painter)
+{
     const QPointF lamp(towerX, towerTop - 32);
     for (const double reach : {640.0, -420.0}) {
         QLinearGradient fade(lamp, lamp + QPointF(reach, 0));
@@ -73,7 +80,8 @@ void paintBeams(QPainter &painter) {
     paintGlow(painter, lamp, 70, QColor(255, 240, 170, 220));
 }
 
-void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     QPainterPath rocks;
     rocks.moveTo(0, 520);
     rocks.lineTo(60, 540);
@@ -127,7 +135,8 @@ void paintRocks(QPainter &painter, Rng &rng, QSizeF canvas) {
     }
 }
 
-void paintTower(QPainter &painter) {
+void paintTower(QPainter &painter)
+{
     const double footHalf = 48;
     const double topHalf = 30;
     auto halfAt = [&](double y) {
@@ -172,7 +181,8 @@ void paintTower(QPainter &painter) {
     painter.drawRect(QRectF(towerX - 2, towerTop - 100, 4, 20));
 }
 
-void paintKeepersHouse(QPainter &painter) {
+void paintKeepersHouse(QPainter &painter)
+{
     painter.setBrush(QColor(235, 230, 220));
     painter.drawRect(QRectF(260, 545, 90, 50));
     painter.setBrush(QColor(120, 40, 35));
@@ -182,23 +192,21 @@ void paintKeepersHouse(QPainter &painter) {
     painter.drawRect(QRectF(318, 560, 16, 14));
 }
 
-void paintGulls(QPainter &painter) {
+void paintGulls(QPainter &painter)
+{
     painter.setPen(QPen(QColor(245, 240, 240), 2.2, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QPointF gulls[] = {{420, 300}, {470, 270}, {380, 250}};
     for (const QPointF &at : gulls) {
-        QPainterPath wings;
-        wings.moveTo(at - QPointF(14, 4));
-        wings.quadTo(at - QPointF(7, 9), at);
-        wings.quadTo(at + QPointF(7, -9), at + QPointF(14, -4));
-        painter.drawPath(wings);
+        painter.drawPath(birdWings(at, QPointF(14, 4), QPointF(7, 9)));
     }
     painter.setPen(Qt::NoPen);
 }
 
 } // namespace
 
-QImage faro(QSize size) {
+QImage faro(QSize size)
+{
     Rng rng(8008);
     QImage image = paintScaled(size, 600, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

@@ -13,21 +13,24 @@
 
 namespace {
 
-struct Balloon {
+struct Balloon
+{
     QPointF centre; // middle of the round top
     double radius;
     std::vector<QColor> gores;
 };
 
 // Half-width of the envelope at height t, from 0 (crown) to 1 (mouth).
-double envelopeWidth(double t) {
+double envelopeWidth(double t)
+{
     if (t < 0.55)
         return std::sqrt(std::max(0.0, 1 - std::pow((0.55 - t) / 0.55, 2)));
     const double fall = (t - 0.55) / 0.45;
     return 1 - 0.78 * fall * fall * (3 - 2 * fall) * 0.95;
 }
 
-QPainterPath envelope(const Balloon &balloon) {
+QPainterPath envelope(const Balloon &balloon)
+{
     const double height = balloon.radius * 2.5;
     const double top = balloon.centre.y() - balloon.radius;
     QPainterPath path;
@@ -45,7 +48,8 @@ QPainterPath envelope(const Balloon &balloon) {
     return path;
 }
 
-void paintBalloon(QPainter &painter, const Balloon &balloon) {
+void paintBalloon(QPainter &painter, const Balloon &balloon)
+{
     const QPainterPath shape = envelope(balloon);
     const double height = balloon.radius * 2.5;
     const double top = balloon.centre.y() - balloon.radius;
@@ -60,15 +64,15 @@ void paintBalloon(QPainter &painter, const Balloon &balloon) {
         constexpr int steps = 40;
         for (int i = 0; i <= steps; ++i) {
             const double t = static_cast<double>(i) / steps;
-            const QPointF at(balloon.centre.x() +
-                                 balloon.radius * 1.02 * envelopeWidth(t) * std::sin(from),
+            const QPointF at(balloon.centre.x()
+                                 + balloon.radius * 1.02 * envelopeWidth(t) * std::sin(from),
                              top + t * height);
             i == 0 ? gore.moveTo(at) : gore.lineTo(at);
         }
         for (int i = steps; i >= 0; --i) {
             const double t = static_cast<double>(i) / steps;
-            gore.lineTo(balloon.centre.x() +
-                            balloon.radius * 1.02 * envelopeWidth(t) * std::sin(to),
+            gore.lineTo(balloon.centre.x()
+                            + balloon.radius * 1.02 * envelopeWidth(t) * std::sin(to),
                         top + t * height);
         }
         gore.closeSubpath();
@@ -104,14 +108,15 @@ void paintBalloon(QPainter &painter, const Balloon &balloon) {
         QRectF(balloon.centre.x() - basketHalf, basketTop, 2 * basketHalf, balloon.radius * 0.06));
 }
 
-void paintValley(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintValley(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     painter.setBrush(QColor(120, 145, 185));
     painter.drawPath(ridgePath(rng, 0, canvas.width(), 800, 60, canvas.height(), 0.6));
     painter.setBrush(QColor(95, 135, 110));
     painter.drawPath(ridgePath(rng, 0, canvas.width(), 850, 30, canvas.height(), 0.5));
     // Patchwork of fields on the valley floor.
-    const QColor fields[] = {
-        {120, 170, 70}, {170, 185, 80}, {90, 145, 60}, {200, 180, 90}, {140, 160, 60}};
+    const QColor fields[]
+        = {{120, 170, 70}, {170, 185, 80}, {90, 145, 60}, {200, 180, 90}, {140, 160, 60}};
     for (int row = 0; row < 4; ++row) {
         const double y = 880 + row * row * 9 + row * 12;
         const double height = 10 + row * 12;
@@ -133,14 +138,17 @@ void paintValley(QPainter &painter, Rng &rng, QSizeF canvas) {
 
 } // namespace
 
-QImage globos(QSize size) {
+QImage globos(QSize size)
+{
     Rng rng(6006);
     QImage image = paintScaled(size, 750, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);
         const QRectF sky(QPointF(0, 0), canvas);
-        painter.fillRect(sky, verticalGradient(sky, {{0, QColor(30, 100, 195)},
-                                                     {0.6, QColor(140, 195, 240)},
-                                                     {0.85, QColor(250, 228, 195)}}));
+        painter.fillRect(sky,
+                         verticalGradient(sky,
+                                          {{0, QColor(30, 100, 195)},
+                                           {0.6, QColor(140, 195, 240)},
+                                           {0.85, QColor(250, 228, 195)}}));
         paintGlow(painter, QPointF(620, 760), 300, QColor(255, 230, 180, 120));
         const QPointF clouds[] = {{130, 170}, {560, 90}, {420, 520}, {120, 640}, {650, 400}};
         for (const QPointF &at : clouds)
@@ -155,7 +163,8 @@ QImage globos(QSize size) {
             {{250, 140, 30}, {250, 240, 200}, {30, 150, 170}},
             {{230, 50, 100}, {60, 60, 160}, {250, 210, 60}, {60, 170, 90}},
         };
-        struct Placement {
+        struct Placement
+        {
             QPointF centre;
             double radius;
         };

@@ -22,12 +22,14 @@ const QColor terracotta(175, 65, 40);
 const QColor cream(240, 228, 200);
 const QColor outline(55, 35, 30);
 
-double ellipseValue(double x, double y, double cx, double cy, double rx, double ry) {
+double ellipseValue(double x, double y, double cx, double cy, double rx, double ry)
+{
     return ((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry);
 }
 
 // The border, stone by stone: dark lines either side of a chequer of cream and terracotta.
-QColor borderColour(int across, int along) {
+QColor borderColour(int across, int along)
+{
     if (across == 0 || across == borderStones - 1)
         return outline;
     if (across == 2)
@@ -35,7 +37,8 @@ QColor borderColour(int across, int along) {
     return terracotta;
 }
 
-QColor skyColour(double x, double y) {
+QColor skyColour(double x, double y)
+{
     const double sun = std::hypot(x - 270, y - 190);
     if (sun < 70)
         return sun < 40 ? QColor(250, 220, 80) : QColor(245, 185, 45);
@@ -48,20 +51,21 @@ QColor skyColour(double x, double y) {
     if (y > horizon - 24 && x > 840 && x < 960)
         return y > horizon - 24 + std::max(0.0, (x - 940)) ? QColor(120, 70, 40)
                                                            : QColor(0, 0, 0, 0);
-    if (y > horizon - 110 && y < horizon - 24 && std::abs(x - 890) < (y - horizon + 110) * 0.55 &&
-        x <= 892)
+    if (y > horizon - 110 && y < horizon - 24 && std::abs(x - 890) < (y - horizon + 110) * 0.55
+        && x <= 892)
         return cream;
     if (y > horizon - 100 && y < horizon - 24 && x > 896 && x - 896 < (y - horizon + 100) * 0.5)
         return QColor(215, 70, 50);
     for (const QPointF cloud : {QPointF(650, 120), QPointF(1000, 210), QPointF(500, 270)}) {
-        if (ellipseValue(x, y, cloud.x(), cloud.y(), 110, 28) < 1 ||
-            ellipseValue(x, y, cloud.x() + 30, cloud.y() - 22, 60, 30) < 1)
+        if (ellipseValue(x, y, cloud.x(), cloud.y(), 110, 28) < 1
+            || ellipseValue(x, y, cloud.x() + 30, cloud.y() - 22, 60, 30) < 1)
             return QColor(250, 250, 245);
     }
     return y < 160 ? QColor(135, 185, 225) : QColor(185, 218, 236);
 }
 
-QColor fishColour(double x, double y, double e) {
+QColor fishColour(double x, double y, double e)
+{
     if (e > 0.8)
         return outline;
     if (ellipseValue(x, y, 860, 575, 24, 24) < 1)
@@ -74,7 +78,8 @@ QColor fishColour(double x, double y, double e) {
     return stripe > 0.5 ? QColor(200, 70, 30) : QColor(242, 155, 40);
 }
 
-QColor fishAt(double x, double y) {
+QColor fishAt(double x, double y)
+{
     const double e = ellipseValue(x, y, 700, 600, 230, 118);
     if (e < 1)
         return fishColour(x, y, e);
@@ -92,7 +97,8 @@ QColor fishAt(double x, double y) {
     return QColor(0, 0, 0, 0);
 }
 
-QColor seaColour(double x, double y, QSizeF canvas) {
+QColor seaColour(double x, double y, QSizeF canvas)
+{
     const QColor fish = fishAt(x, y);
     if (fish.alpha() > 0)
         return fish;
@@ -119,7 +125,8 @@ QColor seaColour(double x, double y, QSizeF canvas) {
     return y < horizon + 60 ? QColor(50, 120, 185) : QColor(30, 85, 155);
 }
 
-QColor designColour(int column, int row, int columns, int rows, QPointF at, QSizeF canvas) {
+QColor designColour(int column, int row, int columns, int rows, QPointF at, QSizeF canvas)
+{
     const int across = std::min({column, row, columns - 1 - column, rows - 1 - row});
     if (across < borderStones) {
         const bool vertical = across == column || across == columns - 1 - column;
@@ -136,7 +143,8 @@ QColor designColour(int column, int row, int columns, int rows, QPointF at, QSiz
 
 } // namespace
 
-QImage mosaico(QSize size) {
+QImage mosaico(QSize size)
+{
     Rng rng(4004);
     return paintScaled(size, 1200, [&](QPainter &painter, QSizeF canvas) {
         painter.fillRect(QRectF(QPointF(0, 0), canvas), QColor(200, 195, 182));

@@ -14,11 +14,14 @@ namespace {
 
 constexpr double horizon = 440;
 
-void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(0, 0, canvas.width(), horizon + 5);
-    painter.fillRect(sky, verticalGradient(sky, {{0, QColor(35, 85, 170)},
-                                                 {0.45, QColor(110, 165, 225)},
-                                                 {1, QColor(245, 220, 180)}}));
+    painter.fillRect(
+        sky,
+        verticalGradient(
+            sky,
+            {{0, QColor(35, 85, 170)}, {0.45, QColor(110, 165, 225)}, {1, QColor(245, 220, 180)}}));
     paintGlow(painter, QPointF(770, 140), 260, QColor(255, 225, 160, 170));
     painter.setBrush(QColor(255, 248, 215));
     painter.drawEllipse(QPointF(770, 140), 34, 34);
@@ -28,21 +31,24 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
 }
 
 // The three ranges behind the lake, far to near, and where snow lies on the far one.
-struct Ranges {
+struct Ranges
+{
     QPainterPath far;
     QPainterPath snowLine;
     QPainterPath middle;
     QPainterPath hills;
 };
 
-Ranges makeRanges(Rng &rng) {
+Ranges makeRanges(Rng &rng)
+{
     return {ridgePath(rng, 0, 1000, 300, 230, horizon + 2, 0.62),
             ridgePath(rng, 0, 1000, 205, 60, 0, 0.72),
             ridgePath(rng, 0, 1000, 360, 55, horizon + 2, 0.6),
             ridgePath(rng, 0, 1000, 412, 22, horizon + 2, 0.5)};
 }
 
-void paintRanges(QPainter &painter, const Ranges &ranges, int alpha) {
+void paintRanges(QPainter &painter, const Ranges &ranges, int alpha)
+{
     painter.setBrush(
         verticalGradient(QRectF(0, 170, 1000, 270),
                          {{0, QColor(125, 135, 185, alpha)}, {1, QColor(175, 182, 210, alpha)}}));
@@ -56,16 +62,20 @@ void paintRanges(QPainter &painter, const Ranges &ranges, int alpha) {
         verticalGradient(QRectF(0, 300, 1000, 140),
                          {{0, QColor(85, 100, 140, alpha)}, {1, QColor(120, 140, 160, alpha)}}));
     painter.drawPath(ranges.middle);
-    painter.setBrush(verticalGradient(QRectF(0, 385, 1000, 55), {{0, QColor(70, 125, 85, alpha)},
-                                                                 {1, QColor(40, 90, 60, alpha)}}));
+    painter.setBrush(
+        verticalGradient(QRectF(0, 385, 1000, 55),
+                         {{0, QColor(70, 125, 85, alpha)}, {1, QColor(40, 90, 60, alpha)}}));
     painter.drawPath(ranges.hills);
 }
 
-void paintLake(QPainter &painter, Rng &rng, QSizeF canvas, const Ranges &ranges) {
+void paintLake(QPainter &painter, Rng &rng, QSizeF canvas, const Ranges &ranges)
+{
     const QRectF lake(0, horizon, canvas.width(), canvas.height() - horizon);
-    painter.fillRect(lake, verticalGradient(lake, {{0, QColor(175, 192, 215)},
-                                                   {0.3, QColor(95, 140, 185)},
-                                                   {1, QColor(30, 70, 125)}}));
+    painter.fillRect(
+        lake,
+        verticalGradient(
+            lake,
+            {{0, QColor(175, 192, 215)}, {0.3, QColor(95, 140, 185)}, {1, QColor(30, 70, 125)}}));
     // The mirror image fades with distance from the shore.
     painter.save();
     painter.setClipRect(QRectF(0, horizon, canvas.width(), 160));
@@ -99,7 +109,8 @@ void paintLake(QPainter &painter, Rng &rng, QSizeF canvas, const Ranges &ranges)
     }
 }
 
-void paintConifer(QPainter &painter, QPointF foot, double height, const QColor &colour) {
+void paintConifer(QPainter &painter, QPointF foot, double height, const QColor &colour)
+{
     painter.setBrush(QColor(80, 55, 35));
     painter.drawRect(
         QRectF(foot.x() - height * 0.04, foot.y() - height * 0.15, height * 0.08, height * 0.15));
@@ -113,7 +124,8 @@ void paintConifer(QPainter &painter, QPointF foot, double height, const QColor &
     }
 }
 
-void paintCabin(QPainter &painter) {
+void paintCabin(QPainter &painter)
+{
     painter.setBrush(QColor(165, 45, 35));
     painter.drawRect(QRectF(238, 440, 46, 26));
     painter.setBrush(QColor(70, 40, 30));
@@ -128,7 +140,8 @@ void paintCabin(QPainter &painter) {
                   QColor(230, 230, 235, 110));
 }
 
-void paintForestShore(QPainter &painter, Rng &rng) {
+void paintForestShore(QPainter &painter, Rng &rng)
+{
     QPainterPath shore;
     shore.moveTo(0, 372);
     shore.cubicTo(120, 380, 300, 425, 440, 452);
@@ -148,7 +161,8 @@ void paintForestShore(QPainter &painter, Rng &rng) {
                                       {{0, QColor(55, 105, 55)}, {1, QColor(30, 70, 35)}}));
     painter.drawPath(shore);
 
-    struct Tree {
+    struct Tree
+    {
         QPointF foot;
         double height;
     };
@@ -166,7 +180,8 @@ void paintForestShore(QPainter &painter, Rng &rng) {
                      QColor{20 + rng.below(25), 70 + rng.below(40), 35 + rng.below(20)});
 }
 
-void paintBoat(QPainter &painter) {
+void paintBoat(QPainter &painter)
+{
     QPainterPath hull;
     hull.moveTo(540, 520);
     hull.lineTo(600, 520);
@@ -188,7 +203,8 @@ void paintBoat(QPainter &painter) {
     painter.drawEllipse(QPointF(572, 499), 4, 4);
 }
 
-void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     QPainterPath meadow;
     meadow.moveTo(canvas.width(), 560);
     meadow.cubicTo(900, 565, 820, 590, 700, 610);
@@ -223,8 +239,8 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
         painter.drawLine(QPointF(x, y), QPointF(x + rng.range(-0.4, 0.4) * length, y - length));
     }
     painter.setPen(Qt::NoPen);
-    const QColor petals[] = {
-        {230, 50, 50}, {250, 220, 60}, {250, 250, 245}, {160, 90, 200}, {250, 140, 40}};
+    const QColor petals[]
+        = {{230, 50, 50}, {250, 220, 60}, {250, 250, 245}, {160, 90, 200}, {250, 140, 40}};
     for (int i = 0; i < 900; ++i) {
         const QPointF at{rng.range(180, canvas.width()), rng.range(555, canvas.height())};
         const double nearness = (at.y() - 545) / (canvas.height() - 545);
@@ -234,23 +250,21 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.restore();
 }
 
-void paintBirds(QPainter &painter) {
+void paintBirds(QPainter &painter)
+{
     painter.setPen(QPen(QColor(40, 45, 60), 1.6, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QPointF birds[] = {{520, 120}, {548, 132}, {500, 140}, {560, 108}};
     for (const QPointF &at : birds) {
-        QPainterPath wing;
-        wing.moveTo(at - QPointF(8, 2));
-        wing.quadTo(at - QPointF(4, 5), at);
-        wing.quadTo(at + QPointF(4, -5), at + QPointF(8, -2));
-        painter.drawPath(wing);
+        painter.drawPath(birdWings(at, QPointF(8, 2), QPointF(4, 5)));
     }
     painter.setPen(Qt::NoPen);
 }
 
 } // namespace
 
-QImage paisajeDelLago(QSize size) {
+QImage paisajeDelLago(QSize size)
+{
     Rng rng(1001);
     QImage image = paintScaled(size, 1000, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

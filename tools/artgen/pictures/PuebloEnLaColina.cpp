@@ -16,12 +16,14 @@ namespace {
 const QPointF summit(470, 205);
 
 // Height of the hill's outline at x.
-double hillTop(double x) {
+double hillTop(double x)
+{
     const double d = (x - summit.x()) / 330;
     return summit.y() + 260 * d * d / (1 + 0.6 * d * d);
 }
 
-QPainterPath hillPath(QSizeF canvas) {
+QPainterPath hillPath(QSizeF canvas)
+{
     QPainterPath hill;
     hill.moveTo(0, canvas.height());
     for (double x = 0; x <= canvas.width(); x += 5)
@@ -31,7 +33,8 @@ QPainterPath hillPath(QSizeF canvas) {
     return hill;
 }
 
-void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(QPointF(0, 0), canvas);
     painter.fillRect(
         sky, verticalGradient(sky, {{0, QColor(40, 120, 210)}, {0.6, QColor(175, 215, 245)}}));
@@ -46,7 +49,8 @@ void paintBackdrop(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.drawPath(ridgePath(rng, 0, canvas.width(), 380, 40, canvas.height(), 0.5));
 }
 
-void paintHill(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintHill(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QPainterPath hill = hillPath(canvas);
     painter.setBrush(verticalGradient(
         QRectF(0, summit.y(), canvas.width(), canvas.height() - summit.y()),
@@ -70,7 +74,8 @@ void paintHill(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.restore();
 }
 
-void paintRoad(QPainter &painter) {
+void paintRoad(QPainter &painter)
+{
     QPainterPath road;
     road.moveTo(560, 620);
     road.cubicTo(420, 540, 700, 500, 560, 430);
@@ -83,13 +88,15 @@ void paintRoad(QPainter &painter) {
     painter.setPen(Qt::NoPen);
 }
 
-struct House {
+struct House
+{
     QRectF front;
     double side; // width of the shaded side wall
     QColor wall;
 };
 
-void paintHouse(QPainter &painter, Rng &rng, const House &house) {
+void paintHouse(QPainter &painter, Rng &rng, const House &house)
+{
     const QRectF &f = house.front;
     painter.setBrush(house.wall.darker(125));
     painter.drawPolygon(
@@ -117,7 +124,8 @@ void paintHouse(QPainter &painter, Rng &rng, const House &house) {
     }
 }
 
-void paintChurch(QPainter &painter) {
+void paintChurch(QPainter &painter)
+{
     const QColor wall(245, 238, 220);
     painter.setBrush(wall.darker(120));
     painter.drawRect(QRectF(500, 165, 40, 45));
@@ -142,7 +150,8 @@ void paintChurch(QPainter &painter) {
     painter.drawRect(QRectF(460, 185, 14, 25));
 }
 
-void paintVillage(QPainter &painter, Rng &rng) {
+void paintVillage(QPainter &painter, Rng &rng)
+{
     std::vector<House> houses;
     // Rows of houses fan out down the hill below the church.
     for (int row = 0; row < 7; ++row) {
@@ -155,8 +164,8 @@ void paintVillage(QPainter &painter, Rng &rng) {
             const double width = rng.range(22, 34) + row * 2;
             const double height = rng.range(16, 24) + row * 1.5;
             const int tint = rng.below(4);
-            const QColor walls[] = {
-                {250, 248, 240}, {245, 235, 210}, {250, 240, 225}, {235, 230, 225}};
+            const QColor walls[]
+                = {{250, 248, 240}, {245, 235, 210}, {250, 240, 225}, {235, 230, 225}};
             houses.push_back({QRectF(x, y - height, width, height), width * 0.3, walls[tint]});
         }
     }
@@ -168,9 +177,10 @@ void paintVillage(QPainter &painter, Rng &rng) {
         paintHouse(painter, rng, house);
 }
 
-void paintCypresses(QPainter &painter) {
-    const QPointF trees[] = {{300, 360}, {318, 372}, {660, 330}, {700, 350},
-                             {150, 520}, {760, 500}, {380, 250}};
+void paintCypresses(QPainter &painter)
+{
+    const QPointF trees[]
+        = {{300, 360}, {318, 372}, {660, 330}, {700, 350}, {150, 520}, {760, 500}, {380, 250}};
     for (const QPointF &foot : trees) {
         const double height = 40 + (foot.y() - 240) * 0.25;
         painter.setBrush(QColor(30, 70, 40));
@@ -182,11 +192,14 @@ void paintCypresses(QPainter &painter) {
     }
 }
 
-void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF meadow(0, 545, canvas.width(), canvas.height() - 545);
-    painter.fillRect(meadow, verticalGradient(meadow, {{0, QColor(100, 150, 55, 0)},
-                                                       {0.3, QColor(100, 150, 55)},
-                                                       {1, QColor(70, 120, 40)}}));
+    painter.fillRect(
+        meadow,
+        verticalGradient(
+            meadow,
+            {{0, QColor(100, 150, 55, 0)}, {0.3, QColor(100, 150, 55)}, {1, QColor(70, 120, 40)}}));
     const QColor petals[] = {{235, 60, 50}, {250, 220, 60}, {255, 255, 250}, {170, 100, 210}};
     for (int i = 0; i < 350; ++i) {
         painter.setBrush(petals[rng.below(4)]);
@@ -198,7 +211,8 @@ void paintMeadow(QPainter &painter, Rng &rng, QSizeF canvas) {
 
 } // namespace
 
-QImage puebloEnLaColina(QSize size) {
+QImage puebloEnLaColina(QSize size)
+{
     Rng rng(1212);
     QImage image = paintScaled(size, 800, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);

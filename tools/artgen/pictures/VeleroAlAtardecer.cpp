@@ -12,12 +12,15 @@ namespace {
 constexpr double horizon = 560;
 const QPointF sun(1000, 520);
 
-void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSky(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sky(0, 0, canvas.width(), horizon);
-    painter.fillRect(sky, verticalGradient(sky, {{0, QColor(50, 30, 95)},
-                                                 {0.4, QColor(180, 70, 110)},
-                                                 {0.75, QColor(245, 140, 70)},
-                                                 {1, QColor(255, 205, 110)}}));
+    painter.fillRect(sky,
+                     verticalGradient(sky,
+                                      {{0, QColor(50, 30, 95)},
+                                       {0.4, QColor(180, 70, 110)},
+                                       {0.75, QColor(245, 140, 70)},
+                                       {1, QColor(255, 205, 110)}}));
     paintGlow(painter, sun, 560, QColor(255, 190, 100, 150));
     // The first stars and a young moon in the darkening east.
     for (int i = 0; i < 40; ++i) {
@@ -50,7 +53,8 @@ void paintSky(QPainter &painter, Rng &rng, QSizeF canvas) {
     painter.restore();
 }
 
-void paintIsland(QPainter &painter, Rng &rng) {
+void paintIsland(QPainter &painter, Rng &rng)
+{
     painter.setBrush(QColor(80, 35, 70));
     painter.drawPath(ridgePath(rng, -20, 520, horizon - 45, 40, horizon + 1, 0.55));
     QPainterPath headland;
@@ -62,11 +66,13 @@ void paintIsland(QPainter &painter, Rng &rng) {
     painter.drawPath(headland);
 }
 
-void paintSea(QPainter &painter, Rng &rng, QSizeF canvas) {
+void paintSea(QPainter &painter, Rng &rng, QSizeF canvas)
+{
     const QRectF sea(0, horizon, canvas.width(), canvas.height() - horizon);
-    painter.fillRect(sea, verticalGradient(sea, {{0, QColor(235, 140, 80)},
-                                                 {0.3, QColor(150, 70, 90)},
-                                                 {1, QColor(40, 20, 55)}}));
+    painter.fillRect(
+        sea,
+        verticalGradient(
+            sea, {{0, QColor(235, 140, 80)}, {0.3, QColor(150, 70, 90)}, {1, QColor(40, 20, 55)}}));
     for (int i = 0; i < 700; ++i) {
         const double depth = rng.uniform();
         const double y = horizon + 2 + depth * depth * (canvas.height() - horizon);
@@ -85,7 +91,8 @@ void paintSea(QPainter &painter, Rng &rng, QSizeF canvas) {
     }
 }
 
-void paintBoat(QPainter &painter) {
+void paintBoat(QPainter &painter)
+{
     const QColor silhouette(35, 15, 40);
     painter.setBrush(silhouette);
     QPainterPath hull;
@@ -107,23 +114,21 @@ void paintBoat(QPainter &painter) {
         painter.drawRect(QRectF(420 + (i % 2) * 14, 732 + i * 9, 250 - i * 14, 3));
 }
 
-void paintBirds(QPainter &painter) {
+void paintBirds(QPainter &painter)
+{
     painter.setPen(QPen(QColor(40, 20, 45), 2.4, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QPointF birds[] = {{1240, 180}, {1290, 205}, {1200, 220}, {1330, 160}, {1160, 250}};
     for (const QPointF &at : birds) {
-        QPainterPath wings;
-        wings.moveTo(at - QPointF(13, 3));
-        wings.quadTo(at - QPointF(6, 8), at);
-        wings.quadTo(at + QPointF(6, -8), at + QPointF(13, -3));
-        painter.drawPath(wings);
+        painter.drawPath(birdWings(at, QPointF(13, 3), QPointF(6, 8)));
     }
     painter.setPen(Qt::NoPen);
 }
 
 } // namespace
 
-QImage veleroAlAtardecer(QSize size) {
+QImage veleroAlAtardecer(QSize size)
+{
     Rng rng(9009);
     QImage image = paintScaled(size, 1600, [&](QPainter &painter, QSizeF canvas) {
         painter.setPen(Qt::NoPen);
