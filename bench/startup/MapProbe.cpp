@@ -33,7 +33,7 @@ xcb_atom_t InternAtom(xcb_connection_t *connection, const char *name)
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name),
                               nullptr),
         &std::free);
-    return reply ? reply->atom : xcb_atom_t { XCB_ATOM_NONE };
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::optional<pid_t> WindowPid(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t atom)
@@ -111,7 +111,7 @@ std::optional<Clock::time_point> AwaitMap(xcb_connection_t *connection, xcb_atom
             fd_set readable;
             FD_ZERO(&readable);
             FD_SET(fd, &readable);
-            timeval wait { 0, 50'000 };
+            timeval wait{0, 50'000};
             select(fd + 1, &readable, nullptr, nullptr, &wait);
             continue;
         }
