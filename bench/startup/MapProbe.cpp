@@ -6,9 +6,11 @@
 // a window inside it carries the launched process's _NET_WM_PID.
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -73,8 +75,13 @@ pid_t Launch(char **argv)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The program's own messages would bury the figures; only a failed start is told.
+        const int error = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         execvp(argv[0], argv);
-        std::perror(argv[0]);
+        dprintf(error, "map_probe: cannot start %s: %s\n", argv[0], std::strerror(errno));
         std::_Exit(127);
     }
     return pid;

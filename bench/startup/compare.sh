@@ -36,8 +36,10 @@ install_peers() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing the peer games: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null \
-        || { "${sudo[@]}" apt-get update -qq && "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; }
+    if ! "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; then
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    fi
 }
 
 # Everything after this runs on the benchmark's own display.
@@ -79,7 +81,7 @@ measure_startup() {
     for _ in $(seq "$runs"); do
         for k in "${!names[@]}"; do
             # shellcheck disable=SC2086
-            "$probe" ${commands[k]} 2>/dev/null >>"$work/${names[k]}.ms"
+            "$probe" ${commands[k]} >>"$work/${names[k]}.ms"
         done
     done
 }
