@@ -358,9 +358,12 @@ void Form3::PaintTiles()
     for (int k = 0; k < columns * BuiltRows; ++k) {
         PictureBox &tile = Picture1(k);
         tile.setAutoRedraw(true);
-        tile.PaintPicture(Picture2->Picture(), 0, 0, tile.Width(), tile.Height(),
-                          (k % columns) * first.Width(), (k / columns) * first.Height(),
-                          first.Width(), first.Height());
+        // Each slice starts where its home slot stands on the screen, so the solved board
+        // shows the picture without a seam or a blank pixel column.
+        const int sliceLeft = PixelAlignedOffset(first.Left(), (k % columns) * first.Width());
+        const int sliceTop = PixelAlignedOffset(first.Top(), (k / columns) * first.Height());
+        tile.PaintPicture(Picture2->Picture(), 0, 0, tile.Width(), tile.Height(), sliceLeft,
+                          sliceTop, first.Width(), first.Height());
         tile.setAutoRedraw(false);
     }
 }

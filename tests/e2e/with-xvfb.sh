@@ -3,32 +3,35 @@
 # stops both afterwards. Usage: with-xvfb.sh COMMAND [ARGS...]; DISPLAY is set for the command.
 set -euo pipefail
 
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# The server picks a free display itself and names it once it takes connections, so that runs
+# started side by side never share one.
+ready=$(mktemp)
+xvfb=""
 wm=""
 cleanup() {
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null || true
+    rm -f "$ready"
 }
 trap cleanup EXIT
 
-export DISPLAY=$display
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do
+    [ -s "$ready" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
     sleep 0.05
 done
+[ -s "$ready" ] || { echo "Xvfb took no connections" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$ready")"
+
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 0.3
+# Windows mapped before the window manager runs would be placed and stacked without it.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 
 "$@"

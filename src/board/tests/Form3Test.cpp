@@ -43,22 +43,25 @@ bool IsUniform(const QImage &image, QColor colour)
 
 // The square of a stretched picture whose corner is at (x, y) twips, tile twips wide, in the
 // picture's own pixels; the far edges are left out where rounding may cut them.
-QImage SliceOf(const LoadedPicture &picture, int x, int y, int tile)
+// A tile's image as plain pixels, whatever its device pixel ratio.
+QImage Plain(const QImage &tileImage)
 {
-    const qreal scale = picture.pixelsPerTwipX();
-    const int side = qCeil(tile * scale) - 1;
-    return picture.pixels()
-        .copy(qRound(x * scale), qRound(y * scale), side, side)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Inner(const QImage &tileImage)
-{
-    QImage copy = tileImage.copy(0, 0, tileImage.width() - 1, tileImage.height() - 1)
-                      .convertToFormat(QImage::Format_RGB32);
+    QImage copy = tileImage.convertToFormat(QImage::Format_RGB32);
     copy.setDevicePixelRatio(1);
     return copy;
 }
+
+// The square of the stretched picture under the home slot (x, y) twips from the board's origin:
+// where that slot stands on the screen, in whole pixels, and as large as a tile's image.
+QImage SliceOf(const LoadedPicture &picture, QPoint origin, int x, int y, int tile)
+{
+    const qreal scale = picture.pixelsPerTwipX();
+    const int side = qCeil(tile * scale);
+    return Plain(picture.pixels().copy(qRound(PixelAlignedOffset(origin.x(), x) * scale),
+                                       qRound(PixelAlignedOffset(origin.y(), y) * scale), side,
+                                       side));
+}
+
 
 // Only shades of grey: nothing of a coloured picture.
 bool IsGrey(const QImage &image)
@@ -169,7 +172,13 @@ private slots:
         // Copied from the square at (2t, t) of the stretched picture, pixel for pixel.
         const QImage six = board.Picture1(6).Image().pixels();
         QCOMPARE(six.size(), DevicePixelSize(tile, tile, board.devicePixelRatioF()));
-        QCOMPARE(Inner(six), SliceOf(stretched, 2 * tile, tile, tile));
+        const QPoint origin(board.Picture1(0).Left(), board.Picture1(0).Top());
+        QCOMPARE(Plain(six), SliceOf(stretched, origin, 2 * tile, tile, tile));
+        // The last column's tiles reach the picture's last pixel: no blank strip at the edge.
+        const QImage last = board.Picture1(7).Image().pixels();
+        QCOMPARE(Plain(last), SliceOf(stretched, origin, 3 * tile, tile, tile));
+        QCOMPARE(PixelAlignedOffset(origin.x(), 3 * tile) / kTwipsPerPixel + last.deviceIndependentSize().width(),
+                 stretched.pixels().deviceIndependentSize().width());
         // Which is where the file's picture has that square.
         const QImage source(m_gradient);
         const QPoint inSource(2 * source.width() / 4 + 5, source.height() / 2 + 5);
@@ -637,10 +646,10 @@ private slots:
         // Nothing of the previous picture is left on the board, not even in its last pixels, which
         // lie only partly inside it and blend with the background.
         const QColor neutral(192, 192, 192);
-        QVERIFY(IsUniform(Inner(board.Picture2->Picture().pixels()), neutral));
+        QVERIFY(IsUniform(Plain(board.Picture2->Picture().pixels()), neutral));
         QVERIFY(IsGrey(board.Picture2->Picture().pixels()));
         for (int k = 0; k < 8; ++k) {
-            QVERIFY(IsUniform(Inner(board.Picture1(k).Image().pixels()), neutral));
+            QVERIFY(IsUniform(Plain(board.Picture1(k).Image().pixels()), neutral));
             QVERIFY(IsGrey(board.Picture1(k).Image().pixels()));
         }
         QTest::mouseClick(&board.Command3(0), Qt::LeftButton);

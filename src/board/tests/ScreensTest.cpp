@@ -53,15 +53,19 @@ private slots:
         const LoadedPicture stretched = board.Picture2->Picture();
         QCOMPARE(stretched.pixels().size(), DevicePixelSize(4 * tile, 2 * tile, ratio));
         const qreal scale = ratio / kTwipsPerPixel;
-        for (int k : { 0, 3, 6 }) {
+        const int left = board.Picture1(0).Left();
+        const int top = board.Picture1(0).Top();
+        // Each slice, the last column's included, is the square under its slot, pixel for pixel.
+        for (int k : { 0, 3, 6, 7 }) {
             QImage slice = board.Picture1(k).Image().pixels().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(slice.size(), DevicePixelSize(tile, tile, ratio));
             slice.setDevicePixelRatio(1);
-            const QRect square(qRound(k % 4 * tile * scale), qRound(k / 4 * tile * scale),
-                               slice.width() - 1, slice.height() - 1);
+            const QRect square(qRound(PixelAlignedOffset(left, k % 4 * tile) * scale),
+                               qRound(PixelAlignedOffset(top, k / 4 * tile) * scale),
+                               slice.width(), slice.height());
             QImage expected = stretched.pixels().copy(square).convertToFormat(QImage::Format_RGB32);
             expected.setDevicePixelRatio(1);
-            QCOMPARE(slice.copy(0, 0, square.width(), square.height()), expected);
+            QCOMPARE(slice, expected);
         }
     }
 

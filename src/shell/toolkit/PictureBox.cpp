@@ -90,11 +90,20 @@ void PictureBox::drawInto(const LoadedPicture &source, const QRectF &target, con
     ensureImage();
     if (m_image.isNull())
         return;
+    // The image's last pixels reach past the inner area when it is not a whole number of pixels;
+    // a drawing that reaches the far edge covers them too, so they show no blend with the
+    // background.
+    QRectF covered = target;
+    const QSizeF imageTwips = m_image.deviceIndependentSize() * kTwipsPerPixel;
+    if (covered.right() >= ScaleWidth())
+        covered.setRight(std::max<qreal>(covered.right(), imageTwips.width()));
+    if (covered.bottom() >= ScaleHeight())
+        covered.setBottom(std::max<qreal>(covered.bottom(), imageTwips.height()));
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The painter works in device-independent pixels of the image.
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-    painter.drawImage(target, source.pixels(), sourceRect);
+    painter.drawImage(covered, source.pixels(), sourceRect);
     update();
 }
 

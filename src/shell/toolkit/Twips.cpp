@@ -23,6 +23,11 @@ int PixelExtent(int twips)
     return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel;
 }
 
+int PixelAlignedOffset(int originTwips, int offsetTwips)
+{
+    return (PixelPosition(originTwips + offsetTwips) - PixelPosition(originTwips)) * kTwipsPerPixel;
+}
+
 QRect PixelRect(int left, int top, int width, int height)
 {
     return {PixelPosition(left), PixelPosition(top), PixelExtent(width), PixelExtent(height)};

@@ -16,6 +16,11 @@ int PixelPosition(int twips);
 // a negative size counts as empty.
 int PixelExtent(int twips);
 
+// The distance in twips, in whole pixels, between two places as they stand on the screen: a
+// picture cut at this offset meets the control placed there exactly, where the offset's own
+// twips might round to the neighbouring pixel.
+int PixelAlignedOffset(int originTwips, int offsetTwips);
+
 // A control's rectangle in pixels, from its left, top, width and height in twips.
 QRect PixelRect(int left, int top, int width, int height);
 

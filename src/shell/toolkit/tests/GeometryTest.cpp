@@ -55,6 +55,15 @@ private slots:
         }
     }
 
+    void offsetsFollowWhereControlsStand()
+    {
+        // 7300 twips alone are 486.67 pixels, but from a board at 2200 the slot stands 486
+        // pixels along: 2200 and 9500 twips round to pixels 147 and 633.
+        QCOMPARE(PixelAlignedOffset(2200, 7300), 486 * 15);
+        QCOMPARE(PixelAlignedOffset(2200, 3650), 243 * 15);
+        QCOMPARE(PixelAlignedOffset(2100, 0), 0);
+    }
+
     void deviceSizeFollowsPixelRatio()
     {
         QCOMPARE(DevicePixelSize(3650, 3650, 1.0), QSize(244, 244));

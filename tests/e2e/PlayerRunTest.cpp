@@ -1,0 +1,589 @@
+// A player's whole session with the built game on a real X server: the program started with
+// nothing passed to it, driven by clicks at the places its screens have on a 1024 x 768 screen,
+// and checked from screenshots. The steps run in order on one program and each builds on the last.
+#include "LineShifts.h"
+#include "Pixels.h"
+#include "ScreenPlaces.h"
+#include "ScreenRecord.h"
+#include "TileReader.h"
+#include "XDoTool.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <tuple>
+
+using namespace e2e;
+
+namespace {
+
+// Generous, for a loaded machine: a passing run waits far less.
+constexpr int kWindowTimeoutMs = 15000;
+constexpr int kShuffleTimeoutMs = 10000;
+constexpr int kRestTimeoutMs = 15000;
+constexpr int kExitTimeoutMs = 15000;
+// A slide repaints without pause, so a board unchanged for this long has stopped moving.
+constexpr int kStillMs = 400;
+// A freshly shown board is taken as soon as it holds still briefly, well before it shuffles.
+constexpr int kFirstStillMs = 80;
+// Each enabling of a board's shuffle timer and of its win timer gives one tick after this long
+// at the least; a loaded machine only makes it later.
+constexpr qint64 kShuffleDelayMs = 800;
+constexpr qint64 kWinDialogDelayMs = 1500;
+
+constexpr QRgb kFrame = qRgb(64, 64, 64);
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+constexpr QRgb kPaleYellow = qRgb(255, 255, 192);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+// What an arrow button is drawn with besides its arrows: its face and its raised edges.
+constexpr QRgb kStripColours[] = {kMagenta, kWhite, qRgb(128, 128, 128), kFrame, qRgb(0, 0, 0)};
+
+// Thumbnails are fitted within 2000 x 1600 twips; frames stand 2400 twips apart.
+constexpr int kThumbnailMaxPixels = 134;
+constexpr int kThumbnailsPerPage = 9;
+// The size at which a board and a thumbnail of the same picture look alike.
+constexpr QSize kLikeness(48, 32);
+// The preview and a board in order show the same picture, drawn by different routes.
+constexpr double kSamePicture = 3.0;
+
+// Below the working folder: a failed run, or any run with QUILTERAMA_KEEP_SCREENSHOTS set,
+// leaves its screenshots here.
+const QString kScreenshotFolder = QStringLiteral("player-run-screenshots");
+
+QString describe(const QList<QRect> &windows)
+{
+    QStringList places;
+    for (const QRect &window : windows)
+        places.append(QStringLiteral("%1x%2+%3+%4")
+                          .arg(window.width())
+                          .arg(window.height())
+                          .arg(window.x())
+                          .arg(window.y()));
+    return places.isEmpty() ? QStringLiteral("none") : places.join(u' ');
+}
+
+bool sameWindows(QList<QRect> a, QList<QRect> b)
+{
+    const auto order = [](const QRect &l, const QRect &r) {
+        return std::make_tuple(l.top(), l.left(), l.width(), l.height())
+            < std::make_tuple(r.top(), r.left(), r.width(), r.height());
+    };
+    std::sort(a.begin(), a.end(), order);
+    std::sort(b.begin(), b.end(), order);
+    return a == b;
+}
+
+double shareOfStripColours(const QImage &shot, const QRect &line)
+{
+    double share = 0;
+    for (QRgb colour : kStripColours)
+        share += shareOfColour(shot, line, colour);
+    return share;
+}
+
+// The window's one-pixel frame is on the screen exactly around its rectangle.
+bool framedAt(const QImage &shot, const QRect &window)
+{
+    const QRect edges[] = {
+        QRect(window.left(), window.top(), window.width(), 1),
+        QRect(window.left(), window.bottom(), window.width(), 1),
+        QRect(window.left(), window.top(), 1, window.height()),
+        QRect(window.right(), window.top(), 1, window.height()),
+    };
+    const QRect around = window.adjusted(-1, -1, 1, 1);
+    const QRect beyond[] = {
+        QRect(around.left(), around.top(), around.width(), 1),
+        QRect(around.left(), around.bottom(), around.width(), 1),
+        QRect(around.left(), around.top(), 1, around.height()),
+        QRect(around.right(), around.top(), 1, around.height()),
+    };
+    return std::all_of(std::begin(edges), std::end(edges),
+                       [&](const QRect &edge) { return shareOfColour(shot, edge, kFrame) > 0.99; })
+        && std::all_of(std::begin(beyond), std::end(beyond),
+                       [&](const QRect &edge) { return shareOfColour(shot, edge, kFrame) < 0.5; });
+}
+
+// The picture of thumbnail k, measured from its frame's corner to the chooser's background.
+QRect thumbnailRect(const QImage &chooser, int k)
+{
+    const QPoint corner = thumbnailCorner(k);
+    const auto extent = [&](QPoint step) {
+        int length = 0;
+        // Along a line two pixels in from the frame's edge, clear of any rounding at the corner.
+        const QPoint start = corner + QPoint(step.y(), step.x()) * 2;
+        while (length < kThumbnailMaxPixels && chooser.pixel(start + step * length) != kPaleYellow)
+            ++length;
+        return length;
+    };
+    return QRect(corner, QSize(extent(QPoint(1, 0)), extent(QPoint(0, 1))));
+}
+
+QRect arrowFor(Shift shift)
+{
+    switch (shift.kind) {
+    case Shift::Kind::ColumnUp:
+        return upArrow(shift.line);
+    case Shift::Kind::ColumnDown:
+        return downArrow(shift.line);
+    case Shift::Kind::RowLeft:
+        return leftArrow(shift.line);
+    case Shift::Kind::RowRight:
+        return rightArrow(shift.line);
+    }
+    return {};
+}
+
+QList<QRect> arrowButtons()
+{
+    QList<QRect> arrows;
+    for (int column = 0; column < kColumns; ++column)
+        arrows << upArrow(column) << downArrow(column);
+    for (int row = 0; row < kRows; ++row)
+        arrows << leftArrow(row) << rightArrow(row);
+    return arrows;
+}
+
+const QRect kFullScreen(0, 0, 1024, 768);
+
+} // namespace
+
+class PlayerRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void splashIsCentredWithItsPicture();
+    void splashPictureOpensCentredChooser();
+    void thumbnailOpensBoardInOrderAtItsLayout();
+    void boardShufflesAboutASecondLater();
+    void tileClickShowsWholePictureUntilClicked();
+    void arrowsSolveBoardAndWinDialogOpens();
+    void newGameOpensChooserAndSecondPictureRebuildsBoard();
+    void exitButtonEndsProgram();
+
+private:
+    QList<QRect> windows() const { return visibleWindowsOf(m_program.processId()); }
+    bool waitForWindows(const QList<QRect> &expected);
+    // The first screenshot that satisfies the test, or a null image after the timeout.
+    QImage waitForScreen(const std::function<bool(const QImage &)> &test, int timeoutMs);
+    // A screenshot of the board holding still for the given time, or a null image.
+    QImage waitForStillBoard(int stillMs, int timeoutMs);
+    // A reading of the board at rest that the test accepts, or none after the timeout.
+    std::optional<BoardReading> waitForRest(const std::function<bool(const BoardReading &)> &test);
+    void chooseThumbnail(int k);
+    void checkBoardInOrder(const QImage &board, int thumbnail);
+    void checkScrambled(const QImage &inOrder, const QString &name);
+
+    QProcess m_program;
+    ScreenRecord m_record;
+    QElapsedTimer m_sinceChoice;
+    std::optional<TileReader> m_reader;
+    Arrangement m_tiles;
+    BoardReading m_lastReading;
+    bool m_failed = false;
+};
+
+void PlayerRunTest::initTestCase()
+{
+    // Screenshots left by an earlier run would be taken for this one's.
+    QDir folder(QDir::current().absoluteFilePath(kScreenshotFolder));
+    for (const QString &old : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
+        folder.remove(old);
+    QVERIFY2(QGuiApplication::primaryScreen()->size() == kFullScreen.size(),
+             "the X server's screen is not 1024 x 768");
+    // As a player starts it: the program alone, with what the desktop session provides.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});
+    QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
+}
+
+void PlayerRunTest::init()
+{
+    if (m_failed)
+        QSKIP("an earlier step of the run failed");
+    if (m_program.state() == QProcess::NotRunning) {
+        m_failed = true;
+        QFAIL(qPrintable(
+            QStringLiteral("the program has ended, with status %1").arg(m_program.exitCode())));
+    }
+}
+
+void PlayerRunTest::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    m_failed = true;
+    m_record.keep(QStringLiteral("failed-%1").arg(QTest::currentTestFunction()),
+                  ScreenRecord::grab());
+    qInfo("windows shown: %s", qPrintable(describe(windows())));
+}
+
+void PlayerRunTest::cleanupTestCase()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+    if (m_failed || qEnvironmentVariableIsSet("QUILTERAMA_KEEP_SCREENSHOTS")) {
+        for (const QString &path :
+             m_record.save(QDir::current().absoluteFilePath(kScreenshotFolder)))
+            qInfo("screenshot: %s", qPrintable(path));
+    }
+}
+
+bool PlayerRunTest::waitForWindows(const QList<QRect> &expected)
+{
+    const bool shown
+        = QTest::qWaitFor([&] { return sameWindows(windows(), expected); }, kWindowTimeoutMs);
+    if (!shown)
+        qWarning("expected windows %s, shown %s", qPrintable(describe(expected)),
+                 qPrintable(describe(windows())));
+    return shown;
+}
+
+QImage PlayerRunTest::waitForScreen(const std::function<bool(const QImage &)> &test, int timeoutMs)
+{
+    QImage shot;
+    if (!QTest::qWaitFor(
+            [&] {
+                shot = ScreenRecord::grab();
+                return test(shot);
+            },
+            timeoutMs))
+        return {};
+    return shot;
+}
+
+QImage PlayerRunTest::waitForStillBoard(int stillMs, int timeoutMs)
+{
+    QImage previous = ScreenRecord::grab();
+    QElapsedTimer still;
+    still.start();
+    return waitForScreen(
+        [&](const QImage &shot) {
+            if (!sameRegion(shot, previous, boardArea())) {
+                previous = shot;
+                still.restart();
+            }
+            return still.elapsed() >= stillMs;
+        },
+        timeoutMs);
+}
+
+std::optional<BoardReading>
+PlayerRunTest::waitForRest(const std::function<bool(const BoardReading &)> &test)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kRestTimeoutMs) {
+        const QImage board = waitForStillBoard(kStillMs, kRestTimeoutMs);
+        if (board.isNull())
+            break;
+        m_lastReading = m_reader->read(board);
+        if (m_lastReading.atRest && test(m_lastReading)) {
+            m_record.keep(QStringLiteral("latest-board-at-rest"), board);
+            return m_lastReading;
+        }
+        QTest::qWait(50);
+    }
+    qWarning("last reading of the board: %s", qPrintable(m_lastReading.describe()));
+    return std::nullopt;
+}
+
+void PlayerRunTest::chooseThumbnail(int k)
+{
+    clickAt(thumbnailCorner(k) + QPoint(25, 25));
+    m_sinceChoice.start();
+}
+
+// The board just shown: the layout of its strips and tiles, and the clicked picture in order.
+void PlayerRunTest::checkBoardInOrder(const QImage &board, int thumbnail)
+{
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
+             "the board is not a full-screen window in front of the chooser");
+
+    for (const QRect &arrow : arrowButtons()) {
+        const double magenta = shareOfColour(board, arrow.adjusted(3, 3, -3, -3), kMagenta);
+        QVERIFY2(magenta > 0.6,
+                 qPrintable(QStringLiteral("arrow button at %1,%2: %3 magenta")
+                                .arg(arrow.x())
+                                .arg(arrow.y())
+                                .arg(magenta)));
+    }
+    // The pixel lines just outside the board belong to the strips, those just inside to the
+    // picture.
+    const QRect area = boardArea();
+    const struct
+    {
+        const char *edge;
+        QRect outside;
+        QRect inside;
+    } edges[] = {
+        {"left", QRect(area.left() - 1, area.top(), 1, area.height()),
+         QRect(area.left(), area.top(), 1, area.height())},
+        {"top", QRect(area.left(), area.top() - 1, area.width(), 1),
+         QRect(area.left(), area.top(), area.width(), 1)},
+        {"bottom", QRect(area.left(), area.bottom() + 1, area.width(), 1),
+         QRect(area.left(), area.bottom(), area.width(), 1)},
+        {"right", QRect(area.right() + 1, area.top(), 1, area.height()),
+         QRect(area.right(), area.top(), 1, area.height())},
+    };
+    for (const auto &edge : edges) {
+        const double outside = shareOfStripColours(board, edge.outside);
+        const double inside = shareOfStripColours(board, edge.inside);
+        const QString shares
+            = QStringLiteral("%1 edge of the board: strip colours %2 outside, %3 inside")
+                  .arg(QLatin1String(edge.edge))
+                  .arg(outside, 0, 'f', 2)
+                  .arg(inside, 0, 'f', 2);
+        QVERIFY2(outside > 0.9, qPrintable(shares));
+        QVERIFY2(inside < 0.5, qPrintable(shares));
+    }
+
+    // Of the thumbnails on the page, the board looks most like the one clicked.
+    const QImage &chooser = m_record.kept(QStringLiteral("chooser"));
+    const QImage shown = reduced(board, boardArea(), kLikeness);
+    const QRect whole(QPoint(0, 0), kLikeness);
+    std::vector<double> likeness;
+    for (int k = 0; k < kThumbnailsPerPage; ++k)
+        likeness.push_back(
+            meanDifference(shown, reduced(chooser, thumbnailRect(chooser, k), kLikeness), whole));
+    const auto nearest = std::min_element(likeness.begin(), likeness.end()) - likeness.begin();
+    QVERIFY2(nearest == thumbnail,
+             qPrintable(QStringLiteral("the board looks most like thumbnail %1 (%2), not %3 (%4)")
+                            .arg(nearest)
+                            .arg(likeness[std::size_t(nearest)], 0, 'f', 1)
+                            .arg(thumbnail)
+                            .arg(likeness[std::size_t(thumbnail)], 0, 'f', 1)));
+}
+
+// Waits for the board to be scrambled and reads it; a shuffle that leaves every tile home is
+// followed by the shuffle button until one does not.
+void PlayerRunTest::checkScrambled(const QImage &inOrder, const QString &name)
+{
+    if (QTest::qWaitFor([&] { return !sameRegion(ScreenRecord::grab(), inOrder, boardArea()); },
+                        kShuffleTimeoutMs)) {
+        const qint64 after = m_sinceChoice.elapsed();
+        qInfo("the board began to shuffle %lld ms after the thumbnail click", after);
+        QVERIFY2(after >= kShuffleDelayMs, "the board shuffled before its second was up");
+    }
+    const Arrangement solved = solvedArrangement(kColumns, kRows);
+    std::optional<BoardReading> reading = waitForRest([](const BoardReading &) { return true; });
+    for (int press = 0; reading && reading->tiles == solved && press < 10; ++press) {
+        qInfo("the shuffle left every tile home; pressing the shuffle button");
+        const QImage before = ScreenRecord::grab();
+        clickAt(shuffleButton().center());
+        if (!QTest::qWaitFor([&] { return !sameRegion(ScreenRecord::grab(), before, boardArea()); },
+                             kShuffleTimeoutMs / 3))
+            qInfo("that shuffle made no move either");
+        reading = waitForRest([](const BoardReading &) { return true; });
+    }
+    QVERIFY2(reading, "the shuffled board did not come to rest with every tile in a slot");
+    QVERIFY2(reading->tiles != solved, "the board stayed in order");
+    qInfo("shuffled: %s", qPrintable(reading->describe()));
+    m_tiles = reading->tiles;
+    m_record.keep(name, m_record.kept(QStringLiteral("latest-board-at-rest")));
+}
+
+void PlayerRunTest::splashIsCentredWithItsPicture()
+{
+    QVERIFY(waitForWindows({splashWindow().outer}));
+    QImage artwork(QString::fromUtf8(QUILTERAMA_SPLASH_PICTURE));
+    QVERIFY(!artwork.isNull());
+    artwork = artwork.convertToFormat(QImage::Format_RGB32);
+    const QRect picture = splashPicture();
+    QCOMPARE(picture.size(), artwork.size());
+    const QImage splash = waitForScreen(
+        [&](const QImage &shot) {
+            return framedAt(shot, splashWindow().outer)
+                && meanDifference(shot, picture, artwork, artwork.rect()) < 1.0;
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("splash"), splash.isNull() ? ScreenRecord::grab() : splash);
+    QVERIFY2(!splash.isNull(), "the splash picture is not shown at its place in a framed window");
+}
+
+void PlayerRunTest::splashPictureOpensCentredChooser()
+{
+    clickAt(splashPicture().center());
+    QVERIFY2(waitForWindows({chooserWindow().outer}), "the chooser did not replace the splash");
+    const FixedWindow window = chooserWindow();
+    // The thumbnails of the first page come in as they are decoded.
+    const QImage chooser = waitForScreen(
+        [&](const QImage &shot) {
+            for (int k = 0; k < kThumbnailsPerPage; ++k) {
+                if (thumbnailRect(shot, k).width() < 20)
+                    return false;
+            }
+            return framedAt(shot, window.outer) && shot.pixel(window.at(300, 7200)) == kPaleYellow;
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("chooser"), chooser.isNull() ? ScreenRecord::grab() : chooser);
+    QVERIFY2(!chooser.isNull(), "the chooser with its first page of thumbnails did not show");
+
+    // Where only the splash was, the splash has gone from the screen too.
+    const QRect splash = splashWindow().outer;
+    const QRect splashOnly(splash.left(), splash.top(), splash.width(),
+                           window.outer.top() - splash.top());
+    QVERIFY(!sameRegion(chooser, m_record.kept(QStringLiteral("splash")), splashOnly));
+}
+
+void PlayerRunTest::thumbnailOpensBoardInOrderAtItsLayout()
+{
+    chooseThumbnail(0);
+    const QImage board = waitForScreen(
+        [](const QImage &shot) { return shareOfColour(shot, upArrow(0), kMagenta) > 0.6; },
+        kWindowTimeoutMs);
+    QVERIFY2(!board.isNull(), "no board came up");
+    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
+    QVERIFY(!inOrder.isNull());
+    m_record.keep(QStringLiteral("board-in-order"), inOrder);
+    m_reader.emplace(inOrder);
+    checkBoardInOrder(inOrder, 0);
+}
+
+void PlayerRunTest::boardShufflesAboutASecondLater()
+{
+    checkScrambled(m_record.kept(QStringLiteral("board-in-order")),
+                   QStringLiteral("board-shuffled"));
+}
+
+void PlayerRunTest::tileClickShowsWholePictureUntilClicked()
+{
+    const QImage &inOrder = m_record.kept(QStringLiteral("board-in-order"));
+    const QPoint tile = slotRect(1, 0).center();
+    clickAt(tile);
+    double difference = 0;
+    const QImage preview = waitForScreen(
+        [&](const QImage &shot) {
+            difference = meanDifference(shot, inOrder, boardArea());
+            return difference < kSamePicture;
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("preview"), preview.isNull() ? ScreenRecord::grab() : preview);
+    QVERIFY2(!preview.isNull(),
+             qPrintable(QStringLiteral("the board does not show the whole picture: it differs by "
+                                       "%1 from the board in order")
+                            .arg(difference)));
+    qInfo("preview against the board in order: %.2f", difference);
+
+    clickAt(tile);
+    QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == m_tiles; }),
+             "the preview stayed over the shuffled board");
+}
+
+void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
+{
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    qInfo("solving in %d shift(s)", int(solution.size()));
+    QElapsedTimer sinceSolvingClick;
+    for (const Shift &shift : solution) {
+        const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
+        clickAt(arrowFor(shift).center());
+        sinceSolvingClick.start();
+        QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+                 qPrintable(QStringLiteral("the shift did not give the expected board; %1")
+                                .arg(m_lastReading.describe())));
+        m_tiles = expected;
+    }
+    QCOMPARE(m_tiles, solvedArrangement(kColumns, kRows));
+    const QImage solved = m_record.kept(QStringLiteral("latest-board-at-rest"));
+    m_record.keep(QStringLiteral("board-solved"), solved);
+
+    // The arrows are disabled now: this click must leave the board as it is.
+    clickAt(upArrow(0).center());
+
+    const FixedWindow dialog = winDialogWindow();
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen, dialog.outer}),
+             "no win dialog came up over the board");
+    const qint64 after = sinceSolvingClick.elapsed();
+    qInfo("the win dialog came up %lld ms after the solving click", after);
+    QVERIFY2(after >= kWinDialogDelayMs, "the win dialog came up before its two seconds were up");
+    const QImage won = waitForScreen(
+        [&](const QImage &shot) {
+            return framedAt(shot, dialog.outer) && shot.pixel(dialog.at(60, 60)) == kWhite
+                && shareOfColour(shot, newGameButton(), kWhite) < 0.9;
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("win-dialog"), won.isNull() ? ScreenRecord::grab() : won);
+    QVERIFY2(!won.isNull(), "the win dialog is not drawn at its place");
+
+    const QRect area = boardArea();
+    const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
+    QVERIFY2(sameRegion(won, solved, aboveDialog), "an arrow moved the solved board");
+}
+
+void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
+{
+    clickAt(newGameButton().center());
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
+             "the win dialog did not give way to the chooser");
+    const FixedWindow window = chooserWindow();
+    const QImage &first = m_record.kept(QStringLiteral("chooser"));
+    const QRect page(thumbnailCorner(0), thumbnailCorner(8) + QPoint(kThumbnailMaxPixels, 100));
+    const QImage chooser = waitForScreen(
+        [&](const QImage &shot) {
+            return framedAt(shot, window.outer) && sameRegion(shot, first, page);
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("chooser-again"),
+                  chooser.isNull() ? ScreenRecord::grab() : chooser);
+    QVERIFY2(!chooser.isNull(), "the chooser is not in front with its page as it was left");
+
+    chooseThumbnail(1);
+    // The board comes to the front still showing the last game until it has been rebuilt.
+    const QImage &lastGame = m_record.kept(QStringLiteral("board-solved"));
+    const QImage board = waitForScreen(
+        [&](const QImage &shot) {
+            return shot.pixel(window.at(300, 7200)) != kPaleYellow
+                && meanDifference(shot, lastGame, boardArea()) > 10
+                && shareOfColour(shot, upArrow(0), kMagenta) > 0.6;
+        },
+        kWindowTimeoutMs);
+    QVERIFY2(!board.isNull(), "no new board came to the front");
+    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
+    QVERIFY(!inOrder.isNull());
+    m_record.keep(QStringLiteral("second-board-in-order"), inOrder);
+    m_reader.emplace(inOrder);
+    checkBoardInOrder(inOrder, 1);
+    if (QTest::currentTestFailed())
+        return;
+    checkScrambled(inOrder, QStringLiteral("second-board-shuffled"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The arrows that the last game's end disabled work on the new board.
+    const Shift shift = shortestSolution(m_tiles, kColumns, kRows).front();
+    const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
+    clickAt(arrowFor(shift).center());
+    QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+             "an arrow of the new board did not shift it");
+}
+
+void PlayerRunTest::exitButtonEndsProgram()
+{
+    QElapsedTimer sinceClick;
+    clickAt(exitButton().center());
+    sinceClick.start();
+    QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "the program is still running");
+    qInfo("the program ended %lld ms after the exit click", sinceClick.elapsed());
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+}
+
+QTEST_MAIN(PlayerRunTest)
+#include "PlayerRunTest.moc"
