@@ -379,6 +379,9 @@ void Form3::PlacePreview()
 
 void Form3::TearDownBoard()
 {
+    // The previous picture goes before the next one is decoded, so the two are never held at once.
+    Picture3->setPicture(LoadedPicture());
+    Picture2->setPicture(LoadedPicture());
     const int columns = BuiltColumns;
     const int rows = BuiltRows;
     for (int k = 1; k < columns * rows; ++k)

@@ -28,8 +28,7 @@ QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelR
 
 bool DecodesAsPicture(const QString &path)
 {
-    // A JPEG is still decoded through to its end at the smallest scale, so a cut-off one shows.
-    return !LoadPictureScaled(path, QSize(1, 1)).isNull();
+    return PictureDecodes(path);
 }
 
 } // namespace quilterama

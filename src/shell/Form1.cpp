@@ -3,6 +3,7 @@
 
 #include "shell/toolkit/Colours.h"
 #include "shell/toolkit/ImageControl.h"
+#include "shell/toolkit/Picture.h"
 #include "shell/toolkit/Shape.h"
 #include "shell/toolkit/SoundCues.h"
 
@@ -44,7 +45,7 @@ Form1::Form1(SoundCues &sounds)
     , Shape1(new Shape(client(), Shape::Kind::Rectangle, 0x00C00000, 2))
 {
     Image1->Move(960, 1200, 4725, 4800);
-    Image1->setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/splash.bmp"))));
+    Image1->setPicture(LoadedPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp"))));
     connect(Image1, &ImageControl::Click, this, &Form1::Image1_Click);
 
     Label1->Move(720, 360, 5415, 1095);

@@ -2,16 +2,25 @@
 #include "core/ClockSeededRandom.h"
 #include "shell/ScreenFlow.h"
 #include "shell/toolkit/AssetPaths.h"
+#include "shell/toolkit/Picture.h"
 #include "shell/toolkit/QtSoundCues.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
+
+#include <malloc.h>
 
 int main(int argc, char *argv[])
 {
     using namespace quilterama;
+    // Picture buffers always come from mmap and go straight back when freed. Otherwise glibc
+    // raises this threshold after the first large free and keeps later buffers in its heap, and
+    // each rebuilt board leaves its predecessor's decoding space resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/shell/icon.png")));
+    app.setWindowIcon(
+        QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")))));
     // The screens end the program themselves; for a moment between two screens none is shown.
     app.setQuitOnLastWindowClosed(false);
 

@@ -40,6 +40,8 @@ Form::Form(Frame frame, int clientWidth, int clientHeight, std::uint32_t backCol
         setGeometry(screen);
         m_client->setGeometry(QRect(QPoint(0, 0), screen.size()));
     }
+    // Shown only after the window, by Show(): see there.
+    m_client->hide();
 }
 
 Form::~Form()
@@ -54,6 +56,9 @@ void Form::Show()
         showFullScreen();
     else
         show();
+    // The first child widget a program shows starts Qt's accessibility bridge, which waits for its
+    // connection to the session bus; with the window shown first, its mapping need not wait too.
+    m_client->show();
     raise();
     activateWindow();
     becameActive();

@@ -4,6 +4,7 @@
 #include "shell/toolkit/PictureWarningFilter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace quilterama {
@@ -43,6 +44,18 @@ public:
         const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
         return m_reader.format() == "jpeg" || limit == 0
             || qint64(size.width()) * size.height() * 4 <= limit;
+    }
+
+    // Every row is decoded, at an eighth (the JPEG decoder's smallest scale), but only the last
+    // pixel is kept: a cut-off file still shows, and no picture-sized buffer is ever allocated.
+    bool decodesThrough() {
+        const QSize stored = storedSize();
+        if (!stored.isValid())
+            return false;
+        const QSize eighth((stored.width() + 7) / 8, (stored.height() + 7) / 8);
+        const QRect lastPixel(QPoint(eighth.width() - 1, eighth.height() - 1), QSize(1, 1));
+        m_reader.setScaledClipRect(lastPixel);
+        return !read(eighth).isNull();
     }
 
     // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
@@ -113,6 +126,17 @@ QImage LoadPictureScaled(const QString &path, QSize target) {
 bool IsPictureFile(const QString &path) {
     PictureSource source(path);
     return source.isOpen() && source.isPicture();
+}
+
+bool PictureDecodes(const QString &path) {
+    PictureSource source(path);
+    return source.isOpen() && source.decodesThrough();
+}
+
+QImage LoadBuiltInPicture(const QString &resource) {
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace quilterama

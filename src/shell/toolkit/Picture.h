@@ -1,4 +1,4 @@
-// Picture loading for the board and the chooser: whole, scaled or header only, on any thread.
+// Picture loading for the screens: whole, scaled or header only, on any thread.
 #pragma once
 
 #include <QImage>
@@ -26,5 +26,14 @@ QImage LoadPictureScaled(const QString &path, QSize target);
 // Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
 // but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);
+
+// Whether the whole picture decodes, a cut-off JPEG being no picture; it takes as long as
+// LoadPictureScaled at an eighth of the natural size, but little memory whatever the size.
+bool PictureDecodes(const QString &path);
+
+// A picture stored with the program in a format that Qt reads itself (png, bmp), named by its
+// suffix. Unlike the loaders above it never asks the picture plugins: finding a format by asking
+// them loads every one of them, which would be most of the splash screen's start-up time.
+QImage LoadBuiltInPicture(const QString &resource);
 
 } // namespace quilterama

@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# Measures Quilterama against two peer games in one run under one Xvfb: the time from launch to
+# the first window mapped, and the peak memory through a game (Quilterama's on an 8000 x 6000
+# photo). Usage: compare.sh [--probe MAP_PROBE] [--program QUILTERAMA] [--runs N]
+# The peers (Debian's gnome-taquin and sgt-puzzles) are installed with apt-get when missing.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+probe=$root/build/bench/startup/map_probe
+program=$root/build/bin/quilterama
+runs=15
+# Set only when the script runs itself on a fresh display for one peer's memory.
+cold_peer=""
+work=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --probe) probe=$2; shift 2 ;;
+    --program) program=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --cold-peer) cold_peer=$2; work=$3; shift 3 ;;
+    *) echo "compare.sh: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+[ -x "$probe" ] || { echo "compare.sh: no map probe at $probe (build bench_startup)" >&2; exit 2; }
+[ -x "$program" ] || { echo "compare.sh: no program at $program" >&2; exit 2; }
+
+taquin=/usr/games/gnome-taquin
+sixteen=/usr/games/sgt-sixteen
+
+install_peers() {
+    local missing=()
+    [ -x "$taquin" ] || missing+=(gnome-taquin)
+    [ -x "$sixteen" ] || missing+=(sgt-puzzles)
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing the peer games: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; then
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    fi
+}
+
+# Everything after this runs on the benchmark's own display.
+if [ -z "${QUILTERAMA_STARTUP_DISPLAY:-}" ]; then
+    install_peers
+    QUILTERAMA_STARTUP_DISPLAY=1 exec "$root/tests/e2e/with-xvfb.sh" \
+        "$0" --probe "$probe" --program "$program" --runs "$runs"
+fi
+
+if [ -z "$cold_peer" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
+# Taquin keeps its game type in GSettings: in memory, so --sixteen holds without a settings
+# service and the user's own settings stay as they are.
+export GSETTINGS_BACKEND=memory
+
+# The three programs, each as one command line.
+names=(quilterama gnome-taquin sgt-sixteen)
+commands=("$program" "$taquin --sixteen" "$sixteen")
+
+# Median, quartiles and extremes of the numbers on standard input, one a line.
+summarise() {
+    sort -n | awk '{ v[NR] = $1 }
+        function q(p) { i = 1 + (NR - 1) * p; f = int(i); return v[f] + (i - f) * (v[f + 1] - v[f]) }
+        END { printf "%.1f %.1f %.1f %.1f %.1f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
+}
+
+## Start-up: launch to first window mapped
+
+measure_startup() {
+    local k
+    # One run each first, not counted, so that every program starts from the page cache.
+    for k in "${!names[@]}"; do
+        # shellcheck disable=SC2086 # a command line with its arguments
+        "$probe" ${commands[k]} >/dev/null 2>&1 || true
+    done
+    # Interleaved, so that a slow spell of the machine touches all three alike.
+    for _ in $(seq "$runs"); do
+        for k in "${!names[@]}"; do
+            # shellcheck disable=SC2086
+            "$probe" ${commands[k]} >>"$work/${names[k]}.ms"
+        done
+    done
+}
+
+## Peak memory through a game
+
+# The peak resident size of a process so far, in KiB.
+peak_kib() {
+    awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
+}
+
+# Waits until the process shows a window of the given outer size; prints its id.
+await_window() {
+    local pid=$1 width=$2 height=$3 id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if xwininfo -id "$id" 2>/dev/null \
+                | awk -v w="$width" -v h="$height" '/Width:/ { W = $2 } /Height:/ { H = $2 }
+                    END { exit !(W == w && H == h) }'; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    echo "compare.sh: no ${width}x${height} window of process $pid" >&2
+    return 1
+}
+
+# The absolute place of a window's top-left corner: "X Y".
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        END { print x, y }'
+}
+
+click() {
+    xdotool mousemove "$1" "$2" click 1
+}
+
+# A copy of the program folder whose picture folder holds an 8000 x 6000 photo, sorted first,
+# and two of the shipped pictures.
+make_photo_folder() {
+    local folder=$work/program
+    mkdir -p "$folder/imagenes"
+    cp "$program" "$folder/"
+    cp -r "$(dirname "$program")/configuracion" "$(dirname "$program")/sonidos" "$folder/"
+    cp "$(dirname "$program")/imagenes/bodegon-de-frutas.jpg" \
+        "$(dirname "$program")/imagenes/faro.bmp" "$folder/imagenes/"
+    # Debian's ImageMagick by its full name: another convert may come first on PATH.
+    /usr/bin/convert -size 8000x6000 gradient:'#2a6f97'-'#f4d35e' -attenuate 0.45 \
+        +noise Gaussian -quality 88 "$folder/imagenes/0-foto-8000x6000.jpg"
+    echo "$folder"
+}
+
+# Splash, chooser, the photo on the default 3 x 2 board, its shuffle, four arrow clicks, another
+# picture, the photo again, exit. The places are those of the screens at 1024 x 768.
+quilterama_game() {
+    local folder pid
+    folder=$(make_photo_folder)
+    "$folder/quilterama" 2>/dev/null &
+    pid=$!
+    await_window "$pid" 437 596 >/dev/null
+    echo "splash $(peak_kib "$pid")" >>"$work/quilterama.stages"
+    sleep 0.5
+    click 515 327 # the splash picture
+    await_window "$pid" 685 515 >/dev/null
+    sleep 1
+    echo "chooser $(peak_kib "$pid")" >>"$work/quilterama.stages"
+    click 392 181 # Image1(0): the photo
+    await_window "$pid" 1024 768 >/dev/null
+    sleep 3.5 # the shuffle starts a second after the board shows
+    echo "board $(peak_kib "$pid")" >>"$work/quilterama.stages"
+    click 268 70 # up, column 1
+    sleep 0.6
+    click 77 262 # left, row 1
+    sleep 0.6
+    click 946 505 # right, row 2
+    sleep 0.6
+    click 755 696 # down, column 3
+    sleep 0.6
+    echo "moves $(peak_kib "$pid")" >>"$work/quilterama.stages"
+    click 72 699 # change picture
+    await_window "$pid" 685 515 >/dev/null
+    sleep 0.5
+    click 552 181 # Image1(1): a shipped picture
+    sleep 3.5
+    echo "other-picture $(peak_kib "$pid")" >>"$work/quilterama.stages"
+    click 72 699
+    await_window "$pid" 685 515 >/dev/null
+    sleep 0.5
+    click 392 181 # the photo again
+    sleep 3.5
+    peak_kib "$pid" >"$work/quilterama.kib"
+    echo "photo-again $(cat "$work/quilterama.kib")" >>"$work/quilterama.stages"
+    click 952 699 # exit
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "compare.sh: Quilterama did not end at its exit button: the clicks went astray" >&2
+        kill "$pid"
+        return 1
+    fi
+}
+
+# Starts a peer, clicks the arrows at the given places (relative to its window), reads its peak
+# into NAME.SUFFIX.
+peer_game() {
+    local name=$1 suffix=$2 width=$3 height=$4
+    shift 4
+    local command=${commands[$(index_of "$name")]} pid id x y
+    # shellcheck disable=SC2086
+    $command 2>/dev/null &
+    pid=$!
+    id=$(await_window "$pid" "$width" "$height")
+    read -r x y < <(window_origin "$id")
+    sleep 0.5
+    while [ $# -gt 1 ]; do
+        click $((x + $1)) $((y + $2))
+        sleep 0.6
+        shift 2
+    done
+    peak_kib "$pid" >"$work/$name.$suffix"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
+index_of() {
+    local k
+    for k in "${!names[@]}"; do
+        [ "${names[k]}" = "$1" ] && echo "$k" && return
+    done
+}
+
+# Up column 1, left row 1, right row 2, down column 4 on the peer's 4 x 4 board.
+peer_moves() {
+    case $1 in
+    gnome-taquin) peer_game gnome-taquin "$2" 550 556 138 80 76 141 472 232 411 474 ;;
+    sgt-sixteen) peer_game sgt-sixteen "$2" 288 350 72 49 24 97 264 145 216 289 ;;
+    esac
+}
+
+# The first GTK program on a display asks OpenGL which visuals it offers, through Mesa's llvmpipe
+# here, and leaves the answer on the root window (GDK_VISUALS) for every later one. So each peer
+# is measured twice: on this display, where the start-up runs have left the answer, as on a desktop
+# session; and alone on a display of its own, paying for the question.
+measure_memory() {
+    local name
+    quilterama_game
+    for name in gnome-taquin sgt-sixteen; do
+        peer_moves "$name" kib
+        "$root/tests/e2e/with-xvfb.sh" "$0" --probe "$probe" --program "$program" \
+            --cold-peer "$name" "$work"
+    done
+}
+
+## Report
+
+machine() {
+    echo "Machine: $(nproc) logical CPUs, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
+        "Linux $(uname -r | cut -d- -f1), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
+report() {
+    local name
+    echo
+    machine
+    echo "Start-up, launch to first window mapped, $runs runs each (ms):"
+    printf '%-14s %8s %8s %8s %8s %8s\n' program median q1 q3 min max
+    for name in "${names[@]}"; do
+        summarise <"$work/$name.ms" | awk -v n="$name" '{ printf "%-14s %8s %8s %8s %8s %8s\n", n, $1, $2, $3, $4, $5 }'
+    done
+    echo "Peak memory (VmHWM) through a game (MiB); a peer also as the display's first GTK program:"
+    awk '{ printf "%-14s %8.1f\n", "quilterama", $1 / 1024 }' "$work/quilterama.kib"
+    for name in gnome-taquin sgt-sixteen; do
+        paste "$work/$name.kib" "$work/$name.cold" \
+            | awk -v n="$name" '{ printf "%-14s %8.1f %8.1f first\n", n, $1 / 1024, $2 / 1024 }'
+    done
+    echo "Quilterama's peak after each step (MiB):"
+    awk '{ printf "  %-14s %6.1f\n", $1, $2 / 1024 }' "$work/quilterama.stages"
+    verdict
+}
+
+verdict() {
+    local ours faster ours_kib leaner_kib
+    ours=$(summarise <"$work/quilterama.ms" | cut -d' ' -f1)
+    faster=$(for name in gnome-taquin sgt-sixteen; do summarise <"$work/$name.ms" | cut -d' ' -f1; done \
+        | sort -n | head -1)
+    ours_kib=$(cat "$work/quilterama.kib")
+    leaner_kib=$(sort -n "$work/gnome-taquin.kib" "$work/sgt-sixteen.kib" | head -1)
+    leaner_cold_kib=$(sort -n "$work/gnome-taquin.cold" "$work/sgt-sixteen.cold" | head -1)
+    awk -v o="$ours" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" -v c="$leaner_cold_kib" '
+        function verdict(ok) { return ok ? "met" : "missed" }
+        BEGIN {
+        printf "Target 1, splash mapped in at most half the faster peer'"'"'s time: %.1f / %.1f ms = %.2f: %s\n",
+            o, f, o / f, verdict(o <= f / 2)
+        printf "Target 2, peak memory at most 0.6 of the leaner peer'"'"'s: %.1f / %.1f MiB = %.2f: %s\n",
+            m / 1024, l / 1024, m / l, verdict(m <= 0.6 * l)
+        printf "          against the leaner peer as the first GTK program: %.1f / %.1f MiB = %.2f: %s\n",
+            m / 1024, c / 1024, m / c, verdict(m <= 0.6 * c)
+    }'
+}
+
+if [ -n "$cold_peer" ]; then
+    peer_moves "$cold_peer" cold
+    exit 0
+fi
+measure_startup
+measure_memory
+report
