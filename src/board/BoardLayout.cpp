@@ -37,10 +37,10 @@ BoardLayout layOutWithTile(int screenWidth, int screenHeight, int columns, int r
     const int depth = board.stripDepth;
     const int right = board.left + board.boardWidth();
     const int bottom = board.top + board.boardHeight();
-    board.upArrow = { board.left, board.top - depth, tile, depth };
-    board.leftArrow = { board.left - depth, board.top, depth, tile };
-    board.rightArrow = { right, board.top, depth, tile };
-    board.downArrow = { board.left, bottom, tile, depth };
+    board.upArrow = {board.left, board.top - depth, tile, depth};
+    board.leftArrow = {board.left - depth, board.top, depth, tile};
+    board.rightArrow = {right, board.top, depth, tile};
+    board.downArrow = {board.left, bottom, tile, depth};
 
     const int exitLeft = right + kCornerGap;
     const int exitTop = bottom + kCornerGap;
@@ -48,10 +48,10 @@ BoardLayout layOutWithTile(int screenWidth, int screenHeight, int columns, int r
     const int height = screenHeight - exitTop - kEdgeGap;
     // Centred in the band between the screen's top edge and the board.
     const int upperTop = intDiv(board.top - height, 2);
-    board.exit = { exitLeft, exitTop, width, height };
-    board.changePicture = { kEdgeGap, exitTop, width, height };
-    board.borders = { exitLeft, upperTop, width, height };
-    board.shuffle = { kEdgeGap, upperTop, width, height };
+    board.exit = {exitLeft, exitTop, width, height};
+    board.changePicture = {kEdgeGap, exitTop, width, height};
+    board.borders = {exitLeft, upperTop, width, height};
+    board.shuffle = {kEdgeGap, upperTop, width, height};
     return board;
 }
 

@@ -15,7 +15,7 @@ void drawArrowHead(QPainter &painter, QPointF tip, qreal degrees)
     painter.save();
     painter.translate(tip);
     painter.rotate(degrees);
-    painter.drawPolyline(QPolygonF { { -9, -9 }, { 0, 0 }, { -9, 9 } });
+    painter.drawPolyline(QPolygonF{{-9, -9}, {0, 0}, {-9, 9}});
     painter.restore();
 }
 
@@ -30,15 +30,15 @@ void drawShuffle(QPainter &painter)
     up.cubicTo(30, 46, 34, 18, 54, 18);
     painter.drawPath(down);
     painter.drawPath(up);
-    drawArrowHead(painter, { 56, 46 }, 0);
-    drawArrowHead(painter, { 56, 18 }, 0);
+    drawArrowHead(painter, {56, 46}, 0);
+    drawArrowHead(painter, {56, 18}, 0);
 }
 
 // A frame divided into tiles.
 void drawBorders(QPainter &painter)
 {
     painter.drawRect(QRectF(10, 10, 44, 44));
-    for (qreal at : { 24.67, 39.33 }) {
+    for (qreal at : {24.67, 39.33}) {
         painter.drawLine(QPointF(at, 10), QPointF(at, 54));
         painter.drawLine(QPointF(10, at), QPointF(54, at));
     }
@@ -48,7 +48,7 @@ void drawBorders(QPainter &painter)
 void drawChangePicture(QPainter &painter)
 {
     painter.drawRect(QRectF(8, 12, 48, 40));
-    painter.drawPolyline(QPolygonF { { 12, 46 }, { 26, 28 }, { 36, 40 }, { 42, 33 }, { 52, 46 } });
+    painter.drawPolyline(QPolygonF{{12, 46}, {26, 28}, {36, 40}, {42, 33}, {52, 46}});
     painter.drawEllipse(QPointF(44, 22), 4, 4);
 }
 

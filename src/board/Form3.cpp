@@ -405,10 +405,10 @@ void Form3::LoadCornerPictures()
         const char16_t *name;
         CornerSymbol symbol;
     } corners[] = {
-        { Command6, u"\\configuracion\\remover.bmp", CornerSymbol::Shuffle },
-        { Command8, u"\\configuracion\\lineas.bmp", CornerSymbol::Borders },
-        { Command9, u"\\configuracion\\cambiar.bmp", CornerSymbol::ChangePicture },
-        { Command5, u"\\configuracion\\salir.bmp", CornerSymbol::Exit },
+        {Command6, u"\\configuracion\\remover.bmp", CornerSymbol::Shuffle},
+        {Command8, u"\\configuracion\\lineas.bmp", CornerSymbol::Borders},
+        {Command9, u"\\configuracion\\cambiar.bmp", CornerSymbol::ChangePicture},
+        {Command5, u"\\configuracion\\salir.bmp", CornerSymbol::Exit},
     };
     for (const auto &corner : corners) {
         const QImage pixels = LoadPicture(m_assets.path(QStringView(corner.name)));
@@ -449,22 +449,22 @@ void Form3::MakePlayerShift(int Index, void (Form3::*shift)())
 
 void Form3::ShiftColumnUp()
 {
-    SlideLine({ Shift::Direction::ColumnUp, SelectedLine });
+    SlideLine({Shift::Direction::ColumnUp, SelectedLine});
 }
 
 void Form3::ShiftColumnDown()
 {
-    SlideLine({ Shift::Direction::ColumnDown, SelectedLine });
+    SlideLine({Shift::Direction::ColumnDown, SelectedLine});
 }
 
 void Form3::ShiftRowLeft()
 {
-    SlideLine({ Shift::Direction::RowLeft, SelectedLine });
+    SlideLine({Shift::Direction::RowLeft, SelectedLine});
 }
 
 void Form3::ShiftRowRight()
 {
-    SlideLine({ Shift::Direction::RowRight, SelectedLine });
+    SlideLine({Shift::Direction::RowRight, SelectedLine});
 }
 
 // The one procedure behind every move, the player's and the shuffle's: the line slides by one

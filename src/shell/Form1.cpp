@@ -26,11 +26,11 @@ struct CreditLine
 
 // In tab order: the version line, then the author credit's heading, name, address and date.
 constexpr CreditLine kCreditLines[] = {
-    { 0, 1560, 6120, 3255, 495, 0x000000C0, u"Versión 2.0", 18 },
-    { 4, 960, 6600, 4455, 375, 0x00404000, u"Creado por", 14.25 },
-    { 1, 600, 7080, 5295, 375, 0x00800080, u"El equipo de Quilterama", 14.25 },
-    { 2, 1440, 7560, 3255, 375, 0x00FF0000, u"hola@example.org", 14.25 },
-    { 3, 720, 8040, 4815, 375, colour::SystemWindowText, u"Diciembre de 2026", 14.25 },
+    {0, 1560, 6120, 3255, 495, 0x000000C0, u"Versión 2.0", 18},
+    {4, 960, 6600, 4455, 375, 0x00404000, u"Creado por", 14.25},
+    {1, 600, 7080, 5295, 375, 0x00800080, u"El equipo de Quilterama", 14.25},
+    {2, 1440, 7560, 3255, 375, 0x00FF0000, u"hola@example.org", 14.25},
+    {3, 720, 8040, 4815, 375, colour::SystemWindowText, u"Diciembre de 2026", 14.25},
 };
 
 } // namespace

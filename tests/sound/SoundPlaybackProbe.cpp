@@ -10,7 +10,8 @@
 using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     bool quitOk = false;

@@ -35,26 +35,26 @@ TEST(BoardLayout, WorkedScreenThreeByTwo)
 {
     const BoardLayout board = LayOutBoard(kWorkedWidth, kWorkedHeight, 3, 2);
     EXPECT_EQ(NominalTileSize(kWorkedWidth, 3, 2), 3650);
-    ExpectOrigin(board, { 3, 2, 3650, 2100, 2200 });
+    ExpectOrigin(board, {3, 2, 3650, 2100, 2200});
     EXPECT_EQ(board.boardWidth(), 10950);
     EXPECT_EQ(board.boardHeight(), 7300);
     EXPECT_EQ(board.stripDepth, 2080);
-    EXPECT_EQ(board.upArrow, (TwipRect { 2200, 20, 3650, 2080 }));
-    EXPECT_EQ(board.leftArrow, (TwipRect { 120, 2100, 2080, 3650 }));
-    EXPECT_EQ(board.rightArrow, (TwipRect { 13150, 2100, 2080, 3650 }));
-    EXPECT_EQ(board.downArrow, (TwipRect { 2200, 9400, 3650, 2080 }));
-    EXPECT_EQ(board.exit, (TwipRect { 13300, 9550, 1960, 1870 }));
-    EXPECT_EQ(board.changePicture, (TwipRect { 100, 9550, 1960, 1870 }));
-    EXPECT_EQ(board.borders, (TwipRect { 13300, 115, 1960, 1870 }));
-    EXPECT_EQ(board.shuffle, (TwipRect { 100, 115, 1960, 1870 }));
+    EXPECT_EQ(board.upArrow, (TwipRect{2200, 20, 3650, 2080}));
+    EXPECT_EQ(board.leftArrow, (TwipRect{120, 2100, 2080, 3650}));
+    EXPECT_EQ(board.rightArrow, (TwipRect{13150, 2100, 2080, 3650}));
+    EXPECT_EQ(board.downArrow, (TwipRect{2200, 9400, 3650, 2080}));
+    EXPECT_EQ(board.exit, (TwipRect{13300, 9550, 1960, 1870}));
+    EXPECT_EQ(board.changePicture, (TwipRect{100, 9550, 1960, 1870}));
+    EXPECT_EQ(board.borders, (TwipRect{13300, 115, 1960, 1870}));
+    EXPECT_EQ(board.shuffle, (TwipRect{100, 115, 1960, 1870}));
 }
 
 TEST(BoardLayout, WorkedScreenOtherGrids)
 {
     const Origin cases[] = {
-        { 2, 2, 5100, 650, 2575 },
-        { 7, 7, 1450, 675, 2600 },
-        { 7, 2, 1550, 4200, 2250 },
+        {2, 2, 5100, 650, 2575},
+        {7, 7, 1450, 675, 2600},
+        {7, 2, 1550, 4200, 2250},
     };
     for (const Origin &expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.columns << " x " << expected.rows);
@@ -98,20 +98,20 @@ TEST(BoardLayout, WideScreensLowerTheTileOnlyAsFarAsNeeded)
 {
     const WideCase cases[] = {
         // 1366 x 768: a square board comes down to fit; 3 x 2 fits as it is.
-        { 1366, 768, { 2, 2, 5200, 550, 5025 }, 530, 320 },
-        { 1366, 768, { 3, 2, 4875, 875, 2925 }, 855, 645 },
-        { 1366, 768, { 4, 4, 2600, 550, 5025 }, 530, 320 },
-        { 1366, 768, { 7, 5, 2075, 550, 2975 }, 530, 345 },
-        { 1366, 768, { 7, 7, 1475, 575, 5075 }, 555, 370 },
+        {1366, 768, {2, 2, 5200, 550, 5025}, 530, 320},
+        {1366, 768, {3, 2, 4875, 875, 2925}, 855, 645},
+        {1366, 768, {4, 4, 2600, 550, 5025}, 530, 320},
+        {1366, 768, {7, 5, 2075, 550, 2975}, 530, 345},
+        {1366, 768, {7, 7, 1475, 575, 5075}, 555, 370},
         // 1920 x 1080 (16:9).
-        { 1920, 1080, { 2, 2, 7550, 550, 6850 }, 530, 300 },
-        { 1920, 1080, { 3, 2, 6850, 1250, 4125 }, 1230, 1000 },
-        { 1920, 1080, { 4, 3, 5025, 550, 4350 }, 530, 325 },
-        { 1920, 1080, { 7, 7, 2150, 575, 6875 }, 555, 325 },
+        {1920, 1080, {2, 2, 7550, 550, 6850}, 530, 300},
+        {1920, 1080, {3, 2, 6850, 1250, 4125}, 1230, 1000},
+        {1920, 1080, {4, 3, 5025, 550, 4350}, 530, 325},
+        {1920, 1080, {7, 7, 2150, 575, 6875}, 555, 325},
         // 3440 x 1440 (21:9).
-        { 3440, 1440, { 3, 2, 10250, 550, 10425 }, 530, 300 },
-        { 3440, 1440, { 4, 2, 9200, 1600, 7400 }, 1580, 1350 },
-        { 3440, 1440, { 7, 7, 2925, 550, 15550 }, 530, 325 },
+        {3440, 1440, {3, 2, 10250, 550, 10425}, 530, 300},
+        {3440, 1440, {4, 2, 9200, 1600, 7400}, 1580, 1350},
+        {3440, 1440, {7, 7, 2925, 550, 15550}, 530, 325},
     };
     for (const WideCase &wide : cases) {
         const Origin &expected = wide.expected;
@@ -151,8 +151,8 @@ namespace {
 // Everything a control is given as a size, and the tiles' raster.
 ::testing::AssertionResult Sound(const BoardLayout &board)
 {
-    const TwipRect rects[] = { board.upArrow, board.leftArrow, board.rightArrow,    board.downArrow,
-                               board.shuffle, board.borders,   board.changePicture, board.exit };
+    const TwipRect rects[] = {board.upArrow, board.leftArrow, board.rightArrow,    board.downArrow,
+                              board.shuffle, board.borders,   board.changePicture, board.exit};
     for (const TwipRect &rect : rects) {
         if (rect.width < 0 || rect.height < 0)
             return ::testing::AssertionFailure()

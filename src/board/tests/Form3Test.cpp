@@ -62,7 +62,6 @@ QImage SliceOf(const LoadedPicture &picture, QPoint origin, int x, int y, int ti
                                        side));
 }
 
-
 // Only shades of grey: nothing of a coloured picture.
 bool IsGrey(const QImage &image)
 {
@@ -92,11 +91,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_pictures.isValid());
-        m_gradient = SavePicture(m_pictures, QStringLiteral("gradient.png"),
-                                 GradientPicture({ 400, 200 }));
+        m_gradient
+            = SavePicture(m_pictures, QStringLiteral("gradient.png"), GradientPicture({400, 200}));
         m_other = SavePicture(m_pictures, QStringLiteral("other.png"),
-                              GradientPicture({ 300, 300 }).mirrored(true, false));
-        QImage photo = GradientPicture({ 4000, 3000 });
+                              GradientPicture({300, 300}).mirrored(true, false));
+        QImage photo = GradientPicture({4000, 3000});
         m_photo = m_pictures.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(photo.save(m_photo, "JPEG", 90));
     }
@@ -126,24 +125,24 @@ private slots:
             QVERIFY(board.Picture1(k).Visible());
 
         const auto rectOf = [](const Control &control) {
-            return TwipRect { control.Left(), control.Top(), control.Width(), control.Height() };
+            return TwipRect{control.Left(), control.Top(), control.Width(), control.Height()};
         };
         for (int i = 0; i < columns; ++i) {
-            QCOMPARE(rectOf(board.Command1(i)),
-                     (TwipRect { layout.slotLeft(i), layout.upArrow.top, layout.tile,
-                                 layout.stripDepth }));
+            QCOMPARE(
+                rectOf(board.Command1(i)),
+                (TwipRect{layout.slotLeft(i), layout.upArrow.top, layout.tile, layout.stripDepth}));
             QCOMPARE(rectOf(board.Command4(i)),
-                     (TwipRect { layout.slotLeft(i), layout.downArrow.top, layout.tile,
-                                 layout.stripDepth }));
+                     (TwipRect{layout.slotLeft(i), layout.downArrow.top, layout.tile,
+                               layout.stripDepth}));
             QVERIFY(board.Command1(i).Visible() && board.Command1(i).Enabled());
         }
         for (int j = 0; j < rows; ++j) {
             QCOMPARE(rectOf(board.Command2(j)),
-                     (TwipRect { layout.leftArrow.left, layout.slotTop(j), layout.stripDepth,
-                                 layout.tile }));
+                     (TwipRect{layout.leftArrow.left, layout.slotTop(j), layout.stripDepth,
+                               layout.tile}));
             QCOMPARE(rectOf(board.Command3(j)),
-                     (TwipRect { layout.rightArrow.left, layout.slotTop(j), layout.stripDepth,
-                                 layout.tile }));
+                     (TwipRect{layout.rightArrow.left, layout.slotTop(j), layout.stripDepth,
+                               layout.tile}));
             QVERIFY(board.Command3(j).Visible() && board.Command3(j).Enabled());
         }
         QCOMPARE(board.Command1.count(), columns);
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(rectOf(*board.Command8), layout.borders);
         QCOMPARE(rectOf(*board.Command6), layout.shuffle);
         QCOMPARE(rectOf(*board.Picture2),
-                 (TwipRect { layout.left, layout.top, layout.boardWidth(), layout.boardHeight() }));
+                 (TwipRect{layout.left, layout.top, layout.boardWidth(), layout.boardHeight()}));
         QVERIFY(!board.Picture2->Visible());
         QVERIFY(board.Timer1->Enabled());
     }
@@ -177,7 +176,8 @@ private slots:
         // The last column's tiles reach the picture's last pixel: no blank strip at the edge.
         const QImage last = board.Picture1(7).Image().pixels();
         QCOMPARE(Plain(last), SliceOf(stretched, origin, 3 * tile, tile, tile));
-        QCOMPARE(PixelAlignedOffset(origin.x(), 3 * tile) / kTwipsPerPixel + last.deviceIndependentSize().width(),
+        QCOMPARE(PixelAlignedOffset(origin.x(), 3 * tile) / kTwipsPerPixel
+                     + last.deviceIndependentSize().width(),
                  stretched.pixels().deviceIndependentSize().width());
         // Which is where the file's picture has that square.
         const QImage source(m_gradient);
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(board.client()->childAt(inBoard), board.Picture2);
 
         // Neither the borders nor a shuffle hide it.
-        fixture.random.script({ KindDraw(1), LineDraw(0, 2) });
+        fixture.random.script({KindDraw(1), LineDraw(0, 2)});
         QTest::mouseClick(board.Command8, Qt::LeftButton);
         QTest::mouseClick(board.Command6, Qt::LeftButton);
         QVERIFY(board.Picture2->Visible());
@@ -259,11 +259,11 @@ private slots:
                 && board.slotGrid() == Solved(3, 2);
         };
         QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
-        QCOMPARE(fixture.sounds.played(), QStringList { QStringLiteral("\\sonidos\\6.wav") });
+        QCOMPARE(fixture.sounds.played(), QStringList{QStringLiteral("\\sonidos\\6.wav")});
         QVERIFY(!previewShownAtCue);
         QVERIFY(tilesHomeAtCue);
 
-        fixture.random.script({ KindDraw(2), LineDraw(1, 3), KindDraw(3), LineDraw(0, 2) });
+        fixture.random.script({KindDraw(2), LineDraw(1, 3), KindDraw(3), LineDraw(0, 2)});
         QTest::mouseClick(board.Command6, Qt::LeftButton);
         QVERIFY(fixture.random.exhausted());
         QCOMPARE(fixture.sounds.played().size(), 1);
@@ -282,9 +282,9 @@ private slots:
                 = direction == Direction::ColumnUp || direction == Direction::ColumnDown;
             const int line = static_cast<int>(draws() % (column ? 5 : 3));
             ControlArray<CommandButton> *strips[]
-                = { &board.Command1, &board.Command4, &board.Command2, &board.Command3 };
+                = {&board.Command1, &board.Command4, &board.Command2, &board.Command3};
             QTest::mouseClick(&(*strips[static_cast<int>(direction)])(line), Qt::LeftButton);
-            ApplyShift(expected, { direction, line }, 5, 3);
+            ApplyShift(expected, {direction, line}, 5, 3);
             QCOMPARE(board.slotGrid(), expected);
             QVERIFY(TilesStandOnTheirSlots(board, layout));
             if (IsSolved(expected, 5, 3)) {
@@ -324,9 +324,9 @@ private slots:
             }
         } recorder;
         recorder.seen = [&](QObject *watched) {
-            for (int k : { 0, 3 }) {
+            for (int k : {0, 3}) {
                 if (watched == &board.Picture1(k))
-                    paints.append({ k, board.Picture1(k).Top(), clock.nsecsElapsed() / 1e9 });
+                    paints.append({k, board.Picture1(k).Top(), clock.nsecsElapsed() / 1e9});
             }
         };
         board.Picture1(0).installEventFilter(&recorder);
@@ -377,7 +377,7 @@ private slots:
         };
         QList<Seen> seen;
         fixture.sounds.onPlay = [&] {
-            seen.append({ board.work(), board.slotGrid() });
+            seen.append({board.work(), board.slotGrid()});
             if (seen.size() == 1) {
                 // A click and a key press that reach the window system while the column slides.
                 QTimer::singleShot(40, &board, [&] {
@@ -392,12 +392,12 @@ private slots:
 
         SlotGrid expected = Solved(3, 2);
         QCOMPARE(seen[0].grid, expected);
-        ApplyShift(expected, { Direction::ColumnUp, 0 }, 3, 2);
+        ApplyShift(expected, {Direction::ColumnUp, 0}, 3, 2);
         QCOMPARE(seen[1].work, Form3::Work::Idle);
         QCOMPARE(seen[1].grid, expected);
-        ApplyShift(expected, { Direction::RowLeft, 0 }, 3, 2);
+        ApplyShift(expected, {Direction::RowLeft, 0}, 3, 2);
         QCOMPARE(seen[2].grid, expected);
-        ApplyShift(expected, { Direction::RowLeft, 0 }, 3, 2);
+        ApplyShift(expected, {Direction::RowLeft, 0}, 3, 2);
         QCOMPARE(board.slotGrid(), expected);
     }
 
@@ -407,8 +407,8 @@ private slots:
         Form3 &board = fixture.show(m_gradient);
         board.setSlideSpeed(2 * Form3::kPlayerSlideSpeed);
         const std::initializer_list<float> turns
-            = { KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
-                KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2) };
+            = {KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
+               KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2)};
         fixture.random.script(turns);
         ScriptedDraws headless;
         headless.script(turns);
@@ -426,7 +426,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 1, 5000);
         QCOMPARE(workAtCue, Form3::Work::Idle);
         QCOMPARE(gridAtCue, expected);
-        ApplyShift(expected, { Direction::ColumnDown, 1 }, 3, 2);
+        ApplyShift(expected, {Direction::ColumnDown, 1}, 3, 2);
         QTRY_COMPARE(board.slotGrid(), expected);
     }
 
@@ -446,13 +446,13 @@ private slots:
         QVERIFY(board.Timer2->Enabled());
         QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
         for (const Control *other :
-             { static_cast<Control *>(board.Command5), static_cast<Control *>(board.Command6),
-               static_cast<Control *>(board.Command8), static_cast<Control *>(board.Command9),
-               static_cast<Control *>(&board.Picture1(7)) })
+             {static_cast<Control *>(board.Command5), static_cast<Control *>(board.Command6),
+              static_cast<Control *>(board.Command8), static_cast<Control *>(board.Command9),
+              static_cast<Control *>(&board.Picture1(7))})
             QVERIFY(other->Enabled());
 
         // A shuffle after the win scrambles the board but leaves the win due.
-        fixture.random.script({ KindDraw(1), LineDraw(0, 5) });
+        fixture.random.script({KindDraw(1), LineDraw(0, 5)});
         QTest::mouseClick(board.Command6, Qt::LeftButton);
         QVERIFY(board.slotGrid() != Solved(5, 3));
         QVERIFY(!board.Command1(0).Enabled());
@@ -464,7 +464,7 @@ private slots:
     {
         Board fixture(3, 2);
         Form3 &board = fixture.show(m_gradient);
-        fixture.random.script({ KindDraw(1), LineDraw(1, 3), KindDraw(2), LineDraw(1, 3) });
+        fixture.random.script({KindDraw(1), LineDraw(1, 3), KindDraw(2), LineDraw(1, 3)});
         QTest::mouseClick(board.Command6, Qt::LeftButton);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
         QVERIFY(!board.Timer2->Enabled());
@@ -482,8 +482,8 @@ private slots:
         const float up = KindDraw(1);
         const float down = KindDraw(2);
         const float first = LineDraw(0, 3);
-        fixture.random.script({ up, first, down, first, up, first, down, first, up, first, down,
-                                first, 0.99f, up, LineDraw(1, 3) });
+        fixture.random.script({up, first, down, first, up, first, down, first, up, first, down,
+                               first, 0.99f, up, LineDraw(1, 3)});
         QElapsedTimer sinceLoad;
         sinceLoad.start();
         Form3 &board = fixture.show(m_gradient);
@@ -494,7 +494,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fixture.random.exhausted() && board.work() == Form3::Work::Idle,
                                  5000);
         SlotGrid scrambled = Solved(3, 2);
-        ApplyShift(scrambled, { Direction::ColumnUp, 1 }, 3, 2);
+        ApplyShift(scrambled, {Direction::ColumnUp, 1}, 3, 2);
         QCOMPARE(board.slotGrid(), scrambled);
         QVERIFY(!board.Timer1->Enabled());
 
@@ -575,16 +575,16 @@ private slots:
         QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
         QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
         // Draws just below 1 pick the last line of the built board, not of a 7 x 7 one.
-        fixture.random.script({ KindDraw(2), 0.999f, KindDraw(4), 0.999f });
+        fixture.random.script({KindDraw(2), 0.999f, KindDraw(4), 0.999f});
         QTest::mouseClick(board.Command6, Qt::LeftButton);
         QTest::mouseClick(board.Command8, Qt::LeftButton);
         QTest::mouseClick(&board.Picture1(4), Qt::LeftButton);
 
         SlotGrid expected = Solved(3, 2);
-        ApplyShift(expected, { Direction::ColumnUp, 2 }, 3, 2);
-        ApplyShift(expected, { Direction::RowRight, 1 }, 3, 2);
-        ApplyShift(expected, { Direction::ColumnDown, 2 }, 3, 2);
-        ApplyShift(expected, { Direction::RowRight, 1 }, 3, 2);
+        ApplyShift(expected, {Direction::ColumnUp, 2}, 3, 2);
+        ApplyShift(expected, {Direction::RowRight, 1}, 3, 2);
+        ApplyShift(expected, {Direction::ColumnDown, 2}, 3, 2);
+        ApplyShift(expected, {Direction::RowRight, 1}, 3, 2);
         QCOMPARE(board.slotGrid(), expected);
         QVERIFY(IsPermutation(board.slotGrid(), 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
@@ -667,10 +667,10 @@ private slots:
             const CommandButton *button;
             const char *file;
         } corners[] = {
-            { board.Command6, "remover.bmp" },
-            { board.Command8, "lineas.bmp" },
-            { board.Command9, "cambiar.bmp" },
-            { board.Command5, "salir.bmp" },
+            {board.Command6, "remover.bmp"},
+            {board.Command8, "lineas.bmp"},
+            {board.Command9, "cambiar.bmp"},
+            {board.Command5, "salir.bmp"},
         };
         for (const auto &corner : corners) {
             const QImage bitmap(QStringLiteral(QUILTERAMA_ASSETS_DIR "/configuracion/")
@@ -691,13 +691,13 @@ private slots:
         Board fixture(3, 2, program.path());
         Form3 &board = fixture.show(m_gradient);
         QCOMPARE(board.Command5->Picture().pixels().convertToFormat(QImage::Format_RGB32), exit);
-        for (const CommandButton *drawn : { board.Command6, board.Command8, board.Command9 }) {
+        for (const CommandButton *drawn : {board.Command6, board.Command8, board.Command9}) {
             QVERIFY(!drawn->Picture().isNull());
             QCOMPARE(drawn->Picture().naturalSize(), QSize(64, 64));
         }
         QSignalSpy changePicture(&board, &Form3::changePictureRequested);
         QSignalSpy exitRequested(&board, &Form3::exitRequested);
-        fixture.random.script({ KindDraw(3), LineDraw(1, 2) });
+        fixture.random.script({KindDraw(3), LineDraw(1, 2)});
         QTest::mouseClick(board.Command6, Qt::LeftButton);
         QTest::mouseClick(board.Command8, Qt::LeftButton);
         QTest::mouseClick(board.Command9, Qt::LeftButton);

@@ -18,8 +18,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_pictures.isValid());
-        m_picture = SavePicture(m_pictures, QStringLiteral("gradient.png"),
-                                GradientPicture({ 640, 400 }));
+        m_picture
+            = SavePicture(m_pictures, QStringLiteral("gradient.png"), GradientPicture({640, 400}));
     }
 
     void everyGridLaysOutWithoutANegativeSize()
@@ -56,13 +56,13 @@ private slots:
         const int left = board.Picture1(0).Left();
         const int top = board.Picture1(0).Top();
         // Each slice, the last column's included, is the square under its slot, pixel for pixel.
-        for (int k : { 0, 3, 6, 7 }) {
+        for (int k : {0, 3, 6, 7}) {
             QImage slice = board.Picture1(k).Image().pixels().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(slice.size(), DevicePixelSize(tile, tile, ratio));
             slice.setDevicePixelRatio(1);
             const QRect square(qRound(PixelAlignedOffset(left, k % 4 * tile) * scale),
-                               qRound(PixelAlignedOffset(top, k / 4 * tile) * scale),
-                               slice.width(), slice.height());
+                               qRound(PixelAlignedOffset(top, k / 4 * tile) * scale), slice.width(),
+                               slice.height());
             QImage expected = stretched.pixels().copy(square).convertToFormat(QImage::Format_RGB32);
             expected.setDevicePixelRatio(1);
             QCOMPARE(slice, expected);
@@ -83,11 +83,11 @@ private slots:
             ControlArray<CommandButton> &strip;
             Shift shift;
         } moves[] = {
-            { board.Command3, { Shift::Direction::RowRight, 0 } },
-            { board.Command3, { Shift::Direction::RowRight, 0 } },
-            { board.Command2, { Shift::Direction::RowLeft, 1 } },
-            { board.Command1, { Shift::Direction::ColumnUp, 6 } },
-            { board.Command4, { Shift::Direction::ColumnDown, 5 } },
+            {board.Command3, {Shift::Direction::RowRight, 0}},
+            {board.Command3, {Shift::Direction::RowRight, 0}},
+            {board.Command2, {Shift::Direction::RowLeft, 1}},
+            {board.Command1, {Shift::Direction::ColumnUp, 6}},
+            {board.Command4, {Shift::Direction::ColumnDown, 5}},
         };
         for (const auto &move : moves) {
             QTest::mouseClick(&move.strip(move.shift.line), Qt::LeftButton);

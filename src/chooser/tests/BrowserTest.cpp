@@ -26,7 +26,7 @@ QColor colourOf(int k)
 
 QSize sizeOf(int k)
 {
-    static const QSize shapes[] { { 120, 90 }, { 400, 300 }, { 150, 300 }, { 200, 200 } };
+    static const QSize shapes[]{{120, 90}, {400, 300}, {150, 300}, {200, 200}};
     return shapes[k % 4];
 }
 
@@ -85,7 +85,7 @@ QByteArray jpegBytes(const QImage &image)
 
 QSize frameSize(const ImageControl &frame)
 {
-    return { frame.Width(), frame.Height() };
+    return {frame.Width(), frame.Height()};
 }
 
 // The frame shows a picture of this natural size, fitted, and decoded at the size it is shown.
@@ -222,8 +222,8 @@ private slots:
         clickPaging(form, u'F');
         clickPaging(form, u'B');
         QCOMPARE(atCue,
-                 (QStringList { u"page 9 shows 9, forward 1, back 1"_s,
-                                u"page 0 shows 0, forward 0, back 1"_s }));
+                 (QStringList{u"page 9 shows 9, forward 1, back 1"_s,
+                              u"page 0 shows 0, forward 0, back 1"_s}));
         QVERIFY(form.Command1(0).Enabled());
     }
 
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(QFile::remove(folder.picture(nameOf(0))));
         folder.writeFile(u"imagenes/"_s + nameOf(1), "no longer a picture");
         folder.writeFile(u"imagenes/p03.jpg"_s, jpeg.left(jpeg.size() / 2));
-        for (const int s : { 0, 1, 3 })
+        for (const int s : {0, 1, 3})
             click(form.Image1(s));
         QCOMPARE(chosen.count(), 0);
         QVERIFY(chooser.settings.PicturePath.empty());

@@ -14,14 +14,14 @@ namespace {
 // Label1(0), Label1(1), then Command3(0) to Command3(4).
 QStringList captions(const Form2 &form)
 {
-    QStringList texts { form.Label1(0).Caption(), form.Label1(1).Caption() };
+    QStringList texts{form.Label1(0).Caption(), form.Label1(1).Caption()};
     for (int k = 0; k < 5; ++k)
         texts.append(form.Command3(k).Caption());
     return texts;
 }
 
-const QStringList kRoles { u"Columns"_s, u"Rows"_s, u"Easy"_s, u"Fair"_s,
-                           u"Mid"_s,     u"Hard"_s, u"Top"_s };
+const QStringList kRoles{u"Columns"_s, u"Rows"_s, u"Easy"_s, u"Fair"_s,
+                         u"Mid"_s,     u"Hard"_s, u"Top"_s};
 
 QByteArray lines(const QStringList &texts, const char *end)
 {
@@ -50,38 +50,38 @@ private slots:
         QTest::newRow("one line, no line end")
             << LanguageFile("You won") << QStringList(7, u"You won"_s);
         QTest::newRow("three lines") << LanguageFile("You won\nColumns\nRows\n")
-                                     << QStringList { u"Columns"_s, u"Rows"_s, u"Rows"_s, u"Rows"_s,
-                                                      u"Rows"_s,    u"Rows"_s, u"Rows"_s };
+                                     << QStringList{u"Columns"_s, u"Rows"_s, u"Rows"_s, u"Rows"_s,
+                                                    u"Rows"_s,    u"Rows"_s, u"Rows"_s};
         QTest::newRow("eight lines")
-            << LanguageFile(lines(QStringList { u"You won"_s } + kRoles, "\n")) << kRoles;
+            << LanguageFile(lines(QStringList{u"You won"_s} + kRoles, "\n")) << kRoles;
         QTest::newRow("ten lines") << LanguageFile(
-            lines(QStringList { u"You won"_s } + kRoles + QStringList { u"9"_s, u"10"_s }, "\n"))
+            lines(QStringList{u"You won"_s} + kRoles + QStringList{u"9"_s, u"10"_s}, "\n"))
                                    << kRoles;
         QTest::newRow("empty lines give empty captions")
             << LanguageFile("You won\n\nRows\n\n\n\n\n\n")
-            << QStringList { QString(), u"Rows"_s, QString(), QString(),
-                             QString(), QString(), QString() };
+            << QStringList{QString(), u"Rows"_s, QString(), QString(),
+                           QString(), QString(), QString()};
         QTest::newRow("spaces kept")
             << LanguageFile("You won\n  Columns \n\tRows\n Easy\nFair \nMid\nHard\nTop\n")
-            << QStringList { u"  Columns "_s, u"\tRows"_s, u" Easy"_s, u"Fair "_s,
-                             u"Mid"_s,        u"Hard"_s,   u"Top"_s };
-        QTest::newRow("CRLF") << LanguageFile(lines(QStringList { u"You won"_s } + kRoles, "\r\n"))
+            << QStringList{u"  Columns "_s, u"\tRows"_s, u" Easy"_s, u"Fair "_s,
+                           u"Mid"_s,        u"Hard"_s,   u"Top"_s};
+        QTest::newRow("CRLF") << LanguageFile(lines(QStringList{u"You won"_s} + kRoles, "\r\n"))
                               << kRoles;
-        QTest::newRow("CR") << LanguageFile(lines(QStringList { u"You won"_s } + kRoles, "\r"))
+        QTest::newRow("CR") << LanguageFile(lines(QStringList{u"You won"_s} + kRoles, "\r"))
                             << kRoles;
         QTest::newRow("UTF-8 with byte order mark")
             << LanguageFile("\xEF\xBB\xBF"
                             "Ganaste\nColumnas\nFilas\nF\xC3\xA1"
                             "cil\n")
-            << QStringList { u"Columnas"_s, u"Filas"_s, u"Fácil"_s, u"Fácil"_s,
-                             u"Fácil"_s,    u"Fácil"_s, u"Fácil"_s };
+            << QStringList{u"Columnas"_s, u"Filas"_s, u"Fácil"_s, u"Fácil"_s,
+                           u"Fácil"_s,    u"Fácil"_s, u"Fácil"_s};
         QTest::newRow("Windows-1252")
             << LanguageFile("\xA1Ganaste!\r\nColumnas\r\nFilas\r\nF\xE1"
                             "cil\r\nNormal\r\nDif\xED"
                             "cil\r\nMuy dif\xED"
                             "cil\r\nExperto \x80\r\n")
-            << QStringList { u"Columnas"_s, u"Filas"_s,       u"Fácil"_s,    u"Normal"_s,
-                             u"Difícil"_s,  u"Muy difícil"_s, u"Experto €"_s };
+            << QStringList{u"Columnas"_s, u"Filas"_s,       u"Fácil"_s,    u"Normal"_s,
+                           u"Difícil"_s,  u"Muy difícil"_s, u"Experto €"_s};
     }
 
     void captionsFollowTheFile()

@@ -43,13 +43,13 @@ int centredLeft(const Form2 &form)
 
 QStringList sizeCaptions(const Form2 &form)
 {
-    return { form.Command2(0).Caption(), form.Command2(1).Caption() };
+    return {form.Command2(0).Caption(), form.Command2(1).Caption()};
 }
 
 // The settings panel's three values, to compare in one go.
 QList<int> grid(const GameSettings &settings)
 {
-    return { settings.ColumnCount, settings.RowCount, settings.ShuffleMoves };
+    return {settings.ColumnCount, settings.RowCount, settings.ShuffleMoves};
 }
 
 // 'C' clicks the column selector, 'R' the row selector.
@@ -91,10 +91,10 @@ private slots:
         Chooser chooser(folder);
         const Form2 &form = *chooser.form;
         const GameSettings &settings = chooser.settings;
-        QCOMPARE(grid(settings), (QList<int> { 3, 2, 4 }));
+        QCOMPARE(grid(settings), (QList<int>{3, 2, 4}));
         QVERIFY(!settings.RebuildRequested);
         QVERIFY(!form.GameStarted());
-        QCOMPARE(sizeCaptions(form), (QStringList { u"3"_s, u"2"_s }));
+        QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
         QCOMPARE(highlightedLevel(form), 0);
         for (int k = 1; k < 5; ++k)
             QCOMPARE(form.Command3(k).BackColor(), kLightPink);
@@ -133,9 +133,9 @@ private slots:
                 seen = true;
                 QCOMPARE(form.Left(), centredLeft(form));
                 QVERIFY(!form.Image1(0).Picture().isNull());
-                QCOMPARE(grid(loading.settings), (QList<int> { 3, 2, 4 }));
+                QCOMPARE(grid(loading.settings), (QList<int>{3, 2, 4}));
                 QVERIFY(!loading.settings.RebuildRequested);
-                QCOMPARE(sizeCaptions(form), (QStringList { u"3"_s, u"2"_s }));
+                QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
                 QCOMPARE(highlightedLevel(form), 0);
                 QVERIFY(!form.Command1(1).Enabled());
                 QCOMPARE(form.Label1(0).Caption(), QString());
@@ -175,10 +175,10 @@ private slots:
             clickSelector(form, c);
             QVERIFY(chooser.settings.holdsInvariant());
             QCOMPARE(sizeCaptions(form),
-                     (QStringList { QString::number(chooser.settings.ColumnCount),
-                                    QString::number(chooser.settings.RowCount) }));
+                     (QStringList{QString::number(chooser.settings.ColumnCount),
+                                  QString::number(chooser.settings.RowCount)}));
         }
-        QCOMPARE(grid(chooser.settings), (QList<int> { columns, rows, 4 }));
+        QCOMPARE(grid(chooser.settings), (QList<int>{columns, rows, 4}));
         QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kSelectorCue));
     }
 
@@ -188,9 +188,9 @@ private slots:
         QTest::addColumn<int>("moves");
 
         for (int k = 0; k < 5; ++k)
-            QTest::addRow("level %d", k) << QList<int> { k } << 4 * k + 4;
-        QTest::newRow("another level after 3") << QList<int> { 3, 1 } << 8;
-        QTest::newRow("the highlighted one again") << QList<int> { 3, 3 } << 16;
+            QTest::addRow("level %d", k) << QList<int>{k} << 4 * k + 4;
+        QTest::newRow("another level after 3") << QList<int>{3, 1} << 8;
+        QTest::newRow("the highlighted one again") << QList<int>{3, 3} << 16;
     }
 
     void difficultyButtonHighlightsItsLevel()
@@ -236,9 +236,9 @@ private slots:
             columnsAtCue.append(chooser.settings.ColumnCount);
         };
         clickSelectors(form, u"CR"_s);
-        QCOMPARE(columnsAtCue, (QList<int> { 4, 4 }));
-        QCOMPARE(captionsAtCue, (QList<QStringList> { { u"3"_s, u"2"_s }, { u"4"_s, u"2"_s } }));
-        QCOMPARE(sizeCaptions(form), (QStringList { u"4"_s, u"3"_s }));
+        QCOMPARE(columnsAtCue, (QList<int>{4, 4}));
+        QCOMPARE(captionsAtCue, (QList<QStringList>{{u"3"_s, u"2"_s}, {u"4"_s, u"2"_s}}));
+        QCOMPARE(sizeCaptions(form), (QStringList{u"4"_s, u"3"_s}));
     }
 
     void levelCuePlaysBetweenTheResetAndTheHighlight()
@@ -257,8 +257,8 @@ private slots:
         };
         click(form.Command3(2));
         click(form.Command3(2));
-        QCOMPARE(highlightAtCue, (QList<int> { -1, -1 }));
-        QCOMPARE(movesAtCue, (QList<int> { 12, 12 }));
+        QCOMPARE(highlightAtCue, (QList<int>{-1, -1}));
+        QCOMPARE(movesAtCue, (QList<int>{12, 12}));
         QCOMPARE(highlightedLevel(form), 2);
     }
 };

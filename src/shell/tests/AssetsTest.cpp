@@ -64,21 +64,20 @@ private slots:
         QCOMPARE(full.size(), natural);
     }
 
-    void thereAreTwoPagesOfPictures()
-    {
-        QVERIFY(filesIn(QStringLiteral("imagenes")).size() > 9);
-    }
+    void thereAreTwoPagesOfPictures() { QVERIFY(filesIn(QStringLiteral("imagenes")).size() > 9); }
 
     void languageFilesHaveEightLines_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("Spanish, the one the game reads") << QStringLiteral("idioma.txt");
-        QTest::newRow("English, for players to copy over it") << QStringLiteral("idioma-english.txt");
+        QTest::newRow("English, for players to copy over it")
+            << QStringLiteral("idioma-english.txt");
     }
     void languageFilesHaveEightLines()
     {
         QFETCH(QString, name);
-        const QStringList lines = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
+        const QStringList lines
+            = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
         QCOMPARE(lines.size(), 8);
         for (const QString &line : lines)
             QVERIFY2(!line.trimmed().isEmpty() && line == line.trimmed(), qPrintable(line));

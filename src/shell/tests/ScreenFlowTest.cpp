@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(Form::activeScreen(), splash);
         QCOMPARE(splash->frameGeometry(), QRect(293, 86, 437, 596));
         QVERIFY(!program.flow->chooser() && !program.flow->board() && !program.flow->winDialog());
-        QCOMPARE(program.cues->played(), QStringList { kStartCue });
+        QCOMPARE(program.cues->played(), QStringList{kStartCue});
     }
 
     void splashPictureLeadsToTheChooserAndTheSplashGoes()
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!program.flow->splash());
         QTRY_VERIFY(splash.isNull());
         QVERIFY(!program.flow->board());
-        QCOMPARE(program.cues->played(), QStringList { kStartCue });
+        QCOMPARE(program.cues->played(), QStringList{kStartCue});
         QCOMPARE(m_ends, 0);
     }
 
@@ -219,9 +219,9 @@ private slots:
         program.winGame();
         QCOMPARE(program.flow->board(), &board);
         QCOMPARE(WinMessage(*program.flow->winDialog()), QStringLiteral("Otra vez ganaste"));
-        QCOMPARE(program.cues->played(),
-                 (QStringList { kStartCue, kShiftCue, kShiftCue, kWinCue, kShiftCue, kShiftCue,
-                                kWinCue }));
+        QCOMPARE(
+            program.cues->played(),
+            (QStringList{kStartCue, kShiftCue, kShiftCue, kWinCue, kShiftCue, kShiftCue, kWinCue}));
         QCOMPARE(m_ends, 0);
 
         ClickAt(*program.flow->winDialog(), kEnd.x(), kEnd.y());

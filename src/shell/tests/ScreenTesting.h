@@ -23,7 +23,7 @@ class ProgramFolder
 public:
     ProgramFolder()
     {
-        for (const char *folder : { "imagenes", "sonidos", "configuracion" })
+        for (const char *folder : {"imagenes", "sonidos", "configuracion"})
             QDir(m_dir.path()).mkdir(QString::fromLatin1(folder));
     }
 
@@ -56,7 +56,7 @@ inline QByteArray LanguageFile()
 // The point of a screen's client area given in twips, in pixels of the client.
 inline QPoint ClientPoint(int leftTwips, int topTwips)
 {
-    return { PixelPosition(leftTwips), PixelPosition(topTwips) };
+    return {PixelPosition(leftTwips), PixelPosition(topTwips)};
 }
 
 // The control that takes a click at a place of the client area, if it is of kind T.

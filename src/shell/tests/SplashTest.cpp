@@ -45,7 +45,7 @@ private slots:
                 = ControlAt<Label>(splash, kVersionLine.x(), kVersionLine.y())->FontSize();
         };
         splash.load();
-        QCOMPARE(played, QStringList { QStringLiteral("\\sonidos\\inicio.wav") });
+        QCOMPARE(played, QStringList{QStringLiteral("\\sonidos\\inicio.wav")});
         QCOMPARE(placeAtCue, kSplashWindow.topLeft());
         QCOMPARE(versionPointsAtCue, 18.0);
 
@@ -114,9 +114,8 @@ private slots:
         splash.load();
         splash.Show();
         QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
-        const QPoint elsewhere[]
-            = { { 3427, 907 },  kVersionLine,   { 3187, 6787 }, { 3247, 7267 },
-                { 3067, 7747 }, { 3127, 8227 }, kBackground,    { 130, 4000 } };
+        const QPoint elsewhere[] = {{3427, 907},  kVersionLine, {3187, 6787}, {3247, 7267},
+                                    {3067, 7747}, {3127, 8227}, kBackground,  {130, 4000}};
         for (const QPoint point : elsewhere)
             ClickAt(splash, point.x(), point.y());
         QCOMPARE(leadsOn.count(), 0);
@@ -130,7 +129,7 @@ private slots:
         QCOMPARE(QImage(QStringLiteral(":/shell/new-game.jpg")).size(), QSize(256, 256));
         QCOMPARE(QImage(QStringLiteral(":/shell/end.jpg")).size(), QSize(67, 67));
         QCOMPARE(QIcon(QStringLiteral(":/shell/icon.png")).availableSizes(),
-                 QList<QSize> { QSize(32, 32) });
+                 QList<QSize>{QSize(32, 32)});
     }
 };
 

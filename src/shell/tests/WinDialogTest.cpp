@@ -52,9 +52,9 @@ private slots:
             QCOMPARE(ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->FontSize(), 48.0);
         };
         dialog.load();
-        QCOMPARE(steps,
-                 (QStringList { QStringLiteral("disable the board"),
-                                QStringLiteral("\\sonidos\\7.wav") }));
+        QCOMPARE(
+            steps,
+            (QStringList{QStringLiteral("disable the board"), QStringLiteral("\\sonidos\\7.wav")}));
         QCOMPARE(ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->FontSize(), 36.0);
         QCOMPARE(ControlAt<CommandButton>(dialog, kNewGame.x(), kNewGame.y())->FontSize(), 18.0);
         QCOMPARE(ControlAt<CommandButton>(dialog, kEnd.x(), kEnd.y())->FontSize(), 18.0);
@@ -120,7 +120,7 @@ private slots:
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
         // The steps after the read run whatever it gave.
-        QCOMPARE(played, QStringList { QStringLiteral("\\sonidos\\7.wav") });
+        QCOMPARE(played, QStringList{QStringLiteral("\\sonidos\\7.wav")});
     }
 
     void buttonsSayWhatWasChosen()

@@ -11,27 +11,32 @@ namespace quilterama {
 
 namespace {
 
-bool staysBelowProgramFolder(QStringView relativeName) {
+bool staysBelowProgramFolder(QStringView relativeName)
+{
     // Forward slashes count too: on this system they separate folders just as well.
     static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    return relativeName.startsWith(u'\\') &&
-           !relativeName.split(separators).contains(QStringLiteral(".."));
+    return relativeName.startsWith(u'\\')
+        && !relativeName.split(separators).contains(QStringLiteral(".."));
 }
 
 } // namespace
 
 AssetPaths::AssetPaths(QString programFolder)
-    : m_programFolder(std::move(programFolder)) {}
+    : m_programFolder(std::move(programFolder))
+{ }
 
-AssetPaths AssetPaths::forThisProgram() {
+AssetPaths AssetPaths::forThisProgram()
+{
     return AssetPaths(QCoreApplication::applicationDirPath());
 }
 
-QString AssetPaths::programFolder() const {
+QString AssetPaths::programFolder() const
+{
     return m_programFolder;
 }
 
-QString AssetPaths::path(QStringView relativeName) const {
+QString AssetPaths::path(QStringView relativeName) const
+{
     const bool allowed = staysBelowProgramFolder(relativeName);
     Q_ASSERT_X(allowed, "AssetPaths::path", "asset names begin with a backslash and never climb");
     if (!allowed)

@@ -6,7 +6,8 @@
 
 namespace quilterama {
 
-class AssetPaths {
+class AssetPaths
+{
 public:
     // programFolder has no trailing separator, as QCoreApplication::applicationDirPath() gives it.
     explicit AssetPaths(QString programFolder);

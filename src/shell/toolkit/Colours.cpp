@@ -22,7 +22,7 @@ QPalette::ColorRole SystemRole(std::uint32_t index)
     case 8: // window text
         return QPalette::Text;
     case 15: // button face
-    case 4:  // menu
+    case 4: // menu
         return QPalette::Button;
     case 16: // button shadow
         return QPalette::Dark;

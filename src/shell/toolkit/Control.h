@@ -49,7 +49,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void fillBackground(QPainter &painter) const;
     // Called when size or colours change, for controls that keep drawn state.
-    virtual void geometryChanged() {}
+    virtual void geometryChanged() { }
 
 private:
     void applyGeometry();

@@ -31,7 +31,8 @@ public:
             return *m_element0;
         const auto it = m_loaded.find(index);
         if (it == m_loaded.end())
-            throw std::out_of_range("control array element " + std::to_string(index) + " is not loaded");
+            throw std::out_of_range("control array element " + std::to_string(index)
+                                    + " is not loaded");
         return *it->second;
     }
 
@@ -42,7 +43,8 @@ public:
     void Load(int index)
     {
         if (isLoaded(index))
-            throw std::logic_error("control array element " + std::to_string(index) + " is already loaded");
+            throw std::logic_error("control array element " + std::to_string(index)
+                                   + " is already loaded");
         auto element = std::make_unique<T>(m_element0->parentWidget());
         element->copyDesignFrom(*m_element0);
         element->stackUnder(m_element0);
@@ -53,7 +55,8 @@ public:
     void Unload(int index)
     {
         if (index == 0 || m_loaded.erase(index) == 0)
-            throw std::out_of_range("control array element " + std::to_string(index) + " cannot be unloaded");
+            throw std::out_of_range("control array element " + std::to_string(index)
+                                    + " cannot be unloaded");
     }
 
 private:

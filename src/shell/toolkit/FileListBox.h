@@ -12,7 +12,8 @@ namespace quilterama {
 // Entries are the folder's regular files and links to them; folders, hidden dot-files, broken
 // links and special files are left out. The order ignores case first and then respects it, so
 // it is total and the same on every run. A missing folder gives an empty list.
-class FileListBox {
+class FileListBox
+{
 public:
     using Filter = std::function<bool(const QString &fullPath)>;
 

@@ -52,9 +52,9 @@ signals:
     void closeRequested();
 
 protected:
-    virtual void Form_Load() {}
-    virtual void Form_Activate() {}
-    virtual void Form_Unload() {}
+    virtual void Form_Load() { }
+    virtual void Form_Activate() { }
+    virtual void Form_Unload() { }
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

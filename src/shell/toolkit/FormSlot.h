@@ -17,8 +17,7 @@ public:
 
     explicit FormSlot(Factory factory)
         : m_factory(std::move(factory))
-    {
-    }
+    { }
     FormSlot(const FormSlot &) = delete;
     FormSlot &operator=(const FormSlot &) = delete;
     ~FormSlot() { delete m_form.data(); }

@@ -12,8 +12,7 @@ LoadedPicture::LoadedPicture(QImage pixels)
     , m_naturalSize(m_pixels.deviceIndependentSize().toSize())
     , m_pixelsPerTwipX(m_pixels.devicePixelRatio() / kTwipsPerPixel)
     , m_pixelsPerTwipY(m_pixelsPerTwipX)
-{
-}
+{ }
 
 LoadedPicture::LoadedPicture(QImage pixels, QSize naturalSize)
     : m_pixels(std::move(pixels))

@@ -45,9 +45,8 @@ void LongHandler::releaseHeld()
     // Each runs from the event loop, after the handler that held it has returned.
     for (Held &held : std::exchange(s_held, {})) {
         if (QObject *context = held.context.data())
-            QTimer::singleShot(0, context, [context, work = std::move(held.work)] {
-                runWhenIdle(context, work);
-            });
+            QTimer::singleShot(
+                0, context, [context, work = std::move(held.work)] { runWhenIdle(context, work); });
     }
 }
 

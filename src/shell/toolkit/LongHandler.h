@@ -31,7 +31,8 @@ public:
     void waitUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
-    struct Held {
+    struct Held
+    {
         QPointer<QObject> context;
         std::function<void()> work;
     };

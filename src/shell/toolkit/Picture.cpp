@@ -15,18 +15,21 @@ namespace {
 // Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG and
 // GIF decoders show what they have of a cut-off file instead of failing, and that read is the
 // only sign of it.
-class PictureSource : public QFile {
+class PictureSource : public QFile
+{
 public:
     explicit PictureSource(const QString &path)
         : QFile(path)
-        , m_reader(this) {
+        , m_reader(this)
+    {
         if (!path.isEmpty())
             open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         m_reader.setAutoTransform(true);
         m_reader.setDecideFormatFromContent(true);
     }
 
-    bool turnsSideways() {
+    bool turnsSideways()
+    {
         return m_reader.transformation() & QImageIOHandler::TransformationRotate90;
     }
 
@@ -37,7 +40,8 @@ public:
     // Only a JPEG is scaled while it is decoded. Any other picture is read pixel by pixel, and one
     // larger than Qt would decode whole takes seconds for every thumbnail and every board: a flat
     // PNG of 20000 x 20000 pixels is one megabyte on disk.
-    bool isPicture() {
+    bool isPicture()
+    {
         const QSize size = m_reader.size();
         if (!m_reader.canRead() || !size.isValid())
             return false;
@@ -48,7 +52,8 @@ public:
 
     // Every row is decoded, at an eighth (the JPEG decoder's smallest scale), but only the last
     // pixel is kept: a cut-off file still shows, and no picture-sized buffer is ever allocated.
-    bool decodesThrough() {
+    bool decodesThrough()
+    {
         const QSize stored = storedSize();
         if (!stored.isValid())
             return false;
@@ -59,7 +64,8 @@ public:
     }
 
     // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
-    QImage read(QSize storedTarget = {}) {
+    QImage read(QSize storedTarget = {})
+    {
         if (storedTarget.isValid()) {
             // Below quality 50 the JPEG reader finishes the scaling with a fast, blocky filter.
             m_reader.setQuality(100);
@@ -79,7 +85,8 @@ public:
     }
 
 protected:
-    qint64 readData(char *data, qint64 maxSize) override {
+    qint64 readData(char *data, qint64 maxSize) override
+    {
         const qint64 count = QFile::readData(data, maxSize);
         if (count == 0 && maxSize > 0)
             m_readPastEnd = true;
@@ -88,7 +95,8 @@ protected:
 
 private:
     // Read apart from the decoder, whose place in the file must not move.
-    bool endsWithPngEnd() const {
+    bool endsWithPngEnd() const
+    {
         static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
         QFile tail(fileName());
         return tail.open(QIODevice::ReadOnly) && tail.size() >= pngEnd.size()
@@ -102,17 +110,20 @@ private:
 
 } // namespace
 
-QImage LoadPicture(const QString &path) {
+QImage LoadPicture(const QString &path)
+{
     PictureSource source(path);
     return source.isOpen() ? source.read() : QImage();
 }
 
-QSize PictureNaturalSize(const QString &path) {
+QSize PictureNaturalSize(const QString &path)
+{
     PictureSource source(path);
     return source.isOpen() ? source.naturalSize() : QSize();
 }
 
-QImage LoadPictureScaled(const QString &path, QSize target) {
+QImage LoadPictureScaled(const QString &path, QSize target)
+{
     PictureSource source(path);
     if (!source.isOpen() || target.isEmpty())
         return {};
@@ -123,17 +134,20 @@ QImage LoadPictureScaled(const QString &path, QSize target) {
     return source.read(storedTarget.boundedTo(stored));
 }
 
-bool IsPictureFile(const QString &path) {
+bool IsPictureFile(const QString &path)
+{
     PictureSource source(path);
     return source.isOpen() && source.isPicture();
 }
 
-bool PictureDecodes(const QString &path) {
+bool PictureDecodes(const QString &path)
+{
     PictureSource source(path);
     return source.isOpen() && source.decodesThrough();
 }
 
-QImage LoadBuiltInPicture(const QString &resource) {
+QImage LoadBuiltInPicture(const QString &resource)
+{
     QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();

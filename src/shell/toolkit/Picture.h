@@ -9,8 +9,8 @@ namespace quilterama {
 
 // All of these return QImage, never QPixmap, so that worker threads may call them. Every failure
 // (empty name, missing or unreadable file, not a picture, cut-off JPEG, GIF or PNG) gives a null
-// image or an invalid size. The format is found from the content, so the file name's suffix does not matter.
-// Sizes are as shown, with the EXIF orientation applied.
+// image or an invalid size. The format is found from the content, so the file name's suffix does
+// not matter. Sizes are as shown, with the EXIF orientation applied.
 
 // The picture at its natural size. Null when it is larger than Qt's image allocation limit
 // (an 8000 x 6000 photo is): LoadPictureScaled reads those.

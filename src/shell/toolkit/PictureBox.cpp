@@ -76,7 +76,9 @@ void PictureBox::PaintPicture(const LoadedPicture &source, int x1, int y1, int w
     const qreal sy = source.pixelsPerTwipY();
     const qreal own = devicePixelRatioF() / kTwipsPerPixel;
     if (w1 == w2 && h1 == h2 && qFuzzyCompare(sx, own) && qFuzzyCompare(sy, own)) {
-        const auto device = [own](int twips) { return qRound(twips * own); };
+        const auto device = [own](int twips) {
+            return qRound(twips * own);
+        };
         const QSize size(qCeil(w1 * own), qCeil(h1 * own));
         copyInto(source, QPoint(device(x1), device(y1)),
                  QRect(QPoint(device(x2), device(y2)), size));
@@ -85,7 +87,8 @@ void PictureBox::PaintPicture(const LoadedPicture &source, int x1, int y1, int w
     drawInto(source, QRectF(x1, y1, w1, h1), QRectF(x2 * sx, y2 * sy, w2 * sx, h2 * sy));
 }
 
-void PictureBox::drawInto(const LoadedPicture &source, const QRectF &target, const QRectF &sourceRect)
+void PictureBox::drawInto(const LoadedPicture &source, const QRectF &target,
+                          const QRectF &sourceRect)
 {
     ensureImage();
     if (m_image.isNull())
@@ -164,7 +167,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (!m_image.isNull())
         painter.drawImage(QPoint(border, border), m_image);
     else if (!m_picture.isNull())
-        painter.drawImage(QRect(QPoint(border, border), m_picture.naturalSize()), m_picture.pixels());
+        painter.drawImage(QRect(QPoint(border, border), m_picture.naturalSize()),
+                          m_picture.pixels());
     if (border) {
         painter.setClipping(false);
         painter.setPen(DesignColour(ForeColor()));

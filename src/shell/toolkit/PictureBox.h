@@ -42,8 +42,8 @@ public:
     void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1);
     // Draws a source rectangle stretched into the destination rectangle. A rectangle copied at
     // its own size between pictures of one resolution is copied pixel for pixel, unblurred.
-    void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2,
-                      int y2, int w2, int h2);
+    void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2, int y2,
+                      int w2, int h2);
 
     // Repaints at once, handling no other event.
     void Refresh() { repaint(); }

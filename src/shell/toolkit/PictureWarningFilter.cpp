@@ -14,12 +14,13 @@ namespace {
 thread_local bool t_quiet = false;
 std::atomic<QtMessageHandler> s_nextHandler{nullptr};
 
-bool isImageIoCategory(const char *category) {
+bool isImageIoCategory(const char *category)
+{
     return category != nullptr && std::string_view(category).starts_with("qt.gui.imageio");
 }
 
-void dropImageIoMessages(QtMsgType type, const QMessageLogContext &context,
-                         const QString &message) {
+void dropImageIoMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
     if (t_quiet && isImageIoCategory(context.category))
         return;
     if (const QtMessageHandler next = s_nextHandler.load())
@@ -27,7 +28,8 @@ void dropImageIoMessages(QtMsgType type, const QMessageLogContext &context,
 }
 
 // Installed once and never removed: swapping handlers around each read would race between threads.
-void installFilter() {
+void installFilter()
+{
     static std::once_flag once;
     std::call_once(once, [] { s_nextHandler = qInstallMessageHandler(dropImageIoMessages); });
 }
@@ -35,11 +37,13 @@ void installFilter() {
 } // namespace
 
 PictureWarningFilter::PictureWarningFilter()
-    : m_wasQuiet(std::exchange(t_quiet, true)) {
+    : m_wasQuiet(std::exchange(t_quiet, true))
+{
     installFilter();
 }
 
-PictureWarningFilter::~PictureWarningFilter() {
+PictureWarningFilter::~PictureWarningFilter()
+{
     t_quiet = m_wasQuiet;
 }
 

@@ -5,7 +5,8 @@ namespace quilterama {
 
 // While one lives, messages of the "qt.gui.imageio" categories from this thread are dropped.
 // Every other message, and those of other threads, go on to the handler installed before.
-class PictureWarningFilter {
+class PictureWarningFilter
+{
 public:
     PictureWarningFilter();
     ~PictureWarningFilter();

@@ -14,9 +14,11 @@ namespace quilterama {
 
 QtSoundCues::QtSoundCues(AssetPaths assetPaths, QObject *parent)
     : QObject(parent)
-    , m_assetPaths(std::move(assetPaths)) {}
+    , m_assetPaths(std::move(assetPaths))
+{ }
 
-void QtSoundCues::play(const QString &relativeName) {
+void QtSoundCues::play(const QString &relativeName)
+{
     switch (m_output) {
     case Output::Present:
         start(relativeName);
@@ -31,7 +33,8 @@ void QtSoundCues::play(const QString &relativeName) {
     }
 }
 
-void QtSoundCues::startWaitingCues() {
+void QtSoundCues::startWaitingCues()
+{
     m_output = QMediaDevices::defaultAudioOutput().isNull() ? Output::Absent : Output::Present;
     const QStringList waiting = std::exchange(m_waitingCues, {});
     if (m_output == Output::Present) {
@@ -40,7 +43,8 @@ void QtSoundCues::startWaitingCues() {
     }
 }
 
-void QtSoundCues::start(const QString &relativeName) {
+void QtSoundCues::start(const QString &relativeName)
+{
     QSoundEffect *effect = effectFor(relativeName);
     if (m_current)
         m_current->stop();
@@ -53,7 +57,8 @@ void QtSoundCues::start(const QString &relativeName) {
     effect->play();
 }
 
-QSoundEffect *QtSoundCues::effectFor(const QString &relativeName) {
+QSoundEffect *QtSoundCues::effectFor(const QString &relativeName)
+{
     QSoundEffect *&effect = m_effects[relativeName];
     if (!effect) {
         effect = new QSoundEffect(this);
@@ -65,7 +70,8 @@ QSoundEffect *QtSoundCues::effectFor(const QString &relativeName) {
     return effect;
 }
 
-void QtSoundCues::alertIfCurrentFailed(QSoundEffect *effect) {
+void QtSoundCues::alertIfCurrentFailed(QSoundEffect *effect)
+{
     if (effect == m_current && effect->status() == QSoundEffect::Error)
         QApplication::beep();
 }

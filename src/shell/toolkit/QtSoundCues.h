@@ -12,7 +12,8 @@ class QSoundEffect;
 
 namespace quilterama {
 
-class QtSoundCues : public QObject, public SoundCues {
+class QtSoundCues : public QObject, public SoundCues
+{
     Q_OBJECT
 
 public:

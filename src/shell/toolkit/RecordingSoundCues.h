@@ -7,7 +7,8 @@
 
 namespace quilterama {
 
-class RecordingSoundCues : public SoundCues {
+class RecordingSoundCues : public SoundCues
+{
 public:
     void play(const QString &relativeName) override { m_played.append(relativeName); }
 

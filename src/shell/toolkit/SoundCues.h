@@ -5,7 +5,8 @@
 
 namespace quilterama {
 
-class SoundCues {
+class SoundCues
+{
 public:
     virtual ~SoundCues() = default;
 

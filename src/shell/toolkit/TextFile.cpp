@@ -11,7 +11,8 @@ namespace {
 
 constexpr qint64 kReadLimit = 1 << 20;
 
-QString decodeText(QByteArrayView bytes) {
+QString decodeText(QByteArrayView bytes)
+{
     const QByteArrayView byteOrderMark("\xEF\xBB\xBF");
     if (bytes.startsWith(byteOrderMark))
         bytes = bytes.sliced(byteOrderMark.size());
@@ -24,7 +25,8 @@ QString decodeText(QByteArrayView bytes) {
     return windows1252(bytes);
 }
 
-QStringList splitLines(const QString &text) {
+QStringList splitLines(const QString &text)
+{
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(lineEnd);
     // The piece after a final terminator, or of an empty file, is no line.
@@ -35,14 +37,16 @@ QStringList splitLines(const QString &text) {
 
 } // namespace
 
-int TextFiles::FreeFile() const {
+int TextFiles::FreeFile() const
+{
     int number = 1;
     while (m_open.contains(number))
         ++number;
     return number;
 }
 
-bool TextFiles::OpenForInput(const QString &path, int fileNumber) {
+bool TextFiles::OpenForInput(const QString &path, int fileNumber)
+{
     if (fileNumber < 1 || m_open.contains(fileNumber) || path.isEmpty())
         return false;
     QFile file(path);
@@ -52,14 +56,16 @@ bool TextFiles::OpenForInput(const QString &path, int fileNumber) {
     return true;
 }
 
-std::optional<QString> TextFiles::LineInput(int fileNumber) {
+std::optional<QString> TextFiles::LineInput(int fileNumber)
+{
     const auto open = m_open.find(fileNumber);
     if (open == m_open.end() || open->second.next >= open->second.lines.size())
         return std::nullopt;
     return open->second.lines.at(open->second.next++);
 }
 
-bool TextFiles::Close(int fileNumber) {
+bool TextFiles::Close(int fileNumber)
+{
     return m_open.erase(fileNumber) > 0;
 }
 

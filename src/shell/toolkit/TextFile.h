@@ -13,7 +13,8 @@ namespace quilterama {
 // cannot exhaust memory. Text is UTF-8 (a leading byte order mark is dropped), or Windows-1252
 // when it is not valid UTF-8. A line ends at LF, CRLF or CR and is kept as it stands, spaces and
 // all; a last line without terminator is a line. Failures are return values; nothing is printed.
-class TextFiles {
+class TextFiles
+{
 public:
     // The lowest number not open; it is not reserved until opened.
     int FreeFile() const;
@@ -25,7 +26,8 @@ public:
     bool Close(int fileNumber);
 
 private:
-    struct OpenFile {
+    struct OpenFile
+    {
         QStringList lines;
         qsizetype next = 0;
     };

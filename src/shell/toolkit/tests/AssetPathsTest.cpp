@@ -6,7 +6,8 @@
 
 using quilterama::AssetPaths;
 
-class AssetPathsTest : public QObject {
+class AssetPathsTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -17,7 +18,8 @@ private slots:
     void forThisProgramUsesTheProgramsOwnFolder();
 };
 
-void AssetPathsTest::gameNamesBecomeNativePaths_data() {
+void AssetPathsTest::gameNamesBecomeNativePaths_data()
+{
     QTest::addColumn<QString>("relativeName");
     QTest::addColumn<QString>("expected");
 
@@ -31,9 +33,8 @@ void AssetPathsTest::gameNamesBecomeNativePaths_data() {
     const QStringList configuration{"idioma.txt", "remover.bmp", "lineas.bmp", "cambiar.bmp",
                                     "salir.bmp"};
     for (const QString &file : configuration) {
-        QTest::addRow("configuracion %s", qPrintable(file))
-            << QStringLiteral("\\configuracion\\") + file
-            << folder + QStringLiteral("/configuracion/") + file;
+        QTest::addRow("configuracion %s", qPrintable(file)) << QStringLiteral("\\configuracion\\")
+                + file << folder + QStringLiteral("/configuracion/") + file;
     }
     QTest::addRow("picture folder keeps its trailing separator")
         << QStringLiteral("\\imagenes\\") << folder + QStringLiteral("/imagenes/");
@@ -45,14 +46,16 @@ void AssetPathsTest::gameNamesBecomeNativePaths_data() {
         << folder + QStringLiteral("/imagenes/..foto..jpg");
 }
 
-void AssetPathsTest::gameNamesBecomeNativePaths() {
+void AssetPathsTest::gameNamesBecomeNativePaths()
+{
     QFETCH(QString, relativeName);
     QFETCH(QString, expected);
     const AssetPaths paths(QStringLiteral("/opt/quilterama"));
     QCOMPARE(paths.path(relativeName), expected);
 }
 
-void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused_data() {
+void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused_data()
+{
     QTest::addColumn<QString>("relativeName");
     QTest::addRow("empty") << QString();
     QTest::addRow("no leading backslash") << QStringLiteral("sonidos\\6.wav");
@@ -63,7 +66,8 @@ void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused_data() {
     QTest::addRow("climbs with a forward slash") << QStringLiteral("\\sonidos/../../secret.txt");
 }
 
-void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused() {
+void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused()
+{
 #ifndef QT_NO_DEBUG
     QSKIP("A refused name trips an assertion in debug builds");
 #endif
@@ -72,7 +76,8 @@ void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused() {
     QCOMPARE(paths.path(relativeName), QString());
 }
 
-void AssetPathsTest::forThisProgramUsesTheProgramsOwnFolder() {
+void AssetPathsTest::forThisProgramUsesTheProgramsOwnFolder()
+{
     const AssetPaths paths = AssetPaths::forThisProgram();
     QCOMPARE(paths.programFolder(), QCoreApplication::applicationDirPath());
     QCOMPARE(paths.path(u"\\sonidos\\6.wav"),

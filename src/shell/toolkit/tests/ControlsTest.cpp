@@ -18,7 +18,8 @@ QImage quadrants()
     QImage image(40, 20, QImage::Format_RGB32);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
-            image.setPixelColor(x, y, x < 20 ? (y < 10 ? Qt::red : Qt::green) : (y < 10 ? Qt::blue : Qt::yellow));
+            image.setPixelColor(
+                x, y, x < 20 ? (y < 10 ? Qt::red : Qt::green) : (y < 10 ? Qt::blue : Qt::yellow));
     return image;
 }
 
@@ -97,7 +98,8 @@ private slots:
     {
         QWidget screen;
         QList<int> clicked;
-        ControlArray<CommandButton> arrows(new CommandButton(&screen), [&](int i) { clicked << i; });
+        ControlArray<CommandButton> arrows(new CommandButton(&screen),
+                                           [&](int i) { clicked << i; });
         arrows(0).Move(0, 0, 600, 600);
         arrows.Load(2);
         arrows(2).setVisible(true);
@@ -205,7 +207,9 @@ private slots:
         pixels.setDevicePixelRatio(2);
         const LoadedPicture picture(pixels);
         QCOMPARE(picture.pixelsPerTwipX(), 2.0 / 15);
-        QCOMPARE(LoadedPicture(QImage(80, 40, QImage::Format_RGB32), QSize(40, 20)).pixelsPerTwipY(), 2.0 / 15);
+        QCOMPARE(
+            LoadedPicture(QImage(80, 40, QImage::Format_RGB32), QSize(40, 20)).pixelsPerTwipY(),
+            2.0 / 15);
     }
 
     void borderNarrowsTheInnerArea()

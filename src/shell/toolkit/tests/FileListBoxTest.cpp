@@ -13,20 +13,23 @@
 using quilterama::FileListBox;
 using namespace Qt::StringLiterals;
 
-class FileListBoxTest : public QObject {
+class FileListBoxTest : public QObject
+{
     Q_OBJECT
 
 private:
     // Not QTemporaryDir::filePath, which refuses a name that begins with ':'.
     QString inFolder(const QString &name) const { return m_folder.path() + u'/' + name; }
 
-    void touch(const QString &name) {
+    void touch(const QString &name)
+    {
         QFile file(inFolder(name));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot create %s", qPrintable(file.fileName()));
     }
 
-    static QStringList entries(const FileListBox &list) {
+    static QStringList entries(const FileListBox &list)
+    {
         QStringList names;
         for (int i = 0; i < list.ListCount(); ++i)
             names.append(list.List(i));
@@ -40,7 +43,8 @@ private:
                               u"C.gif"_s,     u"link.png"_s,   u"niño feliz.png"_s};
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         QVERIFY(m_folder.isValid());
         for (const QString &name : m_files) {
             if (name != u"link.png")
@@ -56,7 +60,8 @@ private slots:
 
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
-    void listsRegularFilesInNameOrder() {
+    void listsRegularFilesInNameOrder()
+    {
         FileListBox list;
         list.setPath(m_folder.path());
         QCOMPARE(list.Path(), m_folder.path());
@@ -67,7 +72,8 @@ private slots:
         }
     }
 
-    void givesEmptyTextOutOfRange() {
+    void givesEmptyTextOutOfRange()
+    {
         FileListBox list;
         list.setPath(m_folder.path());
         for (const int i : {-1, list.ListCount(), 1000}) {
@@ -76,7 +82,8 @@ private slots:
         }
     }
 
-    void dropsTrailingSeparators() {
+    void dropsTrailingSeparators()
+    {
         FileListBox list;
         list.setPath(m_folder.path() + u"//"_s);
         QCOMPARE(list.Path(), m_folder.path());
@@ -85,14 +92,16 @@ private slots:
         QCOMPARE(list.Path(), u"/"_s);
     }
 
-    void givesNoEntriesWithoutFolder_data() {
+    void givesNoEntriesWithoutFolder_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::newRow("missing") << inFolder(u"missing"_s);
         QTest::newRow("a file") << inFolder(u"A.jpg"_s);
         QTest::newRow("empty name") << QString();
     }
 
-    void givesNoEntriesWithoutFolder() {
+    void givesNoEntriesWithoutFolder()
+    {
         QFETCH(QString, path);
         FileListBox list;
         list.setPath(m_folder.path());
@@ -102,7 +111,8 @@ private slots:
         QCOMPARE(list.List(0), QString());
     }
 
-    void keepsOnlyWhatTheFilterAccepts() {
+    void keepsOnlyWhatTheFilterAccepts()
+    {
         QStringList asked;
         FileListBox list;
         list.setFilter([&asked](const QString &fullPath) {
@@ -111,8 +121,9 @@ private slots:
         });
         QVERIFY(asked.isEmpty());
         list.setPath(m_folder.path());
-        QCOMPARE(entries(list), (QStringList{u"-dash.png"_s, u":colon.png"_s, u"back\\slash.png"_s,
-                                             u"link.png"_s, u"niño feliz.png"_s}));
+        QCOMPARE(entries(list),
+                 (QStringList{u"-dash.png"_s, u":colon.png"_s, u"back\\slash.png"_s, u"link.png"_s,
+                              u"niño feliz.png"_s}));
         asked.sort();
         QStringList everyFile;
         for (const QString &name : m_files)
@@ -124,7 +135,8 @@ private slots:
         QCOMPARE(list.ListCount(), m_files.size());
     }
 
-    void removedEntryLeavesNoGap() {
+    void removedEntryLeavesNoGap()
+    {
         FileListBox list;
         list.setPath(m_folder.path());
         list.RemoveItem(2);

@@ -19,8 +19,7 @@ class CountingForm : public Form
 public:
     CountingForm()
         : Form(Frame::FixedSingle, 6525, 8910, colour::White)
-    {
-    }
+    { }
     int loads = 0;
     int activations = 0;
     int unloads = 0;

@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A 40 x 20 picture whose left half is red and right half blue, so turns and mirrors show.
-QImage splitPicture() {
+QImage splitPicture()
+{
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::blue);
     for (int y = 0; y < image.height(); ++y) {
@@ -31,7 +32,8 @@ QImage splitPicture() {
 }
 
 // A picture large enough for half of its JPEG to end inside the scan data.
-QImage noisyPicture() {
+QImage noisyPicture()
+{
     QImage image(400, 300, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
@@ -41,7 +43,8 @@ QImage noisyPicture() {
 }
 
 // An 8000 x 6000 phone-sized photo; a gradient keeps the file small.
-QImage hugePicture() {
+QImage hugePicture()
+{
     QImage image(8000, 6000, QImage::Format_RGB888);
     for (int y = 0; y < image.height(); ++y) {
         uchar *line = image.scanLine(y);
@@ -54,7 +57,8 @@ QImage hugePicture() {
     return image;
 }
 
-QByteArray jpegBytes(const QImage &image) {
+QByteArray jpegBytes(const QImage &image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -63,54 +67,62 @@ QByteArray jpegBytes(const QImage &image) {
 }
 
 // An EXIF segment holding only an orientation tag, inserted right after the JPEG's start marker.
-QByteArray withExifOrientation(const QByteArray &jpeg, char orientation) {
+QByteArray withExifOrientation(const QByteArray &jpeg, char orientation)
+{
     const QByteArray exif = QByteArray("Exif\0\0"
-                                       "MM\0\x2a\0\0\0\x08"          // big-endian TIFF header
-                                       "\0\x01"                      // one IFD entry:
+                                       "MM\0\x2a\0\0\0\x08" // big-endian TIFF header
+                                       "\0\x01" // one IFD entry:
                                        "\x01\x12\0\x03\0\0\0\x01\0", // orientation, one SHORT
-                                       25) +
-                            orientation + QByteArray(6, '\0');
+                                       25)
+        + orientation + QByteArray(6, '\0');
     const int length = static_cast<int>(exif.size()) + 2;
     const QByteArray segment = QByteArray("\xFF\xE1") + char(length >> 8) + char(length & 0xFF);
     return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
-bool isRed(QRgb pixel) {
+bool isRed(QRgb pixel)
+{
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
 }
-bool isBlue(QRgb pixel) {
+bool isBlue(QRgb pixel)
+{
     return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60;
 }
 
 } // namespace
 
-class PictureTest : public QObject {
+class PictureTest : public QObject
+{
     Q_OBJECT
 
 private:
-    QString fixture(const QString &name) const {
+    QString fixture(const QString &name) const
+    {
         return name.isEmpty() ? name : m_dir.filePath(name);
     }
 
-    void write(const QString &name, const QByteArray &bytes) {
+    void write(const QString &name, const QByteArray &bytes)
+    {
         QFile file(fixture(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
     }
 
-    void save(const QImage &image, const QString &name, const char *format) {
+    void save(const QImage &image, const QString &name, const char *format)
+    {
         if (!image.save(fixture(name), format, 100))
             qFatal("cannot save %s", qPrintable(name));
     }
 
-    void makeGif() {
+    void makeGif()
+    {
         const QString convert = QStandardPaths::findExecutable(u"convert"_s);
-        m_haveGif =
-            !convert.isEmpty() &&
-            QProcess::execute(convert, {fixture(u"split.png"_s), fixture(u"split.gif"_s)}) == 0;
+        m_haveGif = !convert.isEmpty()
+            && QProcess::execute(convert, {fixture(u"split.png"_s), fixture(u"split.gif"_s)}) == 0;
     }
 
-    void skipGifWithoutConvert(const QString &file) {
+    void skipGifWithoutConvert(const QString &file)
+    {
         if (file.endsWith(u".gif"_s) && !m_haveGif)
             QSKIP("no GIF writer: ImageMagick's convert is not installed");
     }
@@ -119,7 +131,8 @@ private:
     bool m_haveGif = false;
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         QVERIFY(m_dir.isValid());
         const QImage split = splitPicture();
         save(split, u"split.bmp"_s, "BMP");
@@ -139,7 +152,8 @@ private slots:
 
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
-    void loadsAtNaturalSize_data() {
+    void loadsAtNaturalSize_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("natural");
         QTest::addColumn<bool>("isPicture");
@@ -160,7 +174,8 @@ private slots:
         QTest::newRow("empty name") << QString() << QSize() << false << false;
     }
 
-    void loadsAtNaturalSize() {
+    void loadsAtNaturalSize()
+    {
         QFETCH(QString, file);
         QFETCH(QSize, natural);
         QFETCH(bool, isPicture);
@@ -175,7 +190,8 @@ private slots:
             QCOMPARE(image.size(), natural);
     }
 
-    void loadsScaled_data() {
+    void loadsScaled_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("target");
         QTest::addColumn<QSize>("size");
@@ -200,7 +216,8 @@ private slots:
         QTest::newRow("invalid target") << u"split.png"_s << QSize() << QSize();
     }
 
-    void loadsScaled() {
+    void loadsScaled()
+    {
         QFETCH(QString, file);
         QFETCH(QSize, target);
         QFETCH(QSize, size);
@@ -211,7 +228,8 @@ private slots:
             QCOMPARE(image.size(), size);
     }
 
-    void keepsColoursInPlace_data() {
+    void keepsColoursInPlace_data()
+    {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QPoint>("red");
         QTest::addColumn<QPoint>("blue");
@@ -223,7 +241,8 @@ private slots:
         QTest::newRow("EXIF turned") << u"sideways.jpg"_s << QPoint(10, 6) << QPoint(10, 34);
     }
 
-    void keepsColoursInPlace() {
+    void keepsColoursInPlace()
+    {
         QFETCH(QString, file);
         QFETCH(QPoint, red);
         QFETCH(QPoint, blue);
@@ -237,14 +256,16 @@ private slots:
         QVERIFY(isBlue(half.pixel(blue / 2)));
     }
 
-    void letsOtherWarningsThrough() {
+    void letsOtherWarningsThrough()
+    {
         QVERIFY(LoadPicture(fixture(u"cut.jpg"_s)).isNull());
         const QLoggingCategory imageIo("qt.gui.imageio");
         QTest::ignoreMessage(QtWarningMsg, "outside a picture load");
         qCWarning(imageIo, "outside a picture load");
     }
 
-    void loadsOnWorkerThreads() {
+    void loadsOnWorkerThreads()
+    {
         std::vector<std::future<QImage>> photos;
         std::vector<std::future<QImage>> broken;
         for (int k = 0; k < 4; ++k) {

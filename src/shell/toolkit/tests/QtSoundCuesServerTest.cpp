@@ -19,7 +19,8 @@ namespace {
 const QString longCue = QStringLiteral("\\sonidos\\6.wav");
 const QString otherCue = QStringLiteral("\\sonidos\\7.wav");
 
-QSoundEffect *effectOf(const QtSoundCues &cues, const QString &fileName) {
+QSoundEffect *effectOf(const QtSoundCues &cues, const QString &fileName)
+{
     for (QSoundEffect *effect : cues.findChildren<QSoundEffect *>()) {
         if (effect->source().fileName() == fileName)
             return effect;
@@ -29,7 +30,8 @@ QSoundEffect *effectOf(const QtSoundCues &cues, const QString &fileName) {
 
 } // namespace
 
-class QtSoundCuesServerTest : public QObject {
+class QtSoundCuesServerTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -42,14 +44,16 @@ private slots:
     void cuesBeforeTheEventLoopPlayInOrder();
 
 private:
-    QList<QSoundEffect *> effectsOf(const QtSoundCues &cues) const {
+    QList<QSoundEffect *> effectsOf(const QtSoundCues &cues) const
+    {
         return cues.findChildren<QSoundEffect *>();
     }
 
     QTemporaryDir m_programFolder;
 };
 
-void QtSoundCuesServerTest::initTestCase() {
+void QtSoundCuesServerTest::initTestCase()
+{
     QVERIFY(m_programFolder.isValid());
     QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("sonidos")));
     // Long enough to be still playing however loaded the machine is.
@@ -63,7 +67,8 @@ void QtSoundCuesServerTest::initTestCase() {
              "this test needs a sound server: run it through tests/sound/with_null_sink.sh");
 }
 
-void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop() {
+void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop()
+{
     QtSoundCues cues(AssetPaths(m_programFolder.path()));
     cues.play(longCue);
     QVERIFY(effectsOf(cues).isEmpty());
@@ -71,13 +76,15 @@ void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop() {
     QTRY_VERIFY(effectsOf(cues).constFirst()->isPlaying());
 }
 
-void QtSoundCuesServerTest::unplayableFilesFailQuietly_data() {
+void QtSoundCuesServerTest::unplayableFilesFailQuietly_data()
+{
     QTest::addColumn<QString>("relativeName");
     QTest::addRow("missing") << QStringLiteral("\\sonidos\\5.wav");
     QTest::addRow("32-bit samples") << QStringLiteral("\\sonidos\\32bit.wav");
 }
 
-void QtSoundCuesServerTest::unplayableFilesFailQuietly() {
+void QtSoundCuesServerTest::unplayableFilesFailQuietly()
+{
     QFETCH(QString, relativeName);
 
     QtSoundCues cues(AssetPaths(m_programFolder.path()));
@@ -92,7 +99,8 @@ void QtSoundCuesServerTest::unplayableFilesFailQuietly() {
     QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
 }
 
-void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect() {
+void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
+{
     QtSoundCues cues(AssetPaths(m_programFolder.path()));
     cues.play(longCue);
     QTRY_COMPARE(effectsOf(cues).size(), 1);
@@ -105,11 +113,12 @@ void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect() {
     QCOMPARE(effectsOf(cues), effects);
 }
 
-void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying() {
+void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
+{
     QtSoundCues cues(AssetPaths(m_programFolder.path()));
     cues.play(longCue);
-    QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav")) &&
-                effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
+    QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))
+                && effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
     QSoundEffect *first = effectOf(cues, QStringLiteral("6.wav"));
 
     cues.play(otherCue);
@@ -123,7 +132,8 @@ void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying() {
     QVERIFY(!first->isPlaying());
 }
 
-void QtSoundCuesServerTest::cuesBeforeTheEventLoopPlayInOrder() {
+void QtSoundCuesServerTest::cuesBeforeTheEventLoopPlayInOrder()
+{
     QtSoundCues cues(AssetPaths(m_programFolder.path()));
     cues.play(longCue);
     cues.play(otherCue);

@@ -14,7 +14,8 @@ using quilterama::QtSoundCues;
 using quilterama::test::WavEncoding;
 using quilterama::test::writeWav;
 
-class QtSoundCuesTest : public QObject {
+class QtSoundCuesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -26,7 +27,8 @@ private:
     QTemporaryDir m_programFolder;
 };
 
-void QtSoundCuesTest::initTestCase() {
+void QtSoundCuesTest::initTestCase()
+{
     QVERIFY(m_programFolder.isValid());
     QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("sonidos")));
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/6.wav")), WavEncoding::Pcm16,
@@ -36,14 +38,16 @@ void QtSoundCuesTest::initTestCase() {
     QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "this test needs a machine with no sound");
 }
 
-void QtSoundCuesTest::everyCueReturnsAndStaysSilent_data() {
+void QtSoundCuesTest::everyCueReturnsAndStaysSilent_data()
+{
     QTest::addColumn<QString>("relativeName");
     QTest::addRow("playable") << QStringLiteral("\\sonidos\\6.wav");
     QTest::addRow("missing") << QStringLiteral("\\sonidos\\5.wav");
     QTest::addRow("32-bit samples") << QStringLiteral("\\sonidos\\32bit.wav");
 }
 
-void QtSoundCuesTest::everyCueReturnsAndStaysSilent() {
+void QtSoundCuesTest::everyCueReturnsAndStaysSilent()
+{
     QFETCH(QString, relativeName);
 
     QtSoundCues cues(AssetPaths(m_programFolder.path()));

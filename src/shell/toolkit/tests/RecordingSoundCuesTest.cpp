@@ -6,14 +6,16 @@
 using quilterama::RecordingSoundCues;
 using quilterama::SoundCues;
 
-class RecordingSoundCuesTest : public QObject {
+class RecordingSoundCuesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
     void keepsCuesInOrderUntilCleared();
 };
 
-void RecordingSoundCuesTest::keepsCuesInOrderUntilCleared() {
+void RecordingSoundCuesTest::keepsCuesInOrderUntilCleared()
+{
     RecordingSoundCues recording;
     SoundCues &cues = recording;
     cues.play(QStringLiteral("\\sonidos\\6.wav"));

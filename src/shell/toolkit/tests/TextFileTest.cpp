@@ -10,11 +10,13 @@
 using quilterama::TextFiles;
 using namespace Qt::StringLiterals;
 
-class TextFileTest : public QObject {
+class TextFileTest : public QObject
+{
     Q_OBJECT
 
 private:
-    QString writeFile(const QString &name, const QByteArray &content) {
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
         QFile file(m_dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             qFatal("cannot write %s", qPrintable(file.fileName()));
@@ -22,11 +24,13 @@ private:
     }
 
     // The next line, or "<end>" so that a failed comparison shows which it was.
-    static QString nextLine(TextFiles &files, int number) {
+    static QString nextLine(TextFiles &files, int number)
+    {
         return files.LineInput(number).value_or(u"<end>"_s);
     }
 
-    static QStringList readAll(TextFiles &files, int number) {
+    static QStringList readAll(TextFiles &files, int number)
+    {
         QStringList lines;
         while (const std::optional<QString> line = files.LineInput(number))
             lines.append(*line);
@@ -38,7 +42,8 @@ private:
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
 
-    void readsLines_data() {
+    void readsLines_data()
+    {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("lines");
 
@@ -75,7 +80,8 @@ private slots:
             << QStringList{QString(QChar(0)) + u'ÿ' + QChar(1), QString(QChar(0))};
     }
 
-    void readsLines() {
+    void readsLines()
+    {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, lines);
         TextFiles files;
@@ -86,7 +92,8 @@ private slots:
         QVERIFY(files.Close(number));
     }
 
-    void readsOnlyTheFirstMebibyte() {
+    void readsOnlyTheFirstMebibyte()
+    {
         const QByteArray line("0123456789abcdef\n");
         const int written = 200'000;
         TextFiles files;
@@ -97,14 +104,16 @@ private slots:
         QVERIFY(QString("0123456789abcdef").startsWith(lines.last()));
     }
 
-    void refusesWhatCannotBeOpened_data() {
+    void refusesWhatCannotBeOpened_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::newRow("missing") << m_dir.filePath("missing.txt");
         QTest::newRow("folder") << m_dir.path();
         QTest::newRow("empty name") << QString();
     }
 
-    void refusesWhatCannotBeOpened() {
+    void refusesWhatCannotBeOpened()
+    {
         QFETCH(QString, path);
         TextFiles files;
         QVERIFY(!files.OpenForInput(path, 1));
@@ -113,7 +122,8 @@ private slots:
         QCOMPARE(files.FreeFile(), 1);
     }
 
-    void keepsFileNumbersApart() {
+    void keepsFileNumbersApart()
+    {
         const QString first = writeFile("first.txt", "a1\na2\n");
         const QString second = writeFile("second.txt", "b1\nb2\n");
         TextFiles files;

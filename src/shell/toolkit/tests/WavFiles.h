@@ -11,11 +11,12 @@
 namespace quilterama::test {
 
 enum class WavEncoding {
-    Pcm16,        // what the game's cues are made of
+    Pcm16, // what the game's cues are made of
     Extensible32, // how sox writes 32-bit samples, which Qt Multimedia cannot decode
 };
 
-inline bool writeWav(const QString &path, WavEncoding encoding, double seconds) {
+inline bool writeWav(const QString &path, WavEncoding encoding, double seconds)
+{
     constexpr quint32 sampleRate = 22050;
     const bool extensible = encoding == WavEncoding::Extensible32;
     const quint16 bitsPerSample = extensible ? 32 : 16;
