@@ -34,14 +34,12 @@ void Control::setWidth(int twips)
 {
     m_width = twips;
     applyGeometry();
-    geometryChanged();
 }
 
 void Control::setHeight(int twips)
 {
     m_height = twips;
     applyGeometry();
-    geometryChanged();
 }
 
 void Control::Move(int left, int top, int width, int height)
@@ -51,7 +49,6 @@ void Control::Move(int left, int top, int width, int height)
     m_width = width;
     m_height = height;
     applyGeometry();
-    geometryChanged();
 }
 
 void Control::setBackColor(std::uint32_t value)

@@ -48,8 +48,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void fillBackground(QPainter &painter) const;
-    // Called when size or colours change, for controls that keep drawn state.
-    virtual void geometryChanged() { }
 
 private:
     void applyGeometry();
