@@ -199,7 +199,7 @@ void Form2::Image1_Click(int Index)
     // An empty frame has no entry; a picture deleted or broken since its page was filled starts
     // no game either, as the board could not show it.
     const QString path = File1.FilePath(m_pageOffset + Index);
-    if (path.isEmpty() || !DecodesAsPicture(path))
+    if (path.isEmpty() || !PictureDecodes(path))
         return;
     m_settings.PicturePath = path.toStdString();
     if (m_gameStarted)

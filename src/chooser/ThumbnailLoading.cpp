@@ -26,9 +26,4 @@ QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelR
         [devicePixelRatio](const QString &path) { return LoadThumbnail(path, devicePixelRatio); });
 }
 
-bool DecodesAsPicture(const QString &path)
-{
-    return PictureDecodes(path);
-}
-
 } // namespace quilterama

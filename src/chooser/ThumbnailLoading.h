@@ -18,8 +18,4 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio);
 // order of the paths, and the call returns when all of them are done.
 QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio);
 
-// Whether the file still decodes as a picture, cut-off files included; as slow as a thumbnail,
-// with next to no memory.
-bool DecodesAsPicture(const QString &path);
-
 } // namespace quilterama
