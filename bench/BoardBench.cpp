@@ -3,11 +3,11 @@
 #include "board/BoardLayout.h"
 #include "board/Form3.h"
 #include "core/ClockSeededRandom.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/FormSlot.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/SoundCues.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/FormSlot.h"
+#include "toolkit/Picture.h"
+#include "toolkit/SoundCues.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QDir>

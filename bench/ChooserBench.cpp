@@ -2,9 +2,9 @@
 #include "chooser/Form2.h"
 #include "chooser/ThumbnailLoading.h"
 #include "core/GameSettings.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Picture.h"
+#include "toolkit/SoundCues.h"
 
 #include <QApplication>
 #include <QDir>

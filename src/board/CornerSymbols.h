@@ -1,7 +1,7 @@
 // Symbols drawn for the board's corner buttons when their bitmaps cannot be read.
 #pragma once
 
-#include "shell/toolkit/LoadedPicture.h"
+#include "toolkit/LoadedPicture.h"
 
 namespace quilterama {
 

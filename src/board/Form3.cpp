@@ -5,11 +5,11 @@
 #include "board/CornerSymbols.h"
 #include "core/Rotations.h"
 #include "core/Shuffle.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Colours.h"
-#include "shell/toolkit/LongHandler.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Colours.h"
+#include "toolkit/LongHandler.h"
+#include "toolkit/Picture.h"
+#include "toolkit/SoundCues.h"
 
 #include <QImage>
 

@@ -7,12 +7,12 @@
 #include "core/RandomSource.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
-#include "shell/toolkit/CommandButton.h"
-#include "shell/toolkit/ControlArray.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/PictureBox.h"
-#include "shell/toolkit/Timer.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/ControlArray.h"
+#include "toolkit/Form.h"
+#include "toolkit/PictureBox.h"
+#include "toolkit/Timer.h"
+#include "toolkit/Twips.h"
 
 #include <cstdint>
 #include <vector>

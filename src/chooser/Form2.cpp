@@ -3,10 +3,10 @@
 
 #include "chooser/ThumbnailFit.h"
 #include "chooser/ThumbnailLoading.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Colours.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Colours.h"
+#include "toolkit/Picture.h"
+#include "toolkit/SoundCues.h"
 
 #include <QImage>
 

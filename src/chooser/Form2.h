@@ -2,14 +2,14 @@
 #pragma once
 
 #include "core/GameSettings.h"
-#include "shell/toolkit/CommandButton.h"
-#include "shell/toolkit/ControlArray.h"
-#include "shell/toolkit/FileListBox.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/ImageControl.h"
-#include "shell/toolkit/Label.h"
-#include "shell/toolkit/LoadedPicture.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/ControlArray.h"
+#include "toolkit/FileListBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/Label.h"
+#include "toolkit/LoadedPicture.h"
+#include "toolkit/TextFile.h"
 
 #include <QList>
 

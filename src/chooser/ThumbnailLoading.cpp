@@ -2,8 +2,8 @@
 #include "chooser/ThumbnailLoading.h"
 
 #include "chooser/ThumbnailFit.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Twips.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 

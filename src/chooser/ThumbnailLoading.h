@@ -1,7 +1,7 @@
 // Decoding the browser's thumbnails at about the size they are shown, a page at a time.
 #pragma once
 
-#include "shell/toolkit/LoadedPicture.h"
+#include "toolkit/LoadedPicture.h"
 
 #include <QList>
 #include <QString>

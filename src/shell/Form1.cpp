@@ -1,11 +1,11 @@
 // The splash screen.
 #include "shell/Form1.h"
 
-#include "shell/toolkit/Colours.h"
-#include "shell/toolkit/ImageControl.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/Shape.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/Colours.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Shape.h"
+#include "toolkit/SoundCues.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // The splash screen: the title, a picture that leads into the game, and the credits.
 #pragma once
 
-#include "shell/toolkit/ControlArray.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/Label.h"
+#include "toolkit/ControlArray.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
 
 namespace quilterama {
 

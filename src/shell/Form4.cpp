@@ -1,11 +1,11 @@
 // The win dialog.
 #include "shell/Form4.h"
 
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Colours.h"
-#include "shell/toolkit/Label.h"
-#include "shell/toolkit/Shape.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Colours.h"
+#include "toolkit/Label.h"
+#include "toolkit/Shape.h"
+#include "toolkit/SoundCues.h"
 
 namespace quilterama {
 

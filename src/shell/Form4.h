@@ -1,10 +1,10 @@
 // The win dialog: the message from the language file and the new-game and end buttons.
 #pragma once
 
-#include "shell/toolkit/CommandButton.h"
-#include "shell/toolkit/ControlArray.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/ControlArray.h"
+#include "toolkit/Form.h"
+#include "toolkit/TextFile.h"
 
 namespace quilterama {
 

@@ -1,7 +1,7 @@
 // The screen flow.
 #include "shell/ScreenFlow.h"
 
-#include "shell/toolkit/Program.h"
+#include "toolkit/Program.h"
 
 namespace quilterama {
 

@@ -8,9 +8,9 @@
 #include "core/RandomSource.h"
 #include "shell/Form1.h"
 #include "shell/Form4.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/FormSlot.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/FormSlot.h"
+#include "toolkit/SoundCues.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked.
 #include "core/ClockSeededRandom.h"
 #include "shell/ScreenFlow.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/QtSoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Picture.h"
+#include "toolkit/QtSoundCues.h"
 
 #include <QApplication>
 #include <QIcon>

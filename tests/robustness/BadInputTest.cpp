@@ -7,8 +7,8 @@
 #include "PictureFixtures.h"
 #include "ProgramFolder.h"
 
-#include "shell/toolkit/Program.h"
-#include "shell/toolkit/QtSoundCues.h"
+#include "toolkit/Program.h"
+#include "toolkit/QtSoundCues.h"
 
 #include <QFile>
 #include <QSignalSpy>

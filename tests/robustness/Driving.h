@@ -4,9 +4,9 @@
 
 #include "core/RandomSource.h"
 #include "shell/ScreenFlow.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/Label.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Twips.h"
 
 #include <QPoint>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // pictures folder that a test fills with good and bad files.
 #pragma once
 
-#include "shell/toolkit/AssetPaths.h"
+#include "toolkit/AssetPaths.h"
 
 #include <QByteArray>
 #include <QColor>

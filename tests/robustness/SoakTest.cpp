@@ -9,9 +9,9 @@
 #include "ProgramFolder.h"
 
 #include "board/BoardLayout.h"
-#include "shell/toolkit/LongHandler.h"
-#include "shell/toolkit/Program.h"
-#include "shell/toolkit/SoundCues.h"
+#include "toolkit/LongHandler.h"
+#include "toolkit/Program.h"
+#include "toolkit/SoundCues.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

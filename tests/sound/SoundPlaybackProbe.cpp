@@ -1,6 +1,6 @@
 // Plays one or two cues through the game's sound cues so that a recording can show what came out.
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/QtSoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/QtSoundCues.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -6,11 +6,11 @@
 #include "board/Form3.h"
 #include "core/RandomSource.h"
 #include "core/SlotGrid.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Colours.h"
-#include "shell/toolkit/FormSlot.h"
-#include "shell/toolkit/RecordingSoundCues.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Colours.h"
+#include "toolkit/FormSlot.h"
+#include "toolkit/RecordingSoundCues.h"
+#include "toolkit/Twips.h"
 
 #include <QAbstractEventDispatcher>
 #include <QImage>

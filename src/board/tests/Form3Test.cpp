@@ -7,7 +7,7 @@
 #include "core/Rotations.h"
 #include "core/Shift.h"
 #include "core/Shuffle.h"
-#include "shell/toolkit/Colours.h"
+#include "toolkit/Colours.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

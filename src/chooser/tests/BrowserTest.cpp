@@ -3,7 +3,7 @@
 #include "ChooserFixture.h"
 
 #include "chooser/ThumbnailFit.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 
 #include "chooser/Form2.h"
 #include "core/GameSettings.h"
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/RecordingSoundCues.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/RecordingSoundCues.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // buttons, their cues and the grid-size invariant.
 #include "ChooserFixture.h"
 
-#include "shell/toolkit/Centring.h"
-#include "shell/toolkit/Colours.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/Centring.h"
+#include "toolkit/Colours.h"
+#include "toolkit/Twips.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

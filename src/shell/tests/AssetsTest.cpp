@@ -1,6 +1,6 @@
 // Every file the game ships in its asset folders loads through the adapter as the screens load it.
-#include "shell/toolkit/Picture.h"
-#include "shell/toolkit/TextFile.h"
+#include "toolkit/Picture.h"
+#include "toolkit/TextFile.h"
 
 #include <QDir>
 #include <QtEndian>

@@ -3,9 +3,9 @@
 #include "ScreenTesting.h"
 
 #include "shell/ScreenFlow.h"
-#include "shell/toolkit/Label.h"
-#include "shell/toolkit/Program.h"
-#include "shell/toolkit/RecordingSoundCues.h"
+#include "toolkit/Label.h"
+#include "toolkit/Program.h"
+#include "toolkit/RecordingSoundCues.h"
 
 #include <QPointer>
 #include <QtTest>

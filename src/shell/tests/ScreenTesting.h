@@ -2,10 +2,10 @@
 // clicked at their designed places.
 #pragma once
 
-#include "shell/toolkit/AssetPaths.h"
-#include "shell/toolkit/Form.h"
-#include "shell/toolkit/SoundCues.h"
-#include "shell/toolkit/Twips.h"
+#include "toolkit/AssetPaths.h"
+#include "toolkit/Form.h"
+#include "toolkit/SoundCues.h"
+#include "toolkit/Twips.h"
 
 #include <QDir>
 #include <QFile>

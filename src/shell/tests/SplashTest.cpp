@@ -3,8 +3,8 @@
 #include "ScreenTesting.h"
 
 #include "shell/Form1.h"
-#include "shell/toolkit/ImageControl.h"
-#include "shell/toolkit/Label.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/Label.h"
 
 #include <QIcon>
 #include <QtTest>

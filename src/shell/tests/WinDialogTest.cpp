@@ -3,7 +3,7 @@
 #include "ScreenTesting.h"
 
 #include "shell/Form4.h"
-#include "shell/toolkit/Label.h"
+#include "toolkit/Label.h"
 
 #include <QtTest>
 

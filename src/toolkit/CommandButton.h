@@ -1,0 +1,40 @@
+// A graphical command button: its back colour, a picture and a caption on a raised face.
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/LoadedPicture.h"
+
+namespace quilterama {
+
+class CommandButton : public Control
+{
+    Q_OBJECT
+
+public:
+    explicit CommandButton(QWidget *parent);
+
+    // What a newly loaded element of a control array copies from element 0.
+    void copyDesignFrom(const CommandButton &element0);
+
+    const LoadedPicture &Picture() const { return m_picture; }
+    void setPicture(const LoadedPicture &picture);
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void drawFace(QPainter &painter) const;
+    void drawContent(QPainter &painter, QRect area) const;
+
+    LoadedPicture m_picture;
+    QString m_caption;
+    bool m_down = false;
+};
+
+} // namespace quilterama

@@ -1,0 +1,150 @@
+// A screen.
+#include "toolkit/Form.h"
+
+#include "toolkit/Centring.h"
+#include "toolkit/Colours.h"
+#include "toolkit/LongHandler.h"
+#include "toolkit/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace quilterama {
+namespace {
+
+// The thin line around a fixed window, in pixels.
+constexpr int kBorderPixels = 1;
+
+} // namespace
+
+Form *Form::s_active = nullptr;
+
+Form::Form(Frame frame, int clientWidth, int clientHeight, std::uint32_t backColor)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_frame(frame)
+    , m_client(new QWidget(this))
+{
+    setWindowTitle(QStringLiteral("Quilterama"));
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, DesignColour(backColor));
+    m_client->setPalette(palette);
+    m_client->setAutoFillBackground(true);
+    if (frame == Frame::FixedSingle) {
+        const QSize client(PixelExtent(clientWidth), PixelExtent(clientHeight));
+        m_client->setGeometry(QRect(QPoint(kBorderPixels, kBorderPixels), client));
+        setFixedSize(client + QSize(2 * kBorderPixels, 2 * kBorderPixels));
+    } else {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        setGeometry(screen);
+        m_client->setGeometry(QRect(QPoint(0, 0), screen.size()));
+    }
+    // Shown only after the window, by Show(): see there.
+    m_client->hide();
+}
+
+Form::~Form()
+{
+    if (s_active == this)
+        s_active = nullptr;
+}
+
+void Form::Show()
+{
+    if (m_frame == Frame::FullScreen)
+        showFullScreen();
+    else
+        show();
+    // The first child widget a program shows starts Qt's accessibility bridge, which waits for its
+    // connection to the session bus; with the window shown first, its mapping need not wait too.
+    m_client->show();
+    raise();
+    activateWindow();
+    becameActive();
+}
+
+void Form::Move(int left, int top)
+{
+    move(PixelPosition(left), PixelPosition(top));
+}
+
+int Form::Left() const
+{
+    return x() * kTwipsPerPixel;
+}
+
+int Form::Top() const
+{
+    return y() * kTwipsPerPixel;
+}
+
+int Form::Width() const
+{
+    return width() * kTwipsPerPixel;
+}
+
+int Form::Height() const
+{
+    return height() * kTwipsPerPixel;
+}
+
+void Form::Refresh()
+{
+    repaint();
+}
+
+void Form::Centre()
+{
+    Move(CentredPosition(ScreenWidth(), Width()), CentredPosition(ScreenHeight(), Height()));
+}
+
+void Form::load()
+{
+    Form_Load();
+}
+
+void Form::unload()
+{
+    if (s_active == this)
+        s_active = nullptr;
+    Form_Unload();
+}
+
+Form *Form::activeScreen()
+{
+    return s_active;
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        LongHandler::runWhenIdle(this, [this] { becameActive(); });
+    return QWidget::event(event);
+}
+
+void Form::becameActive()
+{
+    // Regaining the focus from another program with this screen still active is no activation.
+    if (!isEnabled() || !isVisible() || s_active == this)
+        return;
+    s_active = this;
+    Form_Activate();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    if (m_frame != Frame::FixedSingle)
+        return;
+    QPainter painter(this);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace quilterama

@@ -1,0 +1,33 @@
+// An image control: a picture shown at its natural size, or stretched over the control.
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/LoadedPicture.h"
+
+namespace quilterama {
+
+class ImageControl : public Control
+{
+    Q_OBJECT
+
+public:
+    explicit ImageControl(QWidget *parent);
+
+    // What a newly loaded element of a control array copies from element 0.
+    void copyDesignFrom(const ImageControl &element0);
+
+    const LoadedPicture &Picture() const { return m_picture; }
+    // With stretching off the control takes the picture's natural size.
+    void setPicture(const LoadedPicture &picture);
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    LoadedPicture m_picture;
+    bool m_stretch = false;
+};
+
+} // namespace quilterama

@@ -1,0 +1,38 @@
+// A caption on a transparent background.
+#include "toolkit/Label.h"
+
+#include "toolkit/Colours.h"
+
+#include <QPainter>
+
+namespace quilterama {
+
+Label::Label(QWidget *parent, Qt::Alignment alignment)
+    : Control(parent)
+    , m_alignment(alignment | Qt::AlignTop)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Label::copyDesignFrom(const Label &element0)
+{
+    Control::copyDesignFrom(element0);
+    m_caption = element0.m_caption;
+    m_alignment = element0.m_alignment;
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(DesignColour(ForeColor()));
+    painter.setFont(font());
+    painter.drawText(rect(), static_cast<int>(m_alignment) | Qt::TextWordWrap, m_caption);
+}
+
+} // namespace quilterama

@@ -1,0 +1,29 @@
+// A caption on a transparent background.
+#pragma once
+
+#include "toolkit/Control.h"
+
+namespace quilterama {
+
+class Label : public Control
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft);
+
+    // What a newly loaded element of a control array copies from element 0.
+    void copyDesignFrom(const Label &element0);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    Qt::Alignment m_alignment;
+};
+
+} // namespace quilterama

@@ -1,0 +1,156 @@
+// Picture loading for the board and the chooser: whole, scaled or header only, on any thread.
+#include "toolkit/Picture.h"
+
+#include "toolkit/PictureWarningFilter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace quilterama {
+namespace {
+
+// One picture file open for decoding. The reader gets the open file rather than its name, as it
+// would otherwise try the name with each picture suffix appended when the file is missing.
+// Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG and
+// GIF decoders show what they have of a cut-off file instead of failing, and that read is the
+// only sign of it.
+class PictureSource : public QFile
+{
+public:
+    explicit PictureSource(const QString &path)
+        : QFile(path)
+        , m_reader(this)
+    {
+        if (!path.isEmpty())
+            open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        m_reader.setAutoTransform(true);
+        m_reader.setDecideFormatFromContent(true);
+    }
+
+    bool turnsSideways()
+    {
+        return m_reader.transformation() & QImageIOHandler::TransformationRotate90;
+    }
+
+    QSize storedSize() { return m_reader.size(); }
+
+    QSize naturalSize() { return turnsSideways() ? storedSize().transposed() : storedSize(); }
+
+    // Only a JPEG is scaled while it is decoded. Any other picture is read pixel by pixel, and one
+    // larger than Qt would decode whole takes seconds for every thumbnail and every board: a flat
+    // PNG of 20000 x 20000 pixels is one megabyte on disk.
+    bool isPicture()
+    {
+        const QSize size = m_reader.size();
+        if (!m_reader.canRead() || !size.isValid())
+            return false;
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        return m_reader.format() == "jpeg" || limit == 0
+            || qint64(size.width()) * size.height() * 4 <= limit;
+    }
+
+    // Every row is decoded, at an eighth (the JPEG decoder's smallest scale), but only the last
+    // pixel is kept: a cut-off file still shows, and no picture-sized buffer is ever allocated.
+    bool decodesThrough()
+    {
+        const QSize stored = storedSize();
+        if (!stored.isValid())
+            return false;
+        const QSize eighth((stored.width() + 7) / 8, (stored.height() + 7) / 8);
+        const QRect lastPixel(QPoint(eighth.width() - 1, eighth.height() - 1), QSize(1, 1));
+        m_reader.setScaledClipRect(lastPixel);
+        return !read(eighth).isNull();
+    }
+
+    // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
+    QImage read(QSize storedTarget = {})
+    {
+        if (storedTarget.isValid()) {
+            // Below quality 50 the JPEG reader finishes the scaling with a fast, blocky filter.
+            m_reader.setQuality(100);
+            m_reader.setScaledSize(storedTarget);
+        }
+        // Asked before reading: afterwards the reader probes the file at its end and finds nothing.
+        const QByteArray format = m_reader.format();
+        // libpng prints its complaint about a cut-off file to the terminal, past any filter.
+        if (format == "png" && !endsWithPngEnd())
+            return {};
+        // Only the decoder's own reads count: the GIF reader scans every frame to give the size.
+        m_readPastEnd = false;
+        QImage image = m_reader.read();
+        if ((format == "jpeg" || format == "gif") && m_readPastEnd)
+            return {};
+        return image;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = QFile::readData(data, maxSize);
+        if (count == 0 && maxSize > 0)
+            m_readPastEnd = true;
+        return count;
+    }
+
+private:
+    // Read apart from the decoder, whose place in the file must not move.
+    bool endsWithPngEnd() const
+    {
+        static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+        QFile tail(fileName());
+        return tail.open(QIODevice::ReadOnly) && tail.size() >= pngEnd.size()
+            && tail.seek(tail.size() - pngEnd.size()) && tail.read(pngEnd.size()) == pngEnd;
+    }
+
+    PictureWarningFilter m_quiet;
+    QImageReader m_reader;
+    bool m_readPastEnd = false;
+};
+
+} // namespace
+
+QImage LoadPicture(const QString &path)
+{
+    PictureSource source(path);
+    return source.isOpen() ? source.read() : QImage();
+}
+
+QSize PictureNaturalSize(const QString &path)
+{
+    PictureSource source(path);
+    return source.isOpen() ? source.naturalSize() : QSize();
+}
+
+QImage LoadPictureScaled(const QString &path, QSize target)
+{
+    PictureSource source(path);
+    if (!source.isOpen() || target.isEmpty())
+        return {};
+    const QSize stored = source.storedSize();
+    if (!stored.isValid())
+        return {};
+    const QSize storedTarget = source.turnsSideways() ? target.transposed() : target;
+    return source.read(storedTarget.boundedTo(stored));
+}
+
+bool IsPictureFile(const QString &path)
+{
+    PictureSource source(path);
+    return source.isOpen() && source.isPicture();
+}
+
+bool PictureDecodes(const QString &path)
+{
+    PictureSource source(path);
+    return source.isOpen() && source.decodesThrough();
+}
+
+QImage LoadBuiltInPicture(const QString &resource)
+{
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace quilterama

@@ -1,0 +1,68 @@
+// A picture box: shows a picture, and keeps what is drawn into it in a persistent image.
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/LoadedPicture.h"
+
+#include <QImage>
+
+namespace quilterama {
+
+class PictureBox : public Control
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent);
+
+    // What a newly loaded element of a control array copies from element 0.
+    void copyDesignFrom(const PictureBox &element0);
+
+    const LoadedPicture &Picture() const { return m_picture; }
+    // Replaces the picture and the persistent image; with AutoSize on the box takes its size.
+    void setPicture(const LoadedPicture &picture);
+    // The persistent image, at device resolution.
+    LoadedPicture Image() const;
+
+    bool AutoRedraw() const { return m_autoRedraw; }
+    void setAutoRedraw(bool on) { m_autoRedraw = on; }
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool on) { m_autoSize = on; }
+    // 0 none, 1 a single line.
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    // Only twips (1) is used by the screens, and every coordinate here is in twips.
+    int ScaleMode() const { return m_scaleMode; }
+    void setScaleMode(int mode) { m_scaleMode = mode; }
+    // The inner area in twips, inside the border.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+
+    // Draws the whole source stretched into the destination rectangle.
+    void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1);
+    // Draws a source rectangle stretched into the destination rectangle. A rectangle copied at
+    // its own size between pictures of one resolution is copied pixel for pixel, unblurred.
+    void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2, int y2,
+                      int w2, int h2);
+
+    // Repaints at once, handling no other event.
+    void Refresh() { repaint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int borderTwips() const;
+    void ensureImage();
+    void drawInto(const LoadedPicture &source, const QRectF &target, const QRectF &sourceRect);
+    void copyInto(const LoadedPicture &source, QPoint target, QRect sourceRect);
+
+    LoadedPicture m_picture;
+    QImage m_image;
+    bool m_autoRedraw = false;
+    bool m_autoSize = false;
+    int m_borderStyle = 0;
+    int m_scaleMode = 1;
+};
+
+} // namespace quilterama

@@ -1,0 +1,79 @@
+// Plays the game's WAV cues through Qt Multimedia without ever holding up the event thread.
+#include "toolkit/QtSoundCues.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace quilterama {
+
+QtSoundCues::QtSoundCues(AssetPaths assetPaths, QObject *parent)
+    : QObject(parent)
+    , m_assetPaths(std::move(assetPaths))
+{ }
+
+void QtSoundCues::play(const QString &relativeName)
+{
+    switch (m_output) {
+    case Output::Present:
+        start(relativeName);
+        return;
+    case Output::Absent:
+        return;
+    case Output::NotAskedYet:
+        m_waitingCues.append(relativeName);
+        if (m_waitingCues.size() == 1)
+            QTimer::singleShot(0, this, &QtSoundCues::startWaitingCues);
+        return;
+    }
+}
+
+void QtSoundCues::startWaitingCues()
+{
+    m_output = QMediaDevices::defaultAudioOutput().isNull() ? Output::Absent : Output::Present;
+    const QStringList waiting = std::exchange(m_waitingCues, {});
+    if (m_output == Output::Present) {
+        for (const QString &relativeName : waiting)
+            start(relativeName);
+    }
+}
+
+void QtSoundCues::start(const QString &relativeName)
+{
+    QSoundEffect *effect = effectFor(relativeName);
+    if (m_current)
+        m_current->stop();
+    m_current = effect;
+    // A failed effect is never asked to play: QSoundEffect would forget why it failed.
+    if (effect->status() == QSoundEffect::Error) {
+        QApplication::beep();
+        return;
+    }
+    effect->play();
+}
+
+QSoundEffect *QtSoundCues::effectFor(const QString &relativeName)
+{
+    QSoundEffect *&effect = m_effects[relativeName];
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        // Loading runs in the background, so a missing or undecodable file shows up later.
+        connect(effect, &QSoundEffect::statusChanged, this,
+                [this, effect] { alertIfCurrentFailed(effect); });
+        effect->setSource(QUrl::fromLocalFile(m_assetPaths.path(relativeName)));
+    }
+    return effect;
+}
+
+void QtSoundCues::alertIfCurrentFailed(QSoundEffect *effect)
+{
+    if (effect == m_current && effect->status() == QSoundEffect::Error)
+        QApplication::beep();
+}
+
+} // namespace quilterama
