@@ -12,7 +12,6 @@ namespace {
 
 constexpr int maxSide = 7;
 constexpr int maxTiles = maxSide * maxSide;
-constexpr int maxDistance = maxSide / 2;
 constexpr std::uint64_t nodesPerClockRead = 1024;
 constexpr int unbounded = std::numeric_limits<int>::max();
 
@@ -51,28 +50,13 @@ int wrapDistance(int from, int to, int length)
     return std::min(d, length - d);
 }
 
-// The distances of one axis: their sum and how many tiles stand at each distance.
-struct AxisDistances
+// A row shift moves each of its `columns` tiles by at most one column, a column shift none: so
+// at least ceil(sum of horizontal wrap distances / columns) row shifts are needed, and the column
+// shifts likewise.
+int shiftsNeeded(int distanceSum, int length)
 {
-    int sum = 0;
-    std::array<int, maxDistance + 1> count{};
-
-    void move(int from, int to)
-    {
-        sum += to - from;
-        --count[static_cast<std::size_t>(from)];
-        ++count[static_cast<std::size_t>(to)];
-    }
-
-    // Each shift across this axis moves `length` tiles by at most one each, and one tile at most.
-    int shiftsNeeded(int length) const
-    {
-        int largest = maxDistance;
-        while (largest > 0 && count[static_cast<std::size_t>(largest)] == 0)
-            --largest;
-        return std::max((sum + length - 1) / length, largest);
-    }
-};
+    return (distanceSum + length - 1) / length;
+}
 
 class Search
 {
@@ -84,9 +68,16 @@ public:
 private:
     int lowerBound() const
     {
-        return m_horizontal.shiftsNeeded(m_columns) + m_vertical.shiftsNeeded(m_rows);
+        return shiftsNeeded(m_horizontal, m_columns) + shiftsNeeded(m_vertical, m_rows);
     }
     bool allowed(const Move &move, const LastMove &last) const;
+    std::uint8_t &cell(const Move &move, int i)
+    {
+        const int slot = move.column ? i * m_columns + move.line : move.line * m_columns + i;
+        return m_cells[static_cast<std::size_t>(slot)];
+    }
+    // How the move would change the sum of distances along its axis, without making it.
+    int distanceChange(const Move &move);
     void apply(const Move &move);
     void undo(const Move &move) { apply({move.column, !move.forward, move.line}); }
     bool outOfTime();
@@ -97,10 +88,13 @@ private:
     const SearchBudget &m_budget;
     std::chrono::nanoseconds m_start{};
     std::array<std::uint8_t, maxTiles> m_cells{}; // slot (x, y) at y * columns + x
-    std::array<std::array<std::uint8_t, maxSide>, maxTiles> m_columnDistance{}; // [tile][x]
-    std::array<std::array<std::uint8_t, maxSide>, maxTiles> m_rowDistance{}; // [tile][y]
-    AxisDistances m_horizontal;
-    AxisDistances m_vertical;
+    // How a tile's distance from home changes when a shift takes it from position i of a line:
+    // [forward][tile][i], for the row shifts and the column shifts.
+    using DistanceSteps = std::array<std::array<std::array<std::int8_t, maxSide>, maxTiles>, 2>;
+    DistanceSteps m_rowSteps{};
+    DistanceSteps m_columnSteps{};
+    int m_horizontal = 0; // the sums of the tiles' wrap distances from their home column and row
+    int m_vertical = 0;
     std::vector<Move> m_moves;
     std::vector<Move> m_path;
     int m_nextBound = unbounded;
@@ -128,23 +122,30 @@ Search::Search(const SlotGrid &grid, int columns, int rows, const SearchBudget &
         }
     }
     for (int tile = 0; tile < tileCount; ++tile) {
-        auto &toColumn = m_columnDistance[static_cast<std::size_t>(tile)];
-        for (int x = 0; x < columns; ++x)
-            toColumn[static_cast<std::size_t>(x)]
-                = static_cast<std::uint8_t>(wrapDistance(x, tile % columns, columns));
-        auto &toRow = m_rowDistance[static_cast<std::size_t>(tile)];
-        for (int y = 0; y < rows; ++y)
-            toRow[static_cast<std::size_t>(y)]
-                = static_cast<std::uint8_t>(wrapDistance(y, tile / columns, rows));
+        const auto t = static_cast<std::size_t>(tile);
+        for (int x = 0; x < columns; ++x) {
+            const int home = tile % columns;
+            const int now = wrapDistance(x, home, columns);
+            const auto i = static_cast<std::size_t>(x);
+            m_rowSteps[1][t][i] = static_cast<std::int8_t>(
+                wrapDistance((x + columns - 1) % columns, home, columns) - now);
+            m_rowSteps[0][t][i]
+                = static_cast<std::int8_t>(wrapDistance((x + 1) % columns, home, columns) - now);
+        }
+        for (int y = 0; y < rows; ++y) {
+            const int home = tile / columns;
+            const int now = wrapDistance(y, home, rows);
+            const auto i = static_cast<std::size_t>(y);
+            m_columnSteps[1][t][i]
+                = static_cast<std::int8_t>(wrapDistance((y + rows - 1) % rows, home, rows) - now);
+            m_columnSteps[0][t][i]
+                = static_cast<std::int8_t>(wrapDistance((y + 1) % rows, home, rows) - now);
+        }
     }
     for (int slot = 0; slot < tileCount; ++slot) {
-        const auto tile = m_cells[static_cast<std::size_t>(slot)];
-        const int h = m_columnDistance[tile][static_cast<std::size_t>(slot % columns)];
-        const int v = m_rowDistance[tile][static_cast<std::size_t>(slot / columns)];
-        m_horizontal.sum += h;
-        ++m_horizontal.count[static_cast<std::size_t>(h)];
-        m_vertical.sum += v;
-        ++m_vertical.count[static_cast<std::size_t>(v)];
+        const int tile = m_cells[static_cast<std::size_t>(slot)];
+        m_horizontal += wrapDistance(slot % columns, tile % columns, columns);
+        m_vertical += wrapDistance(slot / columns, tile / columns, rows);
     }
     // Lines that are likelier to matter first: rows, then columns, each forward then backward.
     for (const bool column : {false, true})
@@ -169,31 +170,30 @@ bool Search::allowed(const Move &move, const LastMove &last) const
     return move.forward == last.move.forward && last.repeats < limit;
 }
 
-void Search::apply(const Move &move)
+int Search::distanceChange(const Move &move)
 {
     const int length = move.column ? m_rows : m_columns;
-    const int stride = move.column ? m_columns : 1;
-    const int first = move.column ? move.line : move.line * m_columns;
-    auto cell = [&](int i) -> std::uint8_t & {
-        return m_cells[static_cast<std::size_t>(first + i * stride)];
-    };
+    const auto &steps = (move.column ? m_columnSteps : m_rowSteps)[move.forward ? 1 : 0];
+    int change = 0;
+    for (int i = 0; i < length; ++i)
+        change += steps[cell(move, i)][static_cast<std::size_t>(i)];
+    return change;
+}
+
+void Search::apply(const Move &move)
+{
+    (move.column ? m_vertical : m_horizontal) += distanceChange(move);
+    const int length = move.column ? m_rows : m_columns;
     if (move.forward) {
-        const std::uint8_t saved = cell(0);
+        const std::uint8_t saved = cell(move, 0);
         for (int i = 1; i < length; ++i)
-            cell(i - 1) = cell(i);
-        cell(length - 1) = saved;
+            cell(move, i - 1) = cell(move, i);
+        cell(move, length - 1) = saved;
     } else {
-        const std::uint8_t saved = cell(length - 1);
+        const std::uint8_t saved = cell(move, length - 1);
         for (int i = length - 1; i > 0; --i)
-            cell(i) = cell(i - 1);
-        cell(0) = saved;
-    }
-    AxisDistances &axis = move.column ? m_vertical : m_horizontal;
-    const auto &distance = move.column ? m_rowDistance : m_columnDistance;
-    for (int i = 0; i < length; ++i) {
-        const int from = move.forward ? (i + 1) % length : (i + length - 1) % length;
-        const auto &toHome = distance[cell(i)];
-        axis.move(toHome[static_cast<std::size_t>(from)], toHome[static_cast<std::size_t>(i)]);
+            cell(move, i) = cell(move, i - 1);
+        cell(move, 0) = saved;
     }
 }
 
@@ -214,14 +214,17 @@ bool Search::deepen(int depth, int bound, const LastMove &last)
     for (const Move &move : m_moves) {
         if (!allowed(move, last))
             continue;
-        apply(move);
         ++m_nodes;
-        const int childBound = depth + 1 + lowerBound();
+        const int change = distanceChange(move);
+        const int childBound = depth + 1
+            + (move.column ? shiftsNeeded(m_horizontal, m_columns)
+                       + shiftsNeeded(m_vertical + change, m_rows)
+                           : shiftsNeeded(m_horizontal + change, m_columns)
+                       + shiftsNeeded(m_vertical, m_rows));
         if (childBound == depth + 1) { // every tile is home
             m_path.push_back(move);
             return true;
         }
-        undo(move);
         if (childBound > bound)
             m_nextBound = std::min(m_nextBound, childBound);
         else

@@ -37,10 +37,9 @@ struct ExactSolution
     std::uint64_t nodes; // positions the search looked at
 };
 
-// Iterative-deepening A* over the shifts of the columns x rows area. Its bound counts the row
-// shifts needed as the larger of ceil(sum of the tiles' horizontal wrap distances / columns) and
-// the largest single horizontal distance (a row shift moves each of its columns tiles by one
-// column, a column shift none), and the column shifts likewise.
+// Iterative-deepening A* over the shifts of the columns x rows area, bounded below by
+// ceil(sum of the tiles' horizontal wrap distances / columns) + ceil(sum of the vertical ones /
+// rows). The grid must hold an arrangement of the area's tiles (std::invalid_argument otherwise).
 ExactSolution SolveExact(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget);
 
 } // namespace quilterama
