@@ -14,6 +14,9 @@
 
 namespace quilterama {
 
+// What a hint may take on the event thread before it settles for the fallback.
+inline constexpr std::chrono::milliseconds HintBudget{50};
+
 struct Hint
 {
     enum class Source {
@@ -30,12 +33,12 @@ struct Hint
 class HintPlanner
 {
 public:
-    // gameShifts are every shift made since the solved arrangement: the shuffle's and the
-    // player's, undo and redo included as the shifts they make. A shortest way home found once is
-    // followed while the position is one it passes through, with no new search; otherwise the
-    // exact search gets the time budget, and when it runs out the game's shifts undone, reduced,
-    // are the way home. Following hints alone therefore always ends solved: each followed hint
-    // shortens the way it came from.
+    // gameShifts are every shift made since the board was last in the solved arrangement: every
+    // shuffle's and the player's, undo and redo included as the shifts they make. A shortest way
+    // home found once is followed while the position is one it passes through, with no new search;
+    // otherwise the exact search gets the time budget, and when it runs out the game's shifts
+    // undone, reduced, are the way home. Following hints alone therefore always ends solved: each
+    // followed hint shortens the way it came from.
     Hint nextHint(const SlotGrid &grid, int columns, int rows, std::span<const Shift> gameShifts,
                   std::chrono::nanoseconds budget, const ElapsedTime &clock);
 

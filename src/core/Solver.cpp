@@ -270,6 +270,14 @@ ExactSolution Search::run()
 
 } // namespace
 
+ElapsedTime SteadyElapsedTime()
+{
+    return [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    };
+}
+
 ExactSolution SolveExact(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget)
 {
     return Search(grid, columns, rows, budget).run();

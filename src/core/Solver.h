@@ -16,6 +16,9 @@ namespace quilterama {
 // so a test can hand in a clock that advances by rule.
 using ElapsedTime = std::function<std::chrono::nanoseconds()>;
 
+// The machine's steady clock as an ElapsedTime.
+ElapsedTime SteadyElapsedTime();
+
 struct SearchBudget
 {
     std::chrono::nanoseconds time;

@@ -65,7 +65,7 @@ TEST(HintPlanner, FollowingHintsAloneSolvesEveryGame)
     for (int columns = 2; columns <= 7; ++columns) {
         for (int rows = 2; rows <= columns; ++rows) {
             for (const int turns : {4, 8, 12, 16, 20}) {
-                for (int seed = 0; seed < 6; ++seed) {
+                for (int seed = 0; seed < 10; ++seed) {
                     Game game(columns, rows);
                     Shuffle(random, turns, columns, rows, [&](const Shift &s) { game.shift(s); });
                     // Some players wander before asking.

@@ -61,24 +61,26 @@ TEST(SolveExact, AgreesWithBreadthFirstOnEveryPositionOfThreeByTwo)
     expectShortest(distances, 3, 2);
 }
 
-TEST(SolveExact, AgreesWithBreadthFirstOnRandomPositions)
+void expectShortestOnRandomPositions(int columns, int rows, std::size_t reachable)
 {
-    const struct
-    {
-        int columns;
-        int rows;
-        std::size_t reachable;
-    } sizes[] = {{3, 3, 181440}, {4, 2, 40320}};
+    const auto distances = DistancesFromHome(columns, rows);
+    ASSERT_EQ(distances.size(), reachable);
     SeededRandom random(7);
-    for (const auto &[columns, rows, reachable] : sizes) {
-        const auto distances = DistancesFromHome(columns, rows);
-        ASSERT_EQ(distances.size(), reachable);
-        std::vector<std::pair<PackedPosition, int>> sample;
-        for (int i = 0; i < 2000; ++i)
-            sample.push_back(
-                distances[static_cast<std::size_t>(random.below(static_cast<int>(reachable)))]);
-        expectShortest(sample, columns, rows);
-    }
+    std::vector<std::pair<PackedPosition, int>> sample;
+    for (int i = 0; i < 2000; ++i)
+        sample.push_back(
+            distances[static_cast<std::size_t>(random.below(static_cast<int>(reachable)))]);
+    expectShortest(sample, columns, rows);
+}
+
+TEST(SolveExact, AgreesWithBreadthFirstOnRandomPositionsOfThreeByThree)
+{
+    expectShortestOnRandomPositions(3, 3, 181440); // lines of three: only even arrangements
+}
+
+TEST(SolveExact, AgreesWithBreadthFirstOnRandomPositionsOfFourByTwo)
+{
+    expectShortestOnRandomPositions(4, 2, 40320);
 }
 
 TEST(SolveExact, FindsNothingShorterThanAskedForWhenThereIsNone)
