@@ -55,7 +55,7 @@ Hint HintPlanner::nextHint(const SlotGrid &grid, int columns, int rows,
         break;
     }
     if (!fallbackHome)
-        return {Hint::Source::Unknown, std::nullopt};
+        return {Hint::Source::Unavailable, std::nullopt};
     return {Hint::Source::Fallback, fallback.front()};
 }
 

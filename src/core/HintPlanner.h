@@ -23,7 +23,7 @@ struct Hint
         Solved, // nothing to do: every tile is home
         Exact, // the first shift of a shortest way home
         Fallback, // the first shift of the game's own shifts undone, reduced
-        Unknown, // out of time, and the game's shifts do not lead to this position
+        Unavailable, // out of time, and the game's shifts do not lead to this position
     };
 
     Source source;

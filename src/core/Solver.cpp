@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 namespace quilterama {
@@ -58,6 +60,23 @@ int shiftsNeeded(int distanceSum, int length)
     return (distanceSum + length - 1) / length;
 }
 
+// How a tile's distance from home changes when a shift takes it from position i of a line:
+// [forward][tile][i], for the row shifts or the column shifts.
+using DistanceSteps = std::array<std::array<std::array<std::int8_t, maxSide>, maxTiles>, 2>;
+
+void fillSteps(DistanceSteps &steps, int tile, int home, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        const int now = wrapDistance(i, home, length);
+        const auto t = static_cast<std::size_t>(tile);
+        const auto at = static_cast<std::size_t>(i);
+        steps[1][t][at]
+            = static_cast<std::int8_t>(wrapDistance((i + length - 1) % length, home, length) - now);
+        steps[0][t][at]
+            = static_cast<std::int8_t>(wrapDistance((i + 1) % length, home, length) - now);
+    }
+}
+
 class Search
 {
 public:
@@ -88,9 +107,6 @@ private:
     const SearchBudget &m_budget;
     std::chrono::nanoseconds m_start{};
     std::array<std::uint8_t, maxTiles> m_cells{}; // slot (x, y) at y * columns + x
-    // How a tile's distance from home changes when a shift takes it from position i of a line:
-    // [forward][tile][i], for the row shifts and the column shifts.
-    using DistanceSteps = std::array<std::array<std::array<std::int8_t, maxSide>, maxTiles>, 2>;
     DistanceSteps m_rowSteps{};
     DistanceSteps m_columnSteps{};
     int m_horizontal = 0; // the sums of the tiles' wrap distances from their home column and row
@@ -122,32 +138,16 @@ Search::Search(const SlotGrid &grid, int columns, int rows, const SearchBudget &
         }
     }
     for (int tile = 0; tile < tileCount; ++tile) {
-        const auto t = static_cast<std::size_t>(tile);
-        for (int x = 0; x < columns; ++x) {
-            const int home = tile % columns;
-            const int now = wrapDistance(x, home, columns);
-            const auto i = static_cast<std::size_t>(x);
-            m_rowSteps[1][t][i] = static_cast<std::int8_t>(
-                wrapDistance((x + columns - 1) % columns, home, columns) - now);
-            m_rowSteps[0][t][i]
-                = static_cast<std::int8_t>(wrapDistance((x + 1) % columns, home, columns) - now);
-        }
-        for (int y = 0; y < rows; ++y) {
-            const int home = tile / columns;
-            const int now = wrapDistance(y, home, rows);
-            const auto i = static_cast<std::size_t>(y);
-            m_columnSteps[1][t][i]
-                = static_cast<std::int8_t>(wrapDistance((y + rows - 1) % rows, home, rows) - now);
-            m_columnSteps[0][t][i]
-                = static_cast<std::int8_t>(wrapDistance((y + 1) % rows, home, rows) - now);
-        }
+        fillSteps(m_rowSteps, tile, tile % columns, columns);
+        fillSteps(m_columnSteps, tile, tile / columns, rows);
     }
     for (int slot = 0; slot < tileCount; ++slot) {
         const int tile = m_cells[static_cast<std::size_t>(slot)];
         m_horizontal += wrapDistance(slot % columns, tile % columns, columns);
         m_vertical += wrapDistance(slot / columns, tile / columns, rows);
     }
-    // Lines that are likelier to matter first: rows, then columns, each forward then backward.
+    // The order candidates are weighed in, which children of equal bound keep: rows, then
+    // columns, each forward then backward.
     for (const bool column : {false, true})
         for (const bool forward : {true, false})
             for (int line = 0; line < (column ? columns : rows); ++line)

@@ -139,7 +139,7 @@ TEST(HintPlanner, SaysWhereEachHintComesFrom)
         {"searched", oneOff, 1h, Hint::Source::Exact, "R1"},
         // The reduced shifts are three long and the bound is three: no search is needed.
         {"reduced shifts proved shortest", oneOff, 0ns, Hint::Source::Exact, "R1"},
-        {"out of time, shifts astray", liedDeep, 0ns, Hint::Source::Unknown, ""},
+        {"out of time, shifts astray", liedDeep, 0ns, Hint::Source::Unavailable, ""},
         {"searched, shifts astray", lied, 1h, Hint::Source::Exact, "R1"},
     };
     for (const auto &c : cases) {
