@@ -1,0 +1,59 @@
+// The score of one game: the player's shifts, the hints asked for, and the time played, with
+// every moment handed in so that no rule here reads a clock.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace quilterama {
+
+// Time since any fixed moment, as the caller's clock gives it.
+using ScoreTime = std::chrono::nanoseconds;
+
+class GameScore
+{
+public:
+    // A player's shift made at `now`: it counts one, and the first one starts the clock. A shift
+    // after the game was won changes nothing.
+    void countShift(ScoreTime now);
+    // A hint that showed a move.
+    void countHint();
+    // A shuffle of that many turns scrambled the board. A game counts for the easiest level it
+    // was shuffled at, so that a level changed during the game never makes it look harder.
+    void countShuffle(int shuffleMoves);
+    // The shift at `now` solved the board: the clock stops for good.
+    void finish(ScoreTime now);
+    // The clock runs only while the board is in front and not minimised; it keeps the state it
+    // is given, so a player who has not shifted yet starts the clock paused when the board is
+    // away.
+    void setBoardInFront(bool inFront, ScoreTime now);
+
+    int moves() const { return m_moves; }
+    int hints() const { return m_hints; }
+    // The turns of the game's easiest shuffle; none before the first shuffle.
+    std::optional<int> shuffleMoves() const { return m_shuffleMoves; }
+    bool finished() const { return m_finished; }
+    // The time from the first shift to `now`, or to the solving shift once finished, less the
+    // time the board was away.
+    ScoreTime played(ScoreTime now) const;
+
+private:
+    bool clockRuns() const { return m_started && !m_finished && m_inFront; }
+    void settle(ScoreTime now);
+
+    int m_moves = 0;
+    int m_hints = 0;
+    std::optional<int> m_shuffleMoves;
+    bool m_started = false;
+    bool m_finished = false;
+    bool m_inFront = true;
+    ScoreTime m_settled{0}; // time played up to m_since
+    ScoreTime m_since{0}; // when the clock last started running
+};
+
+// A time played as minutes and seconds, "m:ss", seconds counted whole as a stopwatch does;
+// minutes go on past 59.
+std::string MinutesSeconds(std::chrono::milliseconds time);
+
+} // namespace quilterama

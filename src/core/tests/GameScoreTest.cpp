@@ -1,0 +1,126 @@
+// Tests of the move counter and the game clock, driven by moments handed in.
+#include "core/GameScore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+using namespace quilterama;
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(GameScore, CountsShiftsAndHintsUntilTheGameIsWon)
+{
+    GameScore score;
+    score.countHint();
+    score.countShift(1s);
+    score.countShift(2s);
+    score.countHint();
+    score.countShift(3s);
+    score.finish(3s);
+    score.countShift(4s);
+    score.countHint();
+    EXPECT_EQ(score.moves(), 3);
+    EXPECT_EQ(score.hints(), 2);
+    EXPECT_TRUE(score.finished());
+}
+
+TEST(GameScore, CountsForTheEasiestLevelItWasShuffledAt)
+{
+    GameScore score;
+    EXPECT_EQ(score.shuffleMoves(), std::nullopt);
+    score.countShuffle(16);
+    score.countShuffle(8);
+    score.countShuffle(20);
+    EXPECT_EQ(score.shuffleMoves(), 8);
+    score.finish(1s);
+    score.countShuffle(4); // the shuffle button after the win
+    EXPECT_EQ(score.shuffleMoves(), 8);
+}
+
+enum class Event { Shift, Away, Back, Finish };
+
+struct Step
+{
+    ScoreTime at;
+    Event event;
+};
+
+struct ClockCase
+{
+    const char *name;
+    std::vector<Step> steps;
+    ScoreTime readAt;
+    ScoreTime played;
+};
+
+TEST(GameScore, TimesFromTheFirstShiftLessTheTimeAway)
+{
+    const ClockCase cases[] = {
+        {"nothing before the first shift", {}, 50s, 0s},
+        {"the wait before the first shift is not played",
+         {{10s, Event::Shift}, {12s, Event::Shift}},
+         15s,
+         5s},
+        {"stops at the solving shift",
+         {{10s, Event::Shift}, {70s, Event::Shift}, {70s, Event::Finish}},
+         500s,
+         60s},
+        {"the time away is left out",
+         {{10s, Event::Shift}, {20s, Event::Away}, {80s, Event::Back}, {85s, Event::Finish}},
+         90s,
+         15s},
+        {"read while away", {{10s, Event::Shift}, {20s, Event::Away}}, 1000s, 10s},
+        {"away twice in a row counts once",
+         {{10s, Event::Shift}, {20s, Event::Away}, {30s, Event::Away}, {40s, Event::Back}},
+         41s,
+         11s},
+        {"away before the first shift: the clock starts paused",
+         {{5s, Event::Away}, {10s, Event::Shift}, {30s, Event::Back}},
+         35s,
+         5s},
+        {"coming back after the win does not restart it",
+         {{10s, Event::Shift}, {20s, Event::Finish}, {25s, Event::Away}, {30s, Event::Back}},
+         100s,
+         10s},
+    };
+    for (const ClockCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScore score;
+        for (const Step &step : c.steps) {
+            switch (step.event) {
+            case Event::Shift:
+                score.countShift(step.at);
+                break;
+            case Event::Away:
+                score.setBoardInFront(false, step.at);
+                break;
+            case Event::Back:
+                score.setBoardInFront(true, step.at);
+                break;
+            case Event::Finish:
+                score.finish(step.at);
+                break;
+            }
+        }
+        EXPECT_EQ(score.played(c.readAt), c.played);
+    }
+}
+
+TEST(GameScore, MinutesAndWholeSeconds)
+{
+    const struct
+    {
+        std::chrono::milliseconds time;
+        const char *text;
+    } cases[] = {
+        {0ms, "0:00"},      {999ms, "0:00"},    {1000ms, "0:01"},       {59'999ms, "0:59"},
+        {60'000ms, "1:00"}, {83'400ms, "1:23"}, {3'600'000ms, "60:00"}, {-5ms, "0:00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MinutesSeconds(c.time), c.text) << c.time.count();
+}
+
+} // namespace
