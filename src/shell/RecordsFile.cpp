@@ -1,0 +1,119 @@
+// The records' groups in the settings file: reading them with every check, writing them whole.
+#include "shell/RecordsFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+
+#include <optional>
+#include <utility>
+
+namespace quilterama {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr auto kMovesKey = "moves";
+constexpr auto kTimeKey = "milliseconds";
+constexpr auto kCheckKey = "check";
+
+// Waiting longer than this for the other game means that one died holding the lock.
+constexpr int kLockWaitMs = 2000;
+
+QString GroupOf(const RecordBoard &board)
+{
+    return QStringLiteral("record-%1x%2-%3")
+        .arg(board.columns)
+        .arg(board.rows)
+        .arg(board.shuffleMoves);
+}
+
+// A check that a truncated value, or a value typed in by hand, matches only by rare chance.
+QString CheckOf(const QString &group, long long moves, long long time)
+{
+    const QByteArray text = QStringLiteral("%1 %2 %3").arg(group).arg(moves).arg(time).toUtf8();
+    return QString::number(qChecksum(text));
+}
+
+std::optional<long long> WholeNumber(const QSettings &settings, const QString &key)
+{
+    bool ok = false;
+    const long long number = settings.value(key).toString().toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+Record ReadGroup(QSettings &settings, const RecordBoard &board)
+{
+    const QString group = GroupOf(board);
+    settings.beginGroup(group);
+    const std::optional<long long> moves = WholeNumber(settings, QString::fromLatin1(kMovesKey));
+    const std::optional<long long> time = WholeNumber(settings, QString::fromLatin1(kTimeKey));
+    const QString check = settings.value(QString::fromLatin1(kCheckKey)).toString();
+    settings.endGroup();
+    if (!moves || !time || !IsRecordMoves(*moves) || !IsRecordTime(*time)
+        || check != CheckOf(group, *moves, *time))
+        return {};
+    return {int(*moves), milliseconds(*time)};
+}
+
+} // namespace
+
+RecordsFile::RecordsFile(QString settingsFile)
+    : m_settingsFile(std::move(settingsFile))
+{ }
+
+Record RecordsFile::read(const RecordBoard &board) const
+{
+    if (m_settingsFile.isEmpty())
+        return {};
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    return ReadGroup(settings, board);
+}
+
+RecordOutcome RecordsFile::enter(const RecordBoard &board, const GameResult &result)
+{
+    // A lock that cannot be taken (a folder that cannot be written) does not stop the game:
+    // the write then fails on its own.
+    std::optional<QLockFile> lock;
+    if (!m_settingsFile.isEmpty()) {
+        lock.emplace(m_settingsFile + QStringLiteral(".records-lock"));
+        lock->tryLock(kLockWaitMs);
+    }
+    Record &thisRun = m_thisRun[board];
+    const RecordOutcome outcome = EnterResult(Best(read(board), thisRun), result);
+    thisRun = outcome.record;
+    if (outcome.newRecord())
+        write(board, outcome.record);
+    return outcome;
+}
+
+void RecordsFile::write(const RecordBoard &board, const Record &record) const
+{
+    if (m_settingsFile.isEmpty() || !record.moves || !record.time)
+        return;
+    const QString group = GroupOf(board);
+    const auto writeTo = [&](QSettings &settings) {
+        settings.beginGroup(group);
+        settings.setValue(QString::fromLatin1(kMovesKey), *record.moves);
+        settings.setValue(QString::fromLatin1(kTimeKey), qlonglong(record.time->count()));
+        settings.setValue(QString::fromLatin1(kCheckKey),
+                          CheckOf(group, *record.moves, record.time->count()));
+        settings.endGroup();
+        settings.sync();
+        return settings.status();
+    };
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    if (writeTo(settings) != QSettings::AccessError)
+        return;
+    // QSettings will not replace a file it cannot read; what it held is lost to the game
+    // already, so a fresh file takes its place.
+    const QFileInfo file(m_settingsFile);
+    if (file.exists() && !file.isReadable() && QFile::remove(m_settingsFile)) {
+        QSettings fresh(m_settingsFile, QSettings::IniFormat);
+        writeTo(fresh);
+    }
+}
+
+} // namespace quilterama

@@ -1,0 +1,38 @@
+// The records kept across runs in the player's settings file, with this run's own copy of them.
+#pragma once
+
+#include "core/Records.h"
+
+#include <QString>
+
+#include <map>
+
+namespace quilterama {
+
+// Each board's record is a group of the INI file, [record-3x2-4] for 3 columns, 2 rows and 4
+// shuffle turns, with its moves, its milliseconds and a check of the two; a group with a value
+// out of range or a check that does not match (a hand edit, a file cut short) is no record.
+// QSettings writes the file through a save file under its own lock file, so a reader never sees
+// half a file; a lock of the records' own is held from reading a record to writing it, so that
+// two games won at once never write back a record worse than the other's.
+class RecordsFile
+{
+public:
+    // The settings file; an empty name keeps the records of this run only.
+    explicit RecordsFile(QString settingsFile);
+
+    // The record of a board as the file holds it now.
+    Record read(const RecordBoard &board) const;
+    // A won game, against the better of the file's record and this run's: the file is written
+    // when the game sets a record. A file that cannot be written leaves this run's records
+    // standing, and the game is never lost for it.
+    RecordOutcome enter(const RecordBoard &board, const GameResult &result);
+
+private:
+    void write(const RecordBoard &board, const Record &record) const;
+
+    QString m_settingsFile;
+    std::map<RecordBoard, Record> m_thisRun;
+};
+
+} // namespace quilterama
