@@ -9,7 +9,6 @@
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/LoadedPicture.h"
-#include "toolkit/TextFile.h"
 
 #include <QList>
 
@@ -73,13 +72,12 @@ private:
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
-    void LoadLanguage();
+    void PlaceLanguageTexts();
     void setPanelFonts();
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     std::int16_t m_pageOffset = 0;
     bool m_gameStarted = false;
 };

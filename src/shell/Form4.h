@@ -4,7 +4,6 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/TextFile.h"
 
 namespace quilterama {
 
@@ -34,11 +33,10 @@ protected:
 private:
     void designButtons();
     void Command1_Click(int Index);
-    void LoadWinMessage();
+    void PlaceWinMessage();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     Label *Label1;
     ControlArray<CommandButton> Command1;
     Shape *Shape2;

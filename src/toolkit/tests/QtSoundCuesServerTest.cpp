@@ -11,13 +11,15 @@
 
 using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
+using quilterama::SoundCue;
 using quilterama::test::WavEncoding;
 using quilterama::test::writeWav;
 
 namespace {
 
-const QString longCue = QStringLiteral("\\sonidos\\6.wav");
-const QString otherCue = QStringLiteral("\\sonidos\\7.wav");
+// 6.wav and 7.wav.
+constexpr SoundCue longCue = SoundCue::LineShifted;
+constexpr SoundCue otherCue = SoundCue::Won;
 
 QSoundEffect *effectOf(const QtSoundCues &cues, const QString &fileName)
 {
@@ -61,7 +63,7 @@ void QtSoundCuesServerTest::initTestCase()
                      8.0));
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/7.wav")), WavEncoding::Pcm16,
                      8.0));
-    QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/32bit.wav")),
+    QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/4.wav")),
                      WavEncoding::Extensible32, 0.5));
     QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(),
              "this test needs a sound server: run it through tests/sound/with_null_sink.sh");
@@ -78,22 +80,22 @@ void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop()
 
 void QtSoundCuesServerTest::unplayableFilesFailQuietly_data()
 {
-    QTest::addColumn<QString>("relativeName");
-    QTest::addRow("missing") << QStringLiteral("\\sonidos\\5.wav");
-    QTest::addRow("32-bit samples") << QStringLiteral("\\sonidos\\32bit.wav");
+    QTest::addColumn<SoundCue>("cue");
+    QTest::addRow("missing") << SoundCue::Start;
+    QTest::addRow("32-bit samples") << SoundCue::PageTurned;
 }
 
 void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 {
-    QFETCH(QString, relativeName);
+    QFETCH(SoundCue, cue);
 
     QtSoundCues cues(AssetPaths(m_programFolder.path()));
-    QVERIFY_THROWS_NO_EXCEPTION(cues.play(relativeName));
+    QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QTRY_COMPARE(effectsOf(cues).size(), 1);
     QSoundEffect *effect = effectsOf(cues).constFirst();
     QTRY_COMPARE(effect->status(), QSoundEffect::Error);
     // Playing it again must neither throw nor lose what went wrong with it.
-    QVERIFY_THROWS_NO_EXCEPTION(cues.play(relativeName));
+    QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QCOMPARE(effect->status(), QSoundEffect::Error);
     QVERIFY_THROWS_NO_EXCEPTION(cues.play(longCue));
     QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
