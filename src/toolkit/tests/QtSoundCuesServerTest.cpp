@@ -1,19 +1,17 @@
 // Checks how Qt sound cues set themselves up, reuse and cut off effects when a sound server runs.
 #include "WavFiles.h"
+#include "support/ProgramFolder.h"
 #include "toolkit/QtSoundCues.h"
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QTest>
 
-using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
 using quilterama::SoundCue;
-using quilterama::test::WavEncoding;
-using quilterama::test::writeWav;
+using quilterama::testing::WavEncoding;
+using quilterama::testing::writeWav;
 
 namespace {
 
@@ -51,13 +49,11 @@ private:
         return cues.findChildren<QSoundEffect *>();
     }
 
-    QTemporaryDir m_programFolder;
+    quilterama::testing::ProgramFolder m_programFolder;
 };
 
 void QtSoundCuesServerTest::initTestCase()
 {
-    QVERIFY(m_programFolder.isValid());
-    QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("sonidos")));
     // Long enough to be still playing however loaded the machine is.
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/6.wav")), WavEncoding::Pcm16,
                      8.0));
@@ -71,7 +67,7 @@ void QtSoundCuesServerTest::initTestCase()
 
 void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     QVERIFY(effectsOf(cues).isEmpty());
     QTRY_COMPARE(effectsOf(cues).size(), 1);
@@ -89,7 +85,7 @@ void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 {
     QFETCH(SoundCue, cue);
 
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QTRY_COMPARE(effectsOf(cues).size(), 1);
     QSoundEffect *effect = effectsOf(cues).constFirst();
@@ -103,7 +99,7 @@ void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 
 void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     QTRY_COMPARE(effectsOf(cues).size(), 1);
 
@@ -117,7 +113,7 @@ void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
 
 void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))
                 && effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
@@ -136,7 +132,7 @@ void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
 
 void QtSoundCuesServerTest::cuesBeforeTheEventLoopPlayInOrder()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     cues.play(otherCue);
     QTRY_COMPARE(effectsOf(cues).size(), 2);

@@ -1,19 +1,17 @@
 // Checks that on a machine with no sound server every cue is silent and harmless.
 #include "toolkit/QtSoundCues.h"
 #include "WavFiles.h"
+#include "support/ProgramFolder.h"
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QTest>
 
-using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
 using quilterama::SoundCue;
-using quilterama::test::WavEncoding;
-using quilterama::test::writeWav;
+using quilterama::testing::WavEncoding;
+using quilterama::testing::writeWav;
 
 class QtSoundCuesTest : public QObject
 {
@@ -25,13 +23,11 @@ private slots:
     void everyCueReturnsAndStaysSilent();
 
 private:
-    QTemporaryDir m_programFolder;
+    quilterama::testing::ProgramFolder m_programFolder;
 };
 
 void QtSoundCuesTest::initTestCase()
 {
-    QVERIFY(m_programFolder.isValid());
-    QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("sonidos")));
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/6.wav")), WavEncoding::Pcm16,
                      0.5));
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/7.wav")),
@@ -51,7 +47,7 @@ void QtSoundCuesTest::everyCueReturnsAndStaysSilent()
 {
     QFETCH(SoundCue, cue);
 
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     // Once before the event loop has run and once after it has looked for an output.
     QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QCoreApplication::processEvents();
