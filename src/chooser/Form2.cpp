@@ -123,7 +123,7 @@ void Form2::Form_Load()
     m_settings.ShuffleMoves = 4;
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
-    PlaceLanguageTexts();
+    LoadLanguage();
     setPanelFonts();
 }
 
@@ -250,7 +250,7 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
     frame.setVisible(true);
 }
 
-void Form2::PlaceLanguageTexts()
+void Form2::LoadLanguage()
 {
     const LanguageTexts texts = ReadLanguageFile(m_assets);
     Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);

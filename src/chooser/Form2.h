@@ -72,7 +72,7 @@ private:
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
-    void PlaceLanguageTexts();
+    void LoadLanguage();
     void setPanelFonts();
 
     GameSettings &m_settings;

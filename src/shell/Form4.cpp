@@ -49,7 +49,7 @@ void Form4::Form_Load()
 {
     Centre();
     emit boardDisableDue();
-    PlaceWinMessage();
+    LoadWinMessage();
     m_sounds.play(SoundCue::Won);
     Label1->setFontSize(36);
     for (int i = 0; i <= 1; ++i)
@@ -65,7 +65,7 @@ void Form4::Command1_Click(int Index)
 }
 
 // Read anew at every win, so a file changed while the program runs shows at the next one.
-void Form4::PlaceWinMessage()
+void Form4::LoadWinMessage()
 {
     Label1->setCaption(ReadLanguageFile(m_assets)[LanguageLine::WinMessage]);
 }

@@ -33,7 +33,7 @@ protected:
 private:
     void designButtons();
     void Command1_Click(int Index);
-    void PlaceWinMessage();
+    void LoadWinMessage();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;

@@ -45,7 +45,7 @@ private slots:
             QCOMPARE(MessageOf(dialog), QString());
         });
         sounds.onPlay = [&](SoundCue cue) {
-            steps << QString::fromLatin1(toString(cue));
+            steps << SoundCueAsset(cue).toString();
             QCOMPARE(MessageOf(dialog), QStringLiteral("¡Enhorabuena!"));
             QCOMPARE(ControlAt<Label>(dialog, kWinMessage)->FontSize(), 48.0);
         };
