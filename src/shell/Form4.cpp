@@ -11,11 +11,13 @@
 
 namespace quilterama {
 
-Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
+Form4::Form4(SoundCues &sounds, const AssetPaths &assets, const WinScore &score)
     : Form(Frame::FixedSingle, 9180, 6465, colour::White)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_score(score)
     , Label1(new Label(client(), Qt::AlignHCenter))
+    , Label2(new Label(client(), Qt::AlignHCenter))
     , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
     , Shape2(new Shape(client(), Shape::Kind::RoundedRectangle, 0x000000C0, 3))
     , Shape1(new Shape(client(), Shape::Kind::RoundedRectangle, 0x00C00000, 3))
@@ -23,6 +25,10 @@ Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
     Label1->Move(960, 480, 6015, 1095);
     Label1->setForeColor(0x00FF0000);
     Label1->setFontSize(48);
+    // Under the message's one line and centred on it, above the new-game button.
+    Label2->Move(360, 1200, 7215, 405);
+    Label2->setForeColor(0x000000C0);
+    Label2->setFontSize(14);
 
     designButtons();
     Shape2->Move(240, 240, 8655, 6015);
@@ -67,7 +73,9 @@ void Form4::Command1_Click(int Index)
 // Read anew at every win, so a file changed while the program runs shows at the next one.
 void Form4::LoadWinMessage()
 {
-    Label1->setCaption(ReadLanguageFile(m_assets)[LanguageLine::WinMessage]);
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Label1->setCaption(texts[LanguageLine::WinMessage]);
+    Label2->setCaption(WinScoreLine(texts, m_score));
 }
 
 } // namespace quilterama

@@ -1,6 +1,8 @@
-// The win dialog: the message from the language file and the new-game and end buttons.
+// The win dialog: the message from the language file with the game's score under it, and the
+// new-game and end buttons.
 #pragma once
 
+#include "shell/WinScore.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
@@ -17,7 +19,7 @@ class Form4 : public Form
     Q_OBJECT
 
 public:
-    Form4(SoundCues &sounds, const AssetPaths &assets);
+    Form4(SoundCues &sounds, const AssetPaths &assets, const WinScore &score);
 
 signals:
     // The load step has centred the dialog: the board behind it stops taking input.
@@ -37,7 +39,9 @@ private:
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const WinScore m_score;
     Label *Label1;
+    Label *Label2; // the score line
     ControlArray<CommandButton> Command1;
     Shape *Shape2;
     Shape *Shape1;

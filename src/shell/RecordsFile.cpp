@@ -2,10 +2,13 @@
 #include "shell/RecordsFile.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QThread>
 
 #include <optional>
 #include <utility>
@@ -21,6 +24,8 @@ constexpr auto kCheckKey = "check";
 
 // Waiting longer than this for the other game means that one died holding the lock.
 constexpr int kLockWaitMs = 2000;
+// Longer than a tick of the clock that stamps files (a few milliseconds on Linux).
+constexpr int kFileStampTickMs = 10;
 
 QString GroupOf(const RecordBoard &board)
 {
@@ -78,15 +83,32 @@ RecordOutcome RecordsFile::enter(const RecordBoard &board, const GameResult &res
     // the write then fails on its own.
     std::optional<QLockFile> lock;
     if (!m_settingsFile.isEmpty()) {
+        QDir().mkpath(QFileInfo(m_settingsFile).path());
         lock.emplace(m_settingsFile + QStringLiteral(".records-lock"));
         lock->tryLock(kLockWaitMs);
     }
     Record &thisRun = m_thisRun[board];
     const RecordOutcome outcome = EnterResult(Best(read(board), thisRun), result);
     thisRun = outcome.record;
-    if (outcome.newRecord())
+    if (outcome.newRecord()) {
         write(board, outcome.record);
+        WaitOutFileStamp();
+    }
     return outcome;
+}
+
+// QSettings takes a file as unchanged since it last read it when its size and its modification
+// time to the millisecond are the same, so a record written by another game in the same tick
+// of the file clock would go unseen. Holding the lock until the tick has passed gives every
+// record written after this one a later stamp.
+void RecordsFile::WaitOutFileStamp() const
+{
+    const QDateTime stamp = QFileInfo(m_settingsFile).lastModified();
+    if (!stamp.isValid())
+        return;
+    const QDateTime past = stamp.addMSecs(kFileStampTickMs);
+    while (QDateTime::currentDateTime() <= past)
+        QThread::msleep(1);
 }
 
 void RecordsFile::write(const RecordBoard &board, const Record &record) const

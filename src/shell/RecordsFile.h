@@ -13,8 +13,8 @@ namespace quilterama {
 // shuffle turns, with its moves, its milliseconds and a check of the two; a group with a value
 // out of range or a check that does not match (a hand edit, a file cut short) is no record.
 // QSettings writes the file through a save file under its own lock file, so a reader never sees
-// half a file; a lock of the records' own is held from reading a record to writing it, so that
-// two games won at once never write back a record worse than the other's.
+// half a file; a lock of the records' own is held from reading a record to writing it, and a
+// little after, so that two games won at once never write back a record worse than the other's.
 class RecordsFile
 {
 public:
@@ -30,6 +30,7 @@ public:
 
 private:
     void write(const RecordBoard &board, const Record &record) const;
+    void WaitOutFileStamp() const;
 
     QString m_settingsFile;
     std::map<RecordBoard, Record> m_thisRun;

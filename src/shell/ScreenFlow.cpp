@@ -52,7 +52,7 @@ std::unique_ptr<Form3> ScreenFlow::makeBoard()
 
 std::unique_ptr<Form4> ScreenFlow::makeWinDialog()
 {
-    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets);
+    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets, m_winScore);
     connect(winDialog.get(), &Form4::boardDisableDue, this, &ScreenFlow::winDialogBoardDisableDue);
     connect(winDialog.get(), &Form4::newGameRequested, this,
             &ScreenFlow::winDialogNewGameRequested);

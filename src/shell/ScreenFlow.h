@@ -70,6 +70,8 @@ private:
     FormSlot<Form2> m_chooser;
     FormSlot<Form3> m_board;
     FormSlot<Form4> m_winDialog;
+    // The score of the last game won, for its win dialog.
+    WinScore m_winScore;
 };
 
 } // namespace quilterama

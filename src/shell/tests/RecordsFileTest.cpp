@@ -200,10 +200,11 @@ private slots:
                     {m_file, QString::number(1000), QString::number(games)});
         second.start(QStringLiteral(QUILTERAMA_RECORDS_WRITER),
                      {m_file, QString::number(999), QString::number(games)});
+        QVERIFY(first.waitForStarted() && second.waitForStarted());
         QVERIFY(first.waitForFinished(60'000) && second.waitForFinished(60'000));
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
-        QCOMPARE(RecordsFile(m_file).read(k3x2Easy).moves, 999 - 2 * (games - 1));
+        QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
+        QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData());
+        QCOMPARE(RecordsFile(m_file).read(k3x2Easy).moves.value_or(-1), 999 - 2 * (games - 1));
     }
 
 private:

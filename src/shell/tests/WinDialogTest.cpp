@@ -12,6 +12,7 @@
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,9 +20,19 @@ namespace {
 // or 9210 x 6495 twips. (15360 - 9210) \ 2 = 3075 twips and (11520 - 6495) \ 2 = 2512 twips.
 const QRect kWinDialogWindow(205, 167, 614, 433);
 
+const WinScore kScore{12, std::chrono::milliseconds(83'400), 0, false};
+
+// The middle of the score line, under the message.
+constexpr QPoint kScoreLine(3967, 1400);
+
 QString MessageOf(const Form4 &dialog)
 {
     return ControlAt<Label>(dialog, kWinMessage)->Caption();
+}
+
+QString ScoreLineOf(const Form4 &dialog)
+{
+    return ControlAt<Label>(dialog, kScoreLine)->Caption();
 }
 
 } // namespace
@@ -37,7 +48,7 @@ private slots:
         folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, kScore);
         QStringList steps;
         connect(&dialog, &Form4::boardDisableDue, [&] {
             steps << QStringLiteral("disable the board");
@@ -63,7 +74,7 @@ private slots:
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, kScore);
         dialog.load();
         dialog.Show();
         QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
@@ -100,10 +111,51 @@ private slots:
             folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, kScore);
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
+    }
+
+    // The line's texts come from lines 9 to 11, English when the file lacks them.
+    void scoreLineUnderTheMessage_data()
+    {
+        QTest::addColumn<QByteArray>("languageFile");
+        QTest::addColumn<int>("hints");
+        QTest::addColumn<bool>("newRecord");
+        QTest::addColumn<QString>("line");
+        const QByteArray spanish = SampleLanguageFile()
+            + QStringLiteral("%1 movimientos en %2\ncon %1 pistas\n"
+                             "¡Nuevo récord!\n")
+                  .toUtf8();
+        QTest::newRow("no file") << QByteArray() << 0 << false << u"12 moves in 1:23"_s;
+        QTest::newRow("eight lines, hints")
+            << SampleLanguageFile() << 3 << false << u"12 moves in 1:23 with 3 hints"_s;
+        QTest::newRow("eight lines, record")
+            << SampleLanguageFile() << 0 << true << u"12 moves in 1:23 — New record!"_s;
+        QTest::newRow("the game's own lines")
+            << spanish << 2 << false << u"12 movimientos en 1:23 con 2 pistas"_s;
+        QTest::newRow("the game's own record")
+            << spanish << 0 << true << u"12 movimientos en 1:23 — ¡Nuevo récord!"_s;
+        QTest::newRow("placeholders the other way round")
+            << SampleLanguageFile() + "En %2: %1 movimientos %3\n"
+            << 0 << false << u"En 1:23: 12 movimientos %3"_s;
+    }
+
+    void scoreLineUnderTheMessage()
+    {
+        QFETCH(QByteArray, languageFile);
+        QFETCH(int, hints);
+        QFETCH(bool, newRecord);
+        QFETCH(QString, line);
+        ProgramFolder folder;
+        if (!languageFile.isEmpty())
+            folder.writeLanguageFile(languageFile);
+        const AssetPaths assets = folder.assets();
+        SilentSoundCues sounds;
+        Form4 dialog(sounds, assets, {12, std::chrono::milliseconds(83'999), hints, newRecord});
+        dialog.load();
+        QCOMPARE(ScoreLineOf(dialog), line);
     }
 
     void buttonsSayWhatWasChosen()
@@ -111,7 +163,7 @@ private slots:
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, kScore);
         dialog.load();
         dialog.Show();
         QSignalSpy newGame(&dialog, &Form4::newGameRequested);
