@@ -32,6 +32,7 @@ void CommandButton::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
+    announceNameChange();
 }
 
 void CommandButton::mousePressEvent(QMouseEvent *event)

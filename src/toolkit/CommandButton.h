@@ -1,4 +1,6 @@
-// A graphical command button: its back colour, a picture and a caption on a raised face.
+// A graphical command button: its back colour, a picture and a caption on a raised face. Its
+// accessible name is the caption unless one is set; a set name may hold %1 for the caption, so
+// that a selector's name tells its value.
 #pragma once
 
 #include "toolkit/Control.h"

@@ -1,4 +1,5 @@
-// An image control: a picture shown at its natural size, or stretched over the control.
+// An image control: a picture shown at its natural size, or stretched over the control. One that a
+// screen lets take the focus shows a frame while it has it, and Enter or Space clicks it.
 #pragma once
 
 #include "toolkit/Control.h"
@@ -24,10 +25,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    void drawFocusFrame(QPainter &painter) const;
+
     LoadedPicture m_picture;
     bool m_stretch = false;
+    bool m_spaceDown = false;
 };
 
 } // namespace quilterama
