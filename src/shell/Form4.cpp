@@ -7,6 +7,8 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
 
+#include <QShortcut>
+
 namespace quilterama {
 
 Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
@@ -23,6 +25,7 @@ Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
     Label1->setFontSize(48);
 
     designButtons();
+    designKeys();
     Shape2->Move(240, 240, 8655, 6015);
     Shape1->Move(120, 120, 8895, 6255);
 }
@@ -41,6 +44,18 @@ void Form4::designButtons()
     end.setBackColor(colour::White);
     end.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/end.jpg"))));
     end.setVisible(true);
+}
+
+// Enter and Escape both mean a new game, whichever button has the focus, so that no stray key ends
+// the program; only Ctrl+Q does, as the end button.
+void Form4::designKeys()
+{
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { Command1_Click(0); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            [this] { Command1_Click(1); });
 }
 
 void Form4::Form_Load()

@@ -33,6 +33,7 @@ protected:
 
 private:
     void designButtons();
+    void designKeys();
     void Command1_Click(int Index);
     void LoadWinMessage();
 

@@ -36,6 +36,8 @@ std::unique_ptr<Form2> ScreenFlow::makeChooser()
     connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
     connect(chooser.get(), &Form2::unloaded, this, &ScreenFlow::chooserUnloaded);
+    connect(chooser.get(), &Form2::returnToGameRequested, this,
+            &ScreenFlow::chooserReturnToGameRequested);
     return chooser;
 }
 
@@ -93,6 +95,14 @@ void ScreenFlow::chooserCloseRequested()
 void ScreenFlow::chooserUnloaded()
 {
     EndProgram();
+}
+
+// Only a board still in play is returned to: a won game's board stays disabled behind.
+void ScreenFlow::chooserReturnToGameRequested()
+{
+    Form3 *board = m_board.ifLoaded();
+    if (board && board->Enabled())
+        board->Show();
 }
 
 void ScreenFlow::boardChangePictureRequested()

@@ -27,6 +27,7 @@ void ImageControl::setPicture(const LoadedPicture &picture)
     m_picture = picture;
     if (!m_stretch && !m_picture.isNull())
         Move(Left(), Top(), m_picture.widthTwips(), m_picture.heightTwips());
+    updateFocusPolicy();
     update();
 }
 
@@ -34,6 +35,19 @@ void ImageControl::setStretch(bool stretch)
 {
     m_stretch = stretch;
     update();
+}
+
+void ImageControl::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+    updateFocusPolicy();
+}
+
+// An empty frame is not a place for the focus: nothing would show it there. A click leaves the
+// focus where it was, so a mouse player never sees the frame.
+void ImageControl::updateFocusPolicy()
+{
+    setFocusPolicy(m_takesFocus && !m_picture.isNull() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void ImageControl::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 // An image control: a picture shown at its natural size, or stretched over the control. One that a
-// screen lets take the focus shows a frame while it has it, and Enter or Space clicks it.
+// screen lets take the focus takes it while it shows a picture, shows a frame while it has it, and
+// is clicked by Enter or Space.
 #pragma once
 
 #include "toolkit/Control.h"
@@ -22,6 +23,7 @@ public:
     void setPicture(const LoadedPicture &picture);
     bool Stretch() const { return m_stretch; }
     void setStretch(bool stretch);
+    void setTakesFocus(bool takesFocus);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,9 +32,11 @@ protected:
 
 private:
     void drawFocusFrame(QPainter &painter) const;
+    void updateFocusPolicy();
 
     LoadedPicture m_picture;
     bool m_stretch = false;
+    bool m_takesFocus = false;
     bool m_spaceDown = false;
 };
 

@@ -7,11 +7,14 @@
 #include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -74,6 +77,17 @@ inline void ClickAt(const Form &form, int leftTwips, int topTwips)
     if (!target)
         target = form.client();
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.client(), point));
+}
+
+// A key as the window system delivers it to a screen, handled before this returns.
+inline void SendKey(QWidget &screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    using Queue = QWindowSystemInterface;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        Queue::handleKeyEvent<Queue::AsynchronousDelivery>(screen.windowHandle(), type, key,
+                                                           modifiers);
+    QAbstractEventDispatcher::instance()->wakeUp();
+    Queue::flushWindowSystemEvents();
 }
 
 // Sound cues that let a test look at a screen at the moment a cue is asked for.

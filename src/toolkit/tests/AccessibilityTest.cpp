@@ -131,8 +131,10 @@ private slots:
         auto *frame = new ImageControl(screen.client());
         frame->setStretch(true);
         frame->Move(150, 150, 900, 600);
+        frame->setTakesFocus(true);
+        QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
         frame->setPicture(LoadedPicture(Grey()));
-        frame->setFocusPolicy(Qt::StrongFocus);
+        QCOMPARE(frame->focusPolicy(), Qt::TabFocus);
         auto *other = new CommandButton(screen.client());
         QSignalSpy clicks(frame, &Control::Click);
         screen.Show();
