@@ -258,6 +258,7 @@ void Form3::BuildBoard()
     LayOutRowStrip(Command3, board.rightArrow);
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
+    NameControls();
     Refresh();
 }
 
@@ -348,6 +349,30 @@ void Form3::PlaceCornerButtons(const BoardLayout &board)
     Place(*Command9, board.changePicture);
     Place(*Command8, board.borders);
     Place(*Command6, board.shuffle);
+}
+
+// For a screen reader: lines are counted from 1, as a player counts them, and a tile is named by
+// its home place.
+void Form3::NameControls()
+{
+    for (int i = 0; i < BuiltColumns; ++i) {
+        Command1(i).setAccessibleName(QStringLiteral("Shift column %1 up").arg(i + 1));
+        Command4(i).setAccessibleName(QStringLiteral("Shift column %1 down").arg(i + 1));
+    }
+    for (int j = 0; j < BuiltRows; ++j) {
+        Command2(j).setAccessibleName(QStringLiteral("Shift row %1 left").arg(j + 1));
+        Command3(j).setAccessibleName(QStringLiteral("Shift row %1 right").arg(j + 1));
+    }
+    for (int k = 0; k < BuiltColumns * BuiltRows; ++k) {
+        Picture1(k).setAccessibleName(QStringLiteral("Tile %1").arg(k + 1));
+        Picture1(k).setAccessibleDescription(QStringLiteral("Shows the whole picture"));
+    }
+    Picture2->setAccessibleName(QStringLiteral("Whole picture"));
+    Picture2->setAccessibleDescription(QStringLiteral("Hides the whole picture"));
+    Command6->setAccessibleName(QStringLiteral("Shuffle"));
+    Command8->setAccessibleName(QStringLiteral("Show borders"));
+    Command9->setAccessibleName(QStringLiteral("Change picture"));
+    Command5->setAccessibleName(QStringLiteral("Exit"));
 }
 
 // Tile k copies its own square of the stretched picture, at device resolution.

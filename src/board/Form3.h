@@ -91,6 +91,7 @@ private:
     void LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
     void LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
     void PlaceCornerButtons(const BoardLayout &board);
+    void NameControls();
     void PaintTiles();
     void PlacePreview();
     void TearDownBoard();

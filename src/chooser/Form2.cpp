@@ -137,6 +137,7 @@ void Form2::Form_Load()
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
     LoadLanguage();
+    NameControls();
     setPanelFonts();
 }
 
@@ -315,6 +316,7 @@ void Form2::ShowThumbnailPage()
 void Form2::showPage(const QList<LoadedPicture> &page)
 {
     for (int s = 0; s < kPageSize; ++s) {
+        Image1(s).setAccessibleName(s < page.size() ? File1.List(m_pageOffset + s) : QString());
         if (s < page.size())
             showThumbnail(Image1(s), page.at(s));
         else
@@ -379,6 +381,26 @@ void Form2::LoadLanguage()
         Command3(k).setCaption(heldText);
     }
     m_textFiles.Close(fileNumber);
+}
+
+// For a screen reader; a level without a caption is named by its number.
+void Form2::NameControls()
+{
+    Command2(0).setAccessibleName(QStringLiteral("Columns: %1"));
+    Command2(0).setAccessibleDescription(QStringLiteral("Changes the number of columns"));
+    Command2(1).setAccessibleName(QStringLiteral("Rows: %1"));
+    Command2(1).setAccessibleDescription(QStringLiteral("Changes the number of rows"));
+    for (int k = 0; k < kLevelCount; ++k) {
+        CommandButton &level = Command3(k);
+        level.setAccessibleName(
+            level.Caption().isEmpty() ? QStringLiteral("Difficulty %1").arg(k + 1) : QString());
+        level.setAccessibleDescription(
+            QStringLiteral("Shuffles the board with %1 moves").arg(4 * (k + 1)));
+    }
+    Command1(kBack).setAccessibleName(QStringLiteral("Previous page"));
+    Command1(kForward).setAccessibleName(QStringLiteral("Next page"));
+    for (int s = 0; s < kPageSize; ++s)
+        Image1(s).setAccessibleDescription(QStringLiteral("Starts a game with this picture"));
 }
 
 void Form2::setPanelFonts()

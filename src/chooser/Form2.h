@@ -84,6 +84,7 @@ private:
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void LoadLanguage();
+    void NameControls();
     void setPanelFonts();
 
     GameSettings &m_settings;

@@ -7,6 +7,8 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
 
+#include <QKeyEvent>
+
 #include <cstdint>
 
 namespace quilterama {
@@ -79,6 +81,23 @@ void Form1::Form_Load()
     Label1->setFontSize(36);
     for (int i = 0; i <= 4; ++i)
         Label2(i).setFontSize(14);
+    NameControls();
+}
+
+void Form1::NameControls()
+{
+    Image1->setAccessibleName(QStringLiteral("Start"));
+    Image1->setAccessibleDescription(QStringLiteral("Opens the picture chooser"));
+}
+
+// The picture is the splash's one control, so Enter or Space leads into the game as its click does.
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        Image1_Click();
+    else
+        Form::keyPressEvent(event);
 }
 
 void Form1::Image1_Click()

@@ -24,9 +24,11 @@ signals:
 
 protected:
     void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void designCredits();
+    void NameControls();
     void Image1_Click();
 
     SoundCues &m_sounds;

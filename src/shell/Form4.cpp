@@ -67,6 +67,13 @@ void Form4::Form_Load()
     Label1->setFontSize(36);
     for (int i = 0; i <= 1; ++i)
         Command1(i).setFontSize(18);
+    NameControls();
+}
+
+void Form4::NameControls()
+{
+    Command1(0).setAccessibleName(QStringLiteral("New game"));
+    Command1(1).setAccessibleName(QStringLiteral("Exit"));
 }
 
 void Form4::Command1_Click(int Index)

@@ -36,6 +36,7 @@ private:
     void designKeys();
     void Command1_Click(int Index);
     void LoadWinMessage();
+    void NameControls();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;

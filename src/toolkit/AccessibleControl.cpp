@@ -4,6 +4,7 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
 
@@ -44,6 +45,15 @@ QAccessible::Role AccessibleControl::role() const
     if (qobject_cast<const CommandButton *>(object()) || takesClicks())
         return QAccessible::Button;
     return QAccessible::Graphic;
+}
+
+// An image control without a picture shows nothing, so there is nothing for a reader either.
+QAccessible::State AccessibleControl::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (const auto *image = qobject_cast<const ImageControl *>(object()))
+        state.invisible = state.invisible || image->Picture().isNull();
+    return state;
 }
 
 QString AccessibleControl::text(QAccessible::Text t) const

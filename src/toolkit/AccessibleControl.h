@@ -14,6 +14,7 @@ public:
     explicit AccessibleControl(Control *control);
 
     QAccessible::Role role() const override;
+    QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

@@ -123,6 +123,23 @@ private slots:
         QCOMPARE(leadsOn.count(), 1);
     }
 
+    void enterOrSpaceLeadsOnAsThePictureDoes()
+    {
+        ProbingSoundCues sounds;
+        Form1 splash(sounds);
+        splash.load();
+        splash.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
+        QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
+        for (const int key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_A, Qt::Key_Down})
+            SendKey(splash, key);
+        QCOMPARE(leadsOn.count(), 0);
+        SendKey(splash, Qt::Key_Return);
+        SendKey(splash, Qt::Key_Enter, Qt::KeypadModifier);
+        SendKey(splash, Qt::Key_Space);
+        QCOMPARE(leadsOn.count(), 3);
+    }
+
     void storedPicturesAndIconAreCompiledIn()
     {
         QCOMPARE(QImage(QStringLiteral(":/shell/splash.bmp")).size(), QSize(315, 320));

@@ -65,6 +65,7 @@ private slots:
         connect(button, &Control::Click, [] {});
         connect(clicked, &Control::Click, [] {});
         connect(tile, &Control::Click, [] {});
+        screen.Show();
 
         QCOMPARE(Accessible(&screen)->role(), QAccessible::Window);
         QCOMPARE(NameOf(&screen), QStringLiteral("Quilterama"));
@@ -75,6 +76,9 @@ private slots:
         QCOMPARE(Accessible(shown)->role(), QAccessible::Graphic);
         QCOMPARE(Accessible(clicked)->role(), QAccessible::Button);
         QCOMPARE(Accessible(tile)->role(), QAccessible::Button);
+        QVERIFY(Accessible(clicked)->state().invisible);
+        clicked->setPicture(LoadedPicture(Grey()));
+        QVERIFY(!Accessible(clicked)->state().invisible);
         // Only what its screen handles a click of can be pressed.
         QVERIFY(Presses(button) && Presses(clicked) && Presses(tile));
         QVERIFY(!Presses(idle) && !Presses(shown) && !Presses(label) && !Presses(shape));
