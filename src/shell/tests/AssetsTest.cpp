@@ -66,19 +66,19 @@ private slots:
 
     void thereAreTwoPagesOfPictures() { QVERIFY(filesIn(QStringLiteral("imagenes")).size() > 9); }
 
-    void languageFilesHaveEightLines_data()
+    void languageFilesHaveEveryLine_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("Spanish, the one the game reads") << QStringLiteral("idioma.txt");
         QTest::newRow("English, for players to copy over it")
             << QStringLiteral("idioma-english.txt");
     }
-    void languageFilesHaveEightLines()
+    void languageFilesHaveEveryLine()
     {
         QFETCH(QString, name);
         const QStringList lines
             = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), 49);
         for (const QString &line : lines)
             QVERIFY2(!line.trimmed().isEmpty() && line == line.trimmed(), qPrintable(line));
     }
