@@ -129,6 +129,35 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    void aFocusedButtonsFrameReadsOnItsFace_data()
+    {
+        QTest::addColumn<uint>("face");
+        QTest::addColumn<QColor>("frame");
+        QTest::newRow("light pink") << 0x00C0C0FFu << QColor(Qt::black);
+        QTest::newRow("white") << 0x00FFFFFFu << QColor(Qt::black);
+        QTest::newRow("pure blue") << 0x00FF0000u << QColor(Qt::white);
+        QTest::newRow("magenta arrow") << 0x00FF00FFu << QColor(Qt::black);
+    }
+
+    void aFocusedButtonsFrameReadsOnItsFace()
+    {
+        QFETCH(uint, face);
+        QFETCH(QColor, frame);
+        Form screen(Form::Frame::FixedSingle, 3000, 3000, 0x00FFFFFF);
+        auto *button = new CommandButton(screen.client());
+        button->Move(0, 0, 1500, 900);
+        button->setBackColor(face);
+        screen.Show();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        // The frame's dotted top edge, four pixels in from the face's edge.
+        const QImage shot = button->grab().toImage();
+        int dots = 0;
+        for (int x = 4; x < 40; ++x)
+            dots += shot.pixelColor(x, 4) == frame ? 1 : 0;
+        QVERIFY2(dots >= 10, qPrintable(QString::number(dots)));
+    }
+
     void aFocusedImageShowsAFrameAndTakesEnterAndSpace()
     {
         Form screen(Form::Frame::FixedSingle, 3000, 3000, 0x00FFFFFF);
