@@ -10,7 +10,6 @@
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/LoadedPicture.h"
-#include "toolkit/TextFile.h"
 
 #include <QList>
 
@@ -19,6 +18,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
 class SoundCues;
 
 class Form2 : public Form
@@ -84,13 +84,12 @@ private:
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void LoadLanguage();
-    void NameControls();
+    void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     std::int16_t m_pageOffset = 0;
     bool m_gameStarted = false;
 };

@@ -3,6 +3,7 @@
 
 #include "toolkit/Colours.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
@@ -37,9 +38,10 @@ constexpr CreditLine kCreditLines[] = {
 
 } // namespace
 
-Form1::Form1(SoundCues &sounds)
+Form1::Form1(SoundCues &sounds, const AssetPaths &assets)
     : Form(Frame::FixedSingle, 6525, 8910, colour::White)
     , m_sounds(sounds)
+    , m_assets(assets)
     , Image1(new ImageControl(client()))
     , Label1(new Label(client()))
     , Label2(new Label(client(), Qt::AlignHCenter))
@@ -47,7 +49,7 @@ Form1::Form1(SoundCues &sounds)
     , Shape1(new Shape(client(), Shape::Kind::Rectangle, 0x00C00000, 2))
 {
     Image1->Move(960, 1200, 4725, 4800);
-    Image1->setPicture(LoadedPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp"))));
+    Image1->setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp")));
     connect(Image1, &ImageControl::Click, this, &Form1::Image1_Click);
 
     Label1->Move(720, 360, 5415, 1095);
@@ -77,7 +79,7 @@ void Form1::designCredits()
 void Form1::Form_Load()
 {
     Centre();
-    m_sounds.play(QStringLiteral("\\sonidos\\inicio.wav"));
+    m_sounds.play(SoundCue::Start);
     Label1->setFontSize(36);
     for (int i = 0; i <= 4; ++i)
         Label2(i).setFontSize(14);
@@ -86,8 +88,9 @@ void Form1::Form_Load()
 
 void Form1::NameControls()
 {
-    Image1->setAccessibleName(QStringLiteral("Start"));
-    Image1->setAccessibleDescription(QStringLiteral("Opens the picture chooser"));
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Image1->setAccessibleName(texts[LanguageLine::SplashPicture]);
+    Image1->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
 }
 
 // The picture is the splash's one control, so Enter or Space leads into the game as its click does.

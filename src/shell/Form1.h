@@ -7,6 +7,7 @@
 
 namespace quilterama {
 
+class AssetPaths;
 class ImageControl;
 class Shape;
 class SoundCues;
@@ -16,7 +17,7 @@ class Form1 : public Form
     Q_OBJECT
 
 public:
-    explicit Form1(SoundCues &sounds);
+    Form1(SoundCues &sounds, const AssetPaths &assets);
 
 signals:
     // Image1 was clicked: the chooser shows.
@@ -32,6 +33,7 @@ private:
     void Image1_Click();
 
     SoundCues &m_sounds;
+    const AssetPaths &m_assets;
     ImageControl *Image1;
     Label *Label1;
     ControlArray<Label> Label2;

@@ -23,7 +23,7 @@ void ScreenFlow::start()
 
 std::unique_ptr<Form1> ScreenFlow::makeSplash()
 {
-    auto splash = std::make_unique<Form1>(*m_sounds);
+    auto splash = std::make_unique<Form1>(*m_sounds, m_assets);
     connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;

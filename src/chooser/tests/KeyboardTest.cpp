@@ -4,32 +4,18 @@
 
 #include "chooser/FocusNavigation.h"
 
-#include <QAbstractEventDispatcher>
 #include <QSignalSpy>
-#include <QWindow>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSelectorCue = u"\\sonidos\\3.wav"_s;
-const QString kLevelCue = u"\\sonidos\\2.wav"_s;
-const QString kPageCue = u"\\sonidos\\4.wav"_s;
-
-// A key as the window system delivers it, handled before this returns.
-void SendKey(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    using Queue = QWindowSystemInterface;
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window.windowHandle(), type, key,
-                                                           modifiers);
-    QAbstractEventDispatcher::instance()->wakeUp();
-    Queue::flushWindowSystemEvents();
-}
+constexpr SoundCue kSelectorCue = SoundCue::GridSizeChanged;
+constexpr SoundCue kLevelCue = SoundCue::LevelChosen;
+constexpr SoundCue kPageCue = SoundCue::PageTurned;
 
 void FillFolder(const ProgramFolder &folder, int count)
 {
@@ -158,7 +144,7 @@ private slots:
         QCOMPARE(Focused(chooser), &form.Command3(2));
         SendKey(form, Qt::Key_Space);
         QCOMPARE(chooser.settings.ShuffleMoves, 12);
-        QCOMPARE(chooser.sounds.played(), (QStringList{kSelectorCue, kSelectorCue, kLevelCue}));
+        QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kSelectorCue, kSelectorCue, kLevelCue}));
         QCOMPARE(chosen.count(), 0);
 
         SendKey(form, Qt::Key_Right);
@@ -208,7 +194,7 @@ private slots:
         SendKey(form, Qt::Key_PageUp);
         QCOMPARE(form.PageOffset(), 0);
         QVERIFY(!form.Command1(1).Enabled());
-        QCOMPARE(chooser.sounds.played(), (QStringList{kPageCue, kPageCue}));
+        QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kPageCue, kPageCue}));
     }
 
     void digitsTypeTheColumnCountWhereTheRowsStillFit()
@@ -221,12 +207,12 @@ private slots:
         SendKey(form, Qt::Key_6);
         QCOMPARE(chooser.settings.ColumnCount, 6);
         QCOMPARE(form.Command2(0).Caption(), u"6"_s);
-        QCOMPARE(chooser.sounds.played(), QStringList{kSelectorCue});
+        QCOMPARE(chooser.sounds.played(), QList<SoundCue>{kSelectorCue});
         SendKey(form, Qt::Key_2, Qt::KeypadModifier);
         QCOMPARE(chooser.settings.ColumnCount, 2);
         SendKey(form, Qt::Key_4);
         for (int i = 0; i < 2; ++i)
-            click(form.Command2(1));
+            ClickCentre(form.Command2(1));
         QCOMPARE(chooser.settings.RowCount, 4);
         chooser.sounds.clear();
 

@@ -1,10 +1,13 @@
 // What a screen reader finds on every screen of a game: the accessibility tree of each screen
 // walked from its window, with no control that takes a click or the focus left without a name.
-#include "ScreenTesting.h"
+#include "support/Clicks.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenPlaces.h"
+#include "support/ScriptedRandom.h"
+#include "support/SoundCueDoubles.h"
 
 #include "shell/ScreenFlow.h"
 #include "toolkit/Program.h"
-#include "toolkit/RecordingSoundCues.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -13,16 +16,6 @@ using namespace quilterama;
 using namespace quilterama::testing;
 
 namespace {
-
-constexpr QPoint kSplashPicture(3322, 3600);
-constexpr QPoint kFirstThumbnail(3030, 510);
-
-class NoMoveDraws : public RandomSource
-{
-public:
-    void reseedFromClock() override { }
-    float next() override { return 0.99f; }
-};
 
 bool IsInteractive(QAccessibleInterface *node)
 {
@@ -68,15 +61,19 @@ Walk WalkScreen(Form &screen)
 // A program at its start, over a folder with a few pictures.
 struct Program
 {
-    Program()
+    explicit Program(ProgramFolder::Content content = ProgramFolder::Content::Empty)
+        : folder(content)
     {
         for (const char *name : {"faro.bmp", "globos.bmp", "mosaico.bmp"}) {
             QImage picture(60, 40, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);
             folder.savePicture(QString::fromLatin1(name), picture);
         }
-        flow = std::make_unique<ScreenFlow>(folder.assets(), std::make_unique<RecordingSoundCues>(),
-                                            std::make_unique<NoMoveDraws>());
+        // Every turn of a shuffle makes no move, so a new board stays solved.
+        auto noMoves = std::make_unique<ScriptedRandom>();
+        noMoves->thenAlways(kNoMoveDraw);
+        flow = std::make_unique<ScreenFlow>(folder.assets(), std::make_unique<SilentSoundCues>(),
+                                            std::move(noMoves));
         flow->start();
     }
 
@@ -104,7 +101,7 @@ private slots:
         QCOMPARE(splash.nameless, QStringList());
         QVERIFY(splash.names.contains(QStringLiteral("Start")));
 
-        ClickAt(*program.flow->splash(), kSplashPicture.x(), kSplashPicture.y());
+        ClickAt(*program.flow->splash(), kSplashPicture);
         Form2 &chooser = *program.flow->chooser();
         Walk browser = WalkScreen(chooser);
         QCOMPARE(browser.nameless, QStringList());
@@ -120,7 +117,7 @@ private slots:
                 QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
             while (program.flow->settings().RowCount != rows)
                 QTest::mouseClick(&chooser.Command2(1), Qt::LeftButton);
-            ClickAt(chooser, kFirstThumbnail.x(), kFirstThumbnail.y());
+            ClickAt(chooser, kFirstThumbnail);
             Form3 &board = *program.flow->board();
             QTRY_VERIFY(!board.Timer1->Enabled());
             const Walk walk = WalkScreen(board);
@@ -139,7 +136,7 @@ private slots:
         QVERIFY(again.names.contains(QStringLiteral("Rows: 7")));
 
         // Two of the 7 x 7 board's columns shifted up twice each leave it solved.
-        ClickAt(chooser, kFirstThumbnail.x(), kFirstThumbnail.y());
+        ClickAt(chooser, kFirstThumbnail);
         Form3 &board = *program.flow->board();
         board.setSlideSpeed(8 * Form3::kPlayerSlideSpeed);
         QTRY_VERIFY(!board.Timer1->Enabled());
@@ -150,6 +147,51 @@ private slots:
         QCOMPARE(dialog.nameless, QStringList());
         QVERIFY(dialog.names.contains(QStringLiteral("New game")));
         QVERIFY(dialog.names.contains(QStringLiteral("Exit")));
+    }
+
+    void namesAreInTheLanguageOfTheFile_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::addColumn<QStringList>("splash");
+        QTest::addColumn<QStringList>("chooser");
+        QTest::addColumn<QStringList>("board");
+        QTest::newRow("the shipped Spanish file")
+            << true << QStringList{QStringLiteral("Empezar")}
+            << QStringList{QStringLiteral("Columnas: 3"), QStringLiteral("Muy fácil"),
+                           QStringLiteral("Página siguiente")}
+            << QStringList{QStringLiteral("Mover la columna 2 hacia arriba"),
+                           QStringLiteral("Mover la fila 1 a la derecha"),
+                           QStringLiteral("Mezclar"), QStringLiteral("Pieza 6")};
+        // Eight lines: the captions in Spanish, every other name in English.
+        QTest::newRow("an eight-line file")
+            << false << QStringList{QStringLiteral("Start")}
+            << QStringList{QStringLiteral("Columns: 3"), QStringLiteral("Muy fácil"),
+                           QStringLiteral("Next page")}
+            << QStringList{QStringLiteral("Shift column 2 up"), QStringLiteral("Shift row 1 right"),
+                           QStringLiteral("Shuffle"), QStringLiteral("Tile 6")};
+    }
+
+    void namesAreInTheLanguageOfTheFile()
+    {
+        QFETCH(bool, shipped);
+        QFETCH(QStringList, splash);
+        QFETCH(QStringList, chooser);
+        QFETCH(QStringList, board);
+        Program program(shipped ? ProgramFolder::Content::Shipped : ProgramFolder::Content::Empty);
+        if (!shipped)
+            program.folder.writeLanguageFile(SampleLanguageFile());
+        const auto has = [](const Walk &walk, const QStringList &names) {
+            for (const QString &name : names) {
+                if (!walk.names.contains(name))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(has(WalkScreen(*program.flow->splash()), splash));
+        ClickAt(*program.flow->splash(), kSplashPicture);
+        QVERIFY(has(WalkScreen(*program.flow->chooser()), chooser));
+        ClickAt(*program.flow->chooser(), kFirstThumbnail);
+        QVERIFY(has(WalkScreen(*program.flow->board()), board));
     }
 };
 
