@@ -49,7 +49,7 @@ void Form4::designButtons()
 }
 
 // Enter and Escape both mean a new game, whichever button has the focus, so that no stray key ends
-// the program; only Ctrl+Q does, as the end button.
+// the program; Ctrl+Q is the end button's key.
 void Form4::designKeys()
 {
     for (const QKeySequence &keys :
