@@ -120,6 +120,7 @@ void Form2::Form_Load()
     m_pageOffset = 0;
     m_gameStarted = false;
     Command3(0).setBackColor(kBlue);
+    MarkChosenLevel(0);
     Command2(0).setCaption(QStringLiteral("3"));
     Command2(1).setCaption(QStringLiteral("2"));
     m_settings.ColumnCount = 3;
@@ -192,6 +193,14 @@ void Form2::Command3_Click(int Index)
         Command3(k).setBackColor(kLightPink);
     m_sounds.play(SoundCue::LevelChosen);
     Command3(Index).setBackColor(kBlue);
+    MarkChosenLevel(Index);
+}
+
+// What the highlight shows, told to a screen reader too.
+void Form2::MarkChosenLevel(int Index)
+{
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setChosen(k == Index);
 }
 
 void Form2::Image1_Click(int Index)

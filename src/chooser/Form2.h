@@ -77,6 +77,7 @@ private:
     void TurnPageByKey(int Index);
     void TypeColumnCount(int columns);
     void ShowSizeCaptions();
+    void MarkChosenLevel(int Index);
 
     void ShowThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.

@@ -42,17 +42,24 @@ QAccessible::Role AccessibleControl::role() const
         return QAccessible::StaticText;
     if (qobject_cast<const Shape *>(object()))
         return QAccessible::Border;
-    if (qobject_cast<const CommandButton *>(object()) || takesClicks())
+    if (const auto *button = qobject_cast<const CommandButton *>(object()))
+        return button->IsOption() ? QAccessible::RadioButton : QAccessible::Button;
+    if (takesClicks())
         return QAccessible::Button;
     return QAccessible::Graphic;
 }
 
-// An image control without a picture shows nothing, so there is nothing for a reader either.
+// An image control without a picture shows nothing, so there is nothing for a reader either; an
+// option tells whether it is the chosen one.
 QAccessible::State AccessibleControl::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     if (const auto *image = qobject_cast<const ImageControl *>(object()))
         state.invisible = state.invisible || image->Picture().isNull();
+    if (const auto *button = qobject_cast<const CommandButton *>(object())) {
+        state.checkable = button->IsOption();
+        state.checked = button->Chosen();
+    }
     return state;
 }
 

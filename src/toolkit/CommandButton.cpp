@@ -3,6 +3,7 @@
 
 #include "toolkit/Colours.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -51,6 +52,20 @@ void CommandButton::setCaption(const QString &caption)
     m_caption = caption;
     update();
     announceNameChange();
+}
+
+void CommandButton::setChosen(bool chosen)
+{
+    m_isOption = true;
+    if (m_chosen == chosen)
+        return;
+    m_chosen = chosen;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CommandButton::mousePressEvent(QMouseEvent *event)

@@ -142,8 +142,11 @@ private slots:
         for (int i = 0; i < 3; ++i)
             SendKey(form, Qt::Key_Down);
         QCOMPARE(Focused(chooser), &form.Command3(2));
+        QVERIFY(form.Command3(0).Chosen());
         SendKey(form, Qt::Key_Space);
         QCOMPARE(chooser.settings.ShuffleMoves, 12);
+        // A screen reader learns of the highlight as the chosen option.
+        QVERIFY(form.Command3(2).Chosen() && !form.Command3(0).Chosen());
         QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kSelectorCue, kSelectorCue, kLevelCue}));
         QCOMPARE(chosen.count(), 0);
 

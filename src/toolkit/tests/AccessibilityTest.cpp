@@ -109,6 +109,18 @@ private slots:
         QCOMPARE(NameOf(selector), QStringLiteral("Columns: 4"));
     }
 
+    void anOptionTellsWhetherItIsTheChosenOne()
+    {
+        QWidget screen;
+        auto *level = new CommandButton(&screen);
+        QVERIFY(!Accessible(level)->state().checkable);
+        level->setChosen(false);
+        QCOMPARE(Accessible(level)->role(), QAccessible::RadioButton);
+        QVERIFY(Accessible(level)->state().checkable && !Accessible(level)->state().checked);
+        level->setChosen(true);
+        QVERIFY(Accessible(level)->state().checked);
+    }
+
     void pressIsAClickOnlyWhereAClickWouldBe()
     {
         Form screen(Form::Frame::FixedSingle, 3000, 3000, 0x00FFFFFF);
