@@ -18,6 +18,8 @@ QStringView SoundCueAsset(SoundCue cue)
         return u"\\sonidos\\6.wav";
     case SoundCue::Won:
         return u"\\sonidos\\7.wav";
+    case SoundCue::Hint:
+        return u"\\sonidos\\pista.wav";
     }
     return {};
 }

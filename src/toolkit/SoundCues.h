@@ -13,6 +13,7 @@ enum class SoundCue {
     PageTurned, // the chooser turns a page of thumbnails
     LineShifted, // a player's arrow click
     Won, // the win dialog loads
+    Hint, // the board shows the next move's arrow
 };
 
 // The asset name of a cue's WAV file, such as "\sonidos\6.wav": the one place they are written.

@@ -17,8 +17,9 @@ namespace {
 // The cue that plays FOLDER/sonidos/NAME.
 std::optional<SoundCue> CueOfFile(const QString &name)
 {
-    for (const SoundCue cue : {SoundCue::Start, SoundCue::LevelChosen, SoundCue::GridSizeChanged,
-                               SoundCue::PageTurned, SoundCue::LineShifted, SoundCue::Won}) {
+    for (const SoundCue cue :
+         {SoundCue::Start, SoundCue::LevelChosen, SoundCue::GridSizeChanged, SoundCue::PageTurned,
+          SoundCue::LineShifted, SoundCue::Won, SoundCue::Hint}) {
         if (quilterama::SoundCueAsset(cue) == QStringLiteral("\\sonidos\\") + name)
             return cue;
     }

@@ -1,4 +1,4 @@
-// The game's six sound cues, synthesised from tones and noise.
+// The game's sound cues, synthesised from tones and noise.
 #include "Sounds.h"
 
 #include "OutputTree.h"
@@ -139,6 +139,30 @@ Synth winFanfare()
     return synth;
 }
 
+// Three quick, soft bell notes rising over a breath of high noise: a hint pointing the way, unlike
+// any move or choice.
+Synth hintSparkle()
+{
+    Synth synth(0.42);
+    Rng rng(9);
+    const double notes[] = {1318.51, 1661.22, 1975.53};
+    for (int i = 0; i < 3; ++i) {
+        const double start = 0.07 * i;
+        synth.addTone({.start = start,
+                       .length = 0.42 - start,
+                       .frequency = notes[i],
+                       .gain = 0.7 + 0.15 * i,
+                       .attack = 0.004,
+                       .decay = 0.09,
+                       .release = 0.12,
+                       .partials = bellPartials});
+    }
+    synth.addNoise(
+        {.length = 0.3, .fromHz = 6000, .toHz = 9000, .gain = 0.12, .attack = 0.05, .release = 0.2},
+        rng);
+    return synth;
+}
+
 // Qt's sound effects stop their stream while the server still holds about the last 0.18 s, so
 // every cue ends in silence long enough for all of its sound to be heard.
 constexpr double trailingSilenceSeconds = 0.3;
@@ -162,4 +186,5 @@ void writeSounds(const OutputTree &out)
     writeCue(out, "4.wav", pageSwish());
     writeCue(out, "6.wav", lineSlide());
     writeCue(out, "7.wav", winFanfare());
+    writeCue(out, "pista.wav", hintSparkle());
 }

@@ -1,4 +1,4 @@
-// The game's six sound cues, synthesised from tones and noise.
+// The game's sound cues, synthesised from tones and noise.
 #pragma once
 
 class OutputTree;

@@ -102,7 +102,8 @@ private slots:
     void cuesAreSixteenBitPcm_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *cue : {"inicio.wav", "2.wav", "3.wav", "4.wav", "6.wav", "7.wav"})
+        for (const char *cue :
+             {"inicio.wav", "2.wav", "3.wav", "4.wav", "6.wav", "7.wav", "pista.wav"})
             QTest::newRow(cue) << QString::fromLatin1(cue);
     }
     void cuesAreSixteenBitPcm()
@@ -119,10 +120,11 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 34), quint16(16));
     }
 
-    void theSoundFolderHoldsOnlyTheSixCues()
+    void theSoundFolderHoldsOnlyTheCues()
     {
-        QCOMPARE(filesIn(QStringLiteral("sonidos")),
-                 (QStringList{"2.wav", "3.wav", "4.wav", "6.wav", "7.wav", "inicio.wav"}));
+        QCOMPARE(
+            filesIn(QStringLiteral("sonidos")),
+            (QStringList{"2.wav", "3.wav", "4.wav", "6.wav", "7.wav", "inicio.wav", "pista.wav"}));
     }
 };
 

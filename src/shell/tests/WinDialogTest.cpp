@@ -212,7 +212,7 @@ private slots:
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
         SilentSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, kScore);
         dialog.load();
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
