@@ -1,0 +1,50 @@
+// The score of the game on the board, timed by a clock handed in, with the clock paused while
+// the board is away: another screen in front of it, or its window minimised.
+#pragma once
+
+#include "core/GameScore.h"
+#include "core/Records.h"
+#include "core/Solver.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QWidget;
+
+namespace quilterama {
+
+class BoardScore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Follows the board window's activation and minimising from now on.
+    explicit BoardScore(QWidget &board);
+
+    // Tests hand in a clock that moves when they say.
+    void setClock(ElapsedTime clock);
+
+    // A new board: nothing counted yet.
+    void newGame();
+    void shuffled(int shuffleMoves) { m_score.countShuffle(shuffleMoves); }
+    void playerShifted() { m_score.countShift(m_clock()); }
+    void hintShown() { m_score.countHint(); }
+    void solved() { m_score.finish(m_clock()); }
+
+    const GameScore &score() const { return m_score; }
+    // The moves, the time played so far to the millisecond, and the hints.
+    GameResult result() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followBoard();
+
+    QWidget &m_board;
+    ElapsedTime m_clock;
+    GameScore m_score;
+};
+
+} // namespace quilterama
