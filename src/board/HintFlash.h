@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QRect>
-
 #include <QWidget>
+
 #include <cstdint>
 
 namespace quilterama {
