@@ -1,6 +1,7 @@
 // Times the board screen: a build from a large JPEG against a plain full-size decode and stretch
 // (time and peak memory, each case in a process of its own), and the time per shift.
 #include "board/BoardLayout.h"
+#include "board/BoardPicture.h"
 #include "board/Form3.h"
 #include "core/ClockSeededRandom.h"
 #include "toolkit/AssetPaths.h"
@@ -94,7 +95,11 @@ struct Board
 {
     explicit Board(const QString &picture, int columns, int rows)
         : assets(QStringLiteral("/nonexistent"))
-        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, random); })
+        , slot([this] {
+            auto board = std::make_unique<Form3>(settings, sounds, assets, random);
+            board->setChosenPicture(chosenPicture());
+            return board;
+        })
     {
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
@@ -103,14 +108,19 @@ struct Board
         slot.get().Timer1->setEnabled(false);
     }
 
-    // Tears the board down and builds it again from the picture, as a new chosen picture does.
+    // Decodes the picture, tears the board down and builds it again, as a new chosen picture does.
     void rebuild(const QString &picture)
     {
         settings.PicturePath = picture.toStdString();
-        settings.RebuildRequested = true;
-        other.Show();
-        slot.get().Show();
+        slot.get().setChosenPicture(chosenPicture());
+        slot.get().RebuildBoard();
         slot.get().Timer1->setEnabled(false);
+    }
+
+    LoadedPicture chosenPicture() const
+    {
+        return LoadBoardPicture(QString::fromStdString(settings.PicturePath), settings.ColumnCount,
+                                settings.RowCount);
     }
 
     GameSettings settings;
@@ -118,7 +128,6 @@ struct Board
     AssetPaths assets;
     ClockSeededRandom random;
     FormSlot<Form3> slot;
-    Form other{Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF};
 };
 
 constexpr int kBuildRuns = 10;

@@ -27,10 +27,6 @@ QImage LoadPictureScaled(const QString &path, QSize target);
 // but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);
 
-// Whether the whole picture decodes, a cut-off JPEG being no picture; it takes as long as
-// LoadPictureScaled at an eighth of the natural size, but little memory whatever the size.
-bool PictureDecodes(const QString &path);
-
 // A picture stored with the program in a format that Qt reads itself (png, bmp), named by its
 // suffix. Unlike the loaders above it never asks the picture plugins: finding a format by asking
 // them loads every one of them, which would be most of the splash screen's start-up time.

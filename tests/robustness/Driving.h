@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QtTest>
 
+#include <chrono>
+
 namespace quilterama::robustness {
 
 // Places on the screens, in twips of their client areas.
@@ -19,7 +21,7 @@ inline constexpr QPoint kWinMessage(3967, 1027);
 inline constexpr QPoint kNewGame(3967, 3787);
 
 // Slides a player could not follow, so a test spends its time on what the game does.
-inline constexpr int kFastSlide = 1'000'000'000;
+inline constexpr std::chrono::nanoseconds kFastSlide{0};
 
 // Every turn of a shuffle draws the kind that makes no move, so a new board stays solved.
 class NoMoveDraws : public RandomSource

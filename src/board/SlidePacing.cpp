@@ -1,0 +1,56 @@
+// The pacing of a slide.
+#include "board/SlidePacing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quilterama {
+
+using std::chrono::nanoseconds;
+
+SlidePace PaceSlide(nanoseconds duration, double refreshRate, int tileSize, int step)
+{
+    // Slower than 20 or faster than 1000 frames a second is no display's refresh.
+    const double rate
+        = refreshRate >= 20 && refreshRate <= 1000 ? refreshRate : kFallbackRefreshRate;
+    const double seconds = std::chrono::duration<double>(duration).count();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * rate)));
+    return {duration, frames, tileSize, step};
+}
+
+nanoseconds FrameTime(const SlidePace &pace, int frame)
+{
+    return nanoseconds(pace.duration.count() * frame / pace.frames);
+}
+
+int FrameDueAt(const SlidePace &pace, nanoseconds elapsed)
+{
+    if (elapsed >= pace.duration)
+        return pace.frames;
+    if (elapsed.count() <= 0)
+        return 0;
+    // The largest k with FrameTime(k) <= elapsed.
+    int frame = static_cast<int>(elapsed.count() * pace.frames / pace.duration.count());
+    while (frame < pace.frames && FrameTime(pace, frame + 1) <= elapsed)
+        ++frame;
+    return frame;
+}
+
+int TravelAtFrame(const SlidePace &pace, int frame)
+{
+    const long long share = static_cast<long long>(pace.tileSize) * frame / pace.frames;
+    return static_cast<int>(share / pace.step * pace.step);
+}
+
+void RunSlideFrames(const SlidePace &pace, SlideClock &clock,
+                    const std::function<void(int travel)> &show)
+{
+    int frame = 0;
+    while (frame < pace.frames) {
+        clock.waitUntil(FrameTime(pace, frame + 1));
+        frame = std::max(frame + 1, FrameDueAt(pace, clock.elapsed()));
+        show(TravelAtFrame(pace, frame));
+    }
+}
+
+} // namespace quilterama
