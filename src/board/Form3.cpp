@@ -377,10 +377,15 @@ void Form3::SlideLine(const Shift &shift)
     const SlidePace pace
         = PaceSlide(m_slideDuration, display ? display->refreshRate() : 0, line.tileSize());
     LongHandlerClock clock(slide);
-    RunSlideFrames(pace, clock, [&line, sign](int travel) { line.showTravel(sign * travel); });
-    line.land(sign);
+    // The last frame is the landing itself, so its time is the end of the slide. What the tiles
+    // uncover is repainted by the event loop, which the next slide of a shuffle runs as well.
+    RunSlideFrames(pace, clock, [&line, sign, &pace](int travel) {
+        if (travel == pace.tileSize)
+            line.land(sign);
+        else
+            line.showTravel(sign * travel);
+    });
     ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
-    Refresh();
 }
 
 std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)

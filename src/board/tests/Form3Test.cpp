@@ -284,6 +284,8 @@ private slots:
             int tile;
             int top;
             double seconds;
+            // What the tile shows, in the client's pixels.
+            QRect shown;
         };
         QList<Paint> paints;
         QElapsedTimer clock;
@@ -299,8 +301,15 @@ private slots:
         } recorder;
         recorder.seen = [&](QObject *watched) {
             for (int k : {0, 3}) {
-                if (watched == &board.Picture1(k))
-                    paints.append({k, board.Picture1(k).Top(), clock.nsecsElapsed() / 1e9});
+                if (watched == &board.Picture1(k)) {
+                    const PictureBox &box = board.Picture1(k);
+                    const QRegion mask = box.mask();
+                    const QRect shown = (mask.isEmpty() ? QRegion(box.rect()) : mask)
+                                            .intersected(box.rect())
+                                            .boundingRect()
+                                            .translated(box.pos());
+                    paints.append({k, box.Top(), clock.nsecsElapsed() / 1e9, shown});
+                }
             }
         };
         board.Picture1(0).installEventFilter(&recorder);
@@ -319,8 +328,12 @@ private slots:
         QVERIFY2(took >= duration - 0.002, qPrintable(QString::number(took)));
         QVERIFY2(ticks >= 3, "the event loop stood still during the slide");
         QVERIFY(!paints.isEmpty());
+        const QRect boardPixels
+            = PixelRect(layout.left, layout.top, layout.boardWidth(), layout.boardHeight());
         int previousTravel = 0;
         for (const Paint &paint : paints) {
+            // The wrapping tile never shows over the up arrows.
+            QVERIFY(paint.shown.isEmpty() || boardPixels.contains(paint.shown));
             const int home = paint.tile == 0 ? layout.slotTop(0) : layout.slotTop(1);
             const int travel = home - paint.top;
             if (paint.tile == 0 && paint.top == layout.slotTop(1))
