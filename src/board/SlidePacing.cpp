@@ -45,11 +45,17 @@ int TravelAtFrame(const SlidePace &pace, int frame)
 void RunSlideFrames(const SlidePace &pace, SlideClock &clock,
                     const std::function<void(int travel)> &show)
 {
+    // How long the latest frame took to draw: the next one starts that much before its time, so
+    // that it is on the screen when it is due. One frame's time at the most, so that a slow first
+    // frame never lets the next run ahead of the pace by more.
+    nanoseconds drawing{0};
     int frame = 0;
     while (frame < pace.frames) {
-        clock.waitUntil(FrameTime(pace, frame + 1));
-        frame = std::max(frame + 1, FrameDueAt(pace, clock.elapsed()));
+        clock.waitUntil(FrameTime(pace, frame + 1) - drawing);
+        const nanoseconds start = clock.elapsed();
+        frame = std::max(frame + 1, FrameDueAt(pace, start + drawing));
         show(TravelAtFrame(pace, frame));
+        drawing = std::min(clock.elapsed() - start, FrameTime(pace, 1));
     }
 }
 

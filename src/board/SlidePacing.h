@@ -52,8 +52,9 @@ public:
     virtual void waitUntil(std::chrono::nanoseconds sinceStart) = 0;
 };
 
-// Shows the frames of one slide, each at its time. A machine that is behind skips the frames
-// whose time has passed and shows the latest due one; the last frame is always shown.
+// Shows the frames of one slide, each drawn so that it is on the screen at its time, as far as
+// the time the previous frame took to draw tells. A machine that is behind skips the frames whose
+// time will have passed once drawn and shows the latest due one; the last frame is always shown.
 void RunSlideFrames(const SlidePace &pace, SlideClock &clock,
                     const std::function<void(int travel)> &show);
 

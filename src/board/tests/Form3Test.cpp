@@ -340,8 +340,10 @@ private slots:
                 continue; // the tile pushed over the edge, at the far end
             QVERIFY2(travel % kAnimationStep == 0 && travel >= 0 && travel <= tile,
                      qPrintable(QString::number(travel)));
-            // Never ahead of the pace: each frame waits for its time from the slide's start.
-            QVERIFY2(travel <= tile * (paint.seconds + 0.001) / duration + kAnimationStep,
+            // Never ahead of the pace by more than the frame being drawn: each frame waits for its
+            // time from the slide's start, less what the previous one took to draw.
+            const double frame = duration / PaceSlide(kSlideDuration, 0, tile).frames;
+            QVERIFY2(travel <= tile * (paint.seconds + frame + 0.001) / duration + kAnimationStep,
                      qPrintable(QString::number(travel)));
             if (paint.tile == 3) {
                 QVERIFY(travel >= previousTravel);

@@ -68,8 +68,10 @@ TEST(SlidePacing, FramesShownKeepUpOrSkipAndEndOnTheWholeTile)
         int tile;
         nanoseconds costPerFrame;
         std::vector<int> travels;
-        nanoseconds lastShownAt;
+        // When the last frame is drawn, its cost included.
+        nanoseconds lastDrawnAt;
     } cases[] = {
+        // Each frame after the first starts a millisecond early and is drawn at its time.
         {"on time", 150ms, 900, 1ms, {100, 200, 300, 400, 500, 600, 700, 800, 900}, 150ms},
         {"on time, travel down onto the step",
          150ms,
@@ -77,25 +79,23 @@ TEST(SlidePacing, FramesShownKeepUpOrSkipAndEndOnTheWholeTile)
          0ms,
          {100, 200, 325, 425, 550, 650, 775, 875, 1000},
          150ms},
-        // 40 ms a frame: frames 2, 4, 6 and 7 have passed by the time the machine gets to them.
-        {"behind", 150ms, 900, 40ms, {100, 300, 500, 800, 900}, 176'666'666ns},
-        {"far behind", 150ms, 900, 200ms, {100, 900}, 216'666'666ns},
-        {"no time", 0ms, 900, 1ms, {900}, 0ms},
+        // 40 ms a frame: frames that will have passed once drawn are skipped.
+        {"behind", 150ms, 900, 40ms, {100, 400, 600, 900}, 176'666'666ns},
+        {"far behind", 150ms, 900, 200ms, {100, 900}, 416'666'666ns},
+        {"no time", 0ms, 900, 1ms, {900}, 1ms},
     };
-    for (const auto &[name, duration, tile, costPerFrame, travels, lastShownAt] : cases) {
+    for (const auto &[name, duration, tile, costPerFrame, travels, lastDrawnAt] : cases) {
         const SlidePace pace = PaceSlide(duration, 60, tile);
         SteppedClock clock(costPerFrame);
         std::vector<int> shown;
-        nanoseconds lastAt{};
         RunSlideFrames(pace, clock, [&](int travel) {
             shown.push_back(travel);
-            lastAt = clock.elapsed();
             clock.show();
         });
         EXPECT_EQ(shown, travels) << name;
         // Never before its time: the slide lasts the duration at the least.
-        EXPECT_GE(lastAt, duration) << name;
-        EXPECT_EQ(lastAt, lastShownAt) << name;
+        EXPECT_GE(clock.elapsed(), duration) << name;
+        EXPECT_EQ(clock.elapsed(), lastDrawnAt) << name;
     }
 }
 
