@@ -30,6 +30,9 @@ constexpr bool TravelsBackward(const Shift &shift)
         || shift.direction == Shift::Direction::RowLeft;
 }
 
+// The shift that undoes the given one: the same line in the opposite direction.
+Shift Inverse(const Shift &shift);
+
 // Runs the rotation that matches the shift's direction on the columns x rows active area.
 void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows);
 
