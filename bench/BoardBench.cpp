@@ -126,10 +126,12 @@ struct Board
         slot.get().Timer1->setEnabled(false);
     }
 
-    // Decodes the picture, tears the board down and builds it again, as a new chosen picture does.
+    // Decodes the picture, tears the board down and builds it again, as the flow does for a new
+    // chosen picture.
     void rebuild(const QString &picture)
     {
         settings.PicturePath = picture.toStdString();
+        slot.get().setChosenPicture({});
         slot.get().setChosenPicture(chosenPicture());
         slot.get().RebuildBoard();
         slot.get().Timer1->setEnabled(false);

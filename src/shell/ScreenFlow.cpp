@@ -87,6 +87,10 @@ void ScreenFlow::chooserSplashUnloadDue()
 // comes to the front.
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
+    // A loaded board reads its held picture only while it builds: it lets go of it first, so
+    // that the previous picture and the new one are not both held while the new one decodes.
+    if (Form3 *board = m_board.ifLoaded())
+        board->setChosenPicture({});
     m_chosenPicture = LoadBoardPicture(path, m_settings.ColumnCount, m_settings.RowCount);
     if (m_chosenPicture.isNull())
         return;
