@@ -7,10 +7,10 @@
 #include "board/Form3.h"
 #include "core/ClockSeededRandom.h"
 #include "shell/ScreenFlow.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/Picture.h"
-#include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -33,14 +33,9 @@
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::SilentSoundCues;
 
 namespace {
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // The peak resident memory of this process so far, in KiB.
 long PeakKib()
@@ -144,7 +139,7 @@ struct Board
     }
 
     GameSettings settings;
-    SilentCues sounds;
+    SilentSoundCues sounds;
     AssetPaths assets;
     ClockSeededRandom random;
     // What the board draws from; the shuffle benchmark swaps it.
@@ -276,7 +271,7 @@ void RunChosenPicture(const QString &jpeg)
     for (const char *folder : {"imagenes", "sonidos", "configuracion"})
         QDir(program.path()).mkdir(QString::fromLatin1(folder));
     QFile::copy(jpeg, program.filePath(QStringLiteral("imagenes/photo.jpg")));
-    ScreenFlow flow(AssetPaths(program.path()), std::make_unique<SilentCues>(),
+    ScreenFlow flow(AssetPaths(program.path()), std::make_unique<SilentSoundCues>(),
                     std::make_unique<ClockSeededRandom>());
     flow.start();
     emit flow.splash()->pictureClicked();

@@ -95,7 +95,7 @@ void ScreenFlow::chooserPictureChosen(const QString &path)
     if (m_chosenPicture.isNull())
         return;
     m_settings.PicturePath = path.toStdString();
-    const bool RebuildRequested = m_board.isLoaded();
+    const bool RebuildRequested = m_board.ifLoaded() != nullptr;
     Form3 &board = m_board.get();
     if (RebuildRequested) {
         board.setChosenPicture(std::exchange(m_chosenPicture, {}));

@@ -127,11 +127,11 @@ bool IsPictureFile(const QString &path)
     return source.isOpen() && source.isPicture();
 }
 
-QImage LoadBuiltInPicture(const QString &resource)
+LoadedPicture LoadBuiltInPicture(const QString &resource)
 {
     QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return LoadedPicture(reader.read());
 }
 
 } // namespace quilterama
