@@ -325,7 +325,10 @@ private slots:
         alive.stop();
 
         const double duration = std::chrono::duration<double>(kSlideDuration).count();
-        QVERIFY2(took >= duration - 0.002, qPrintable(QString::number(took)));
+        // The last frame starts early by at most one frame's time, what the one before took to
+        // draw.
+        const double frame = duration / PaceSlide(kSlideDuration, 0, tile).frames;
+        QVERIFY2(took >= duration - frame - 0.002, qPrintable(QString::number(took)));
         QVERIFY2(ticks >= 3, "the event loop stood still during the slide");
         QVERIFY(!paints.isEmpty());
         const QRect boardPixels
@@ -342,7 +345,6 @@ private slots:
                      qPrintable(QString::number(travel)));
             // Never ahead of the pace by more than the frame being drawn: each frame waits for its
             // time from the slide's start, less what the previous one took to draw.
-            const double frame = duration / PaceSlide(kSlideDuration, 0, tile).frames;
             QVERIFY2(travel <= tile * (paint.seconds + frame + 0.001) / duration + kAnimationStep,
                      qPrintable(QString::number(travel)));
             if (paint.tile == 3) {
