@@ -25,6 +25,14 @@ void GameSettings::nextRowCount()
         ++RowCount;
 }
 
+bool GameSettings::typeColumnCount(int columns)
+{
+    if (columns < RowCount || columns < 2 || columns > 7)
+        return false;
+    ColumnCount = static_cast<std::uint8_t>(columns);
+    return true;
+}
+
 void GameSettings::chooseLevel(int level)
 {
     ShuffleMoves = static_cast<std::uint8_t>(level * 4 + 4);

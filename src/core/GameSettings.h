@@ -25,6 +25,10 @@ struct GameSettings
     // Level 0 (easiest) to 4 shuffles 4, 8, 12, 16 or 20 turns.
     void chooseLevel(int level);
 
+    // A column count typed by the player: taken when it is 2 to 7 and holds the rows, so that
+    // the invariant stays; says whether it was taken.
+    bool typeColumnCount(int columns);
+
     bool holdsInvariant() const
     {
         const bool sizeOk = 2 <= RowCount && RowCount <= ColumnCount && ColumnCount <= 7;

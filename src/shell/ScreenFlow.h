@@ -52,6 +52,7 @@ private:
     void chooserPictureChosen(const QString &path);
     void chooserCloseRequested();
     void chooserUnloaded();
+    void chooserReturnToGameRequested();
 
     void boardChangePictureRequested();
     void boardExitRequested();
