@@ -20,12 +20,14 @@ BoardScore::BoardScore(QWidget &board)
 void BoardScore::setClock(ElapsedTime clock)
 {
     m_clock = std::move(clock);
-    newGame();
+    newGame(m_columns, m_rows);
 }
 
-void BoardScore::newGame()
+void BoardScore::newGame(int columns, int rows)
 {
     m_score = GameScore();
+    m_columns = columns;
+    m_rows = rows;
     followBoard();
 }
 
@@ -33,6 +35,13 @@ GameResult BoardScore::result() const
 {
     const auto played = std::chrono::floor<std::chrono::milliseconds>(m_score.played(m_clock()));
     return {m_score.moves(), played, m_score.hints()};
+}
+
+std::optional<RecordBoard> BoardScore::recordBoard() const
+{
+    if (!m_score.shuffleMoves())
+        return std::nullopt;
+    return RecordBoard{m_columns, m_rows, *m_score.shuffleMoves()};
 }
 
 bool BoardScore::eventFilter(QObject *watched, QEvent *event)

@@ -25,8 +25,8 @@ public:
     // Tests hand in a clock that moves when they say.
     void setClock(ElapsedTime clock);
 
-    // A new board: nothing counted yet.
-    void newGame();
+    // A new board of that size: nothing counted yet.
+    void newGame(int columns, int rows);
     void shuffled(int shuffleMoves) { m_score.countShuffle(shuffleMoves); }
     void playerShifted() { m_score.countShift(m_clock()); }
     void hintShown() { m_score.countHint(); }
@@ -35,6 +35,9 @@ public:
     const GameScore &score() const { return m_score; }
     // The moves, the time played so far to the millisecond, and the hints.
     GameResult result() const;
+    // The grid size and level the game counts for; none before its first shuffle, when it is no
+    // game to keep a record of.
+    std::optional<RecordBoard> recordBoard() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +48,8 @@ private:
     QWidget &m_board;
     ElapsedTime m_clock;
     GameScore m_score;
+    int m_columns = 0;
+    int m_rows = 0;
 };
 
 } // namespace quilterama

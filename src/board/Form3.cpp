@@ -2,6 +2,7 @@
 // shifts, the shuffle and the end of a game.
 #include "board/Form3.h"
 
+#include "board/BoardScore.h"
 #include "board/CornerSymbols.h"
 #include "board/LineSlide.h"
 #include "board/TileShadow.h"
@@ -15,7 +16,9 @@
 #include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <utility>
@@ -124,6 +127,8 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , m_sounds(sounds)
     , m_assets(assets)
     , m_random(random)
+    , m_score(new BoardScore(*this))
+    , m_hint(client())
 {
     Picture2->setAutoSize(true);
     Picture3->setAutoSize(true);
@@ -170,6 +175,9 @@ void Form3::BuildBoard()
 {
     BuiltColumns = m_settings.ColumnCount;
     BuiltRows = static_cast<std::uint8_t>(m_settings.RowCount);
+    m_score->newGame(BuiltColumns, BuiltRows);
+    m_hint.solved();
+    m_hint.stopFlash();
     // A win dialog still due from the previous board would cover this new, unsolved one.
     Timer2->setEnabled(false);
     m_work = Work::Idle;
@@ -373,6 +381,8 @@ void Form3::playerShift(const Shift &shift)
 {
     SelectedLine = static_cast<std::int16_t>(shift.line);
     Picture2->setVisible(false);
+    m_hint.stopFlash();
+    m_score->playerShifted();
     m_sounds.play(SoundCue::LineShifted);
     SlideLine(shift);
     CheckSolved();
@@ -400,6 +410,7 @@ void Form3::SlideLine(const Shift &shift)
             line.showTravel(sign * travel);
     });
     ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
+    m_hint.shifted(shift);
 }
 
 std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
@@ -413,15 +424,24 @@ std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
     return tiles;
 }
 
+// A shuffle never leaves the picture whole: one that did shuffles again, its turns shown as
+// usual. Only a random source that never draws a move runs out of tries.
 void Form3::Shuffle()
 {
+    constexpr int kTries = 100;
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);
-    quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
-                        [this](const Shift &shift) {
-                            SelectedLine = static_cast<std::int16_t>(shift.line);
-                            SlideLine(shift);
-                        });
+    m_hint.stopFlash();
+    m_score->shuffled(m_settings.ShuffleMoves);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
+                            [this](const Shift &shift) {
+                                SelectedLine = static_cast<std::int16_t>(shift.line);
+                                SlideLine(shift);
+                            });
+        if (!IsSolved(m_slotGrid, BuiltColumns, BuiltRows))
+            return;
+    }
 }
 
 void Form3::Command6_Click()
@@ -449,6 +469,52 @@ void Form3::CheckSolved()
     }
     Timer2->setEnabled(true);
     m_work = Work::SolvedWaiting;
+    m_score->solved();
+    m_hint.solved();
+    emit gameSolved();
+}
+
+// Nothing to show on a solved board, or while a move is under way.
+void Form3::ShowHint()
+{
+    if (m_work != Work::Idle)
+        return;
+    const std::optional<Shift> shift = m_hint.next(m_slotGrid, BuiltColumns, BuiltRows);
+    if (!shift)
+        return;
+    m_score->hintShown();
+    m_sounds.play(SoundCue::Hint);
+    m_hint.flash(ArrowOf(*shift).geometry());
+}
+
+CommandButton &Form3::ArrowOf(const Shift &shift)
+{
+    switch (shift.direction) {
+    case Shift::Direction::ColumnUp:
+        return Command1(shift.line);
+    case Shift::Direction::ColumnDown:
+        return Command4(shift.line);
+    case Shift::Direction::RowLeft:
+        return Command2(shift.line);
+    case Shift::Direction::RowRight:
+        break;
+    }
+    return Command3(shift.line);
+}
+
+void Form3::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_H && !event->isAutoRepeat()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        ShowHint();
+    else
+        Form::keyPressEvent(event);
+}
+
+void Form3::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    ShowHint();
 }
 
 void Form3::Command8_Click()

@@ -2,6 +2,7 @@
 // the corner commands, and the timers that shuffle a new board and announce a solved one.
 #pragma once
 
+#include "board/BoardHint.h"
 #include "board/BoardLayout.h"
 #include "board/SlidePacing.h"
 #include "core/GameSettings.h"
@@ -22,6 +23,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class BoardScore;
 class LanguageTexts;
 class SoundCues;
 class TileShadow;
@@ -52,6 +54,11 @@ public:
     // line slides and the solved test follows.
     void playerShift(const Shift &shift);
 
+    // The moves, time and hints of the game on the board.
+    const BoardScore &score() const { return *m_score; }
+    BoardScore &score() { return *m_score; }
+    const BoardHint &hint() const { return m_hint; }
+
     // The designed controls, in tab order.
     ControlArray<CommandButton> Command1; // up arrows, one above each column
     ControlArray<CommandButton> Command2; // left arrows, one beside each row
@@ -74,9 +81,14 @@ signals:
     void exitRequested();
     // Timer2 ticked: the win dialog shows, before the timer is disabled.
     void winDialogDue();
+    // A player's shift solved the board; its score is final.
+    void gameSolved();
 
 protected:
     void Form_Load() override;
+    // H, and a right-click anywhere on the board, show the next move.
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void Command1_Click(int Index);
@@ -109,6 +121,8 @@ private:
     std::vector<PictureBox *> TilesOfLine(const Shift &shift);
     void Shuffle();
     void CheckSolved();
+    void ShowHint();
+    CommandButton &ArrowOf(const Shift &shift);
 
     // The entering part of a tile that wraps during a slide.
     TileShadow *const m_shadow;
@@ -127,6 +141,8 @@ private:
 
     Work m_work = Work::Idle;
     std::chrono::nanoseconds m_slideDuration = kSlideDuration;
+    BoardScore *const m_score;
+    BoardHint m_hint;
 };
 
 } // namespace quilterama

@@ -89,6 +89,22 @@ QString LanguageTexts::withNumber(LanguageLine line, int number) const
     return text.contains(placeholder) ? text.arg(number) : text;
 }
 
+QString LanguageTexts::withValues(LanguageLine line, std::initializer_list<QString> values) const
+{
+    const QString &text = (*this)[line];
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == u'%' && n >= 1 && n <= int(values.size())) {
+            filled += values.begin()[n - 1];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
 LanguageTexts ReadLanguageFile(const AssetPaths &assets)
 {
     // Every step runs whatever failed before it; a read that finds no line keeps the held text.

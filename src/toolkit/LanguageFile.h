@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 namespace quilterama {
 
@@ -74,6 +75,9 @@ public:
     const QString &operator[](LanguageLine line) const { return m_texts[std::size_t(line)]; }
     // The line with its placeholder filled in; a line the file gives without one stays as it is.
     QString withNumber(LanguageLine line, int number) const;
+    // The line with %1, %2, ... filled in from the values wherever the language puts them, in
+    // one pass, so a value is never searched for placeholders; one without a value stays.
+    QString withValues(LanguageLine line, std::initializer_list<QString> values) const;
 
 private:
     friend LanguageTexts ReadLanguageFile(const AssetPaths &assets);

@@ -166,6 +166,30 @@ private slots:
         QCOMPARE(texts.withNumber(LanguageLine::ShiftRowRight, 3), u"Fila"_s);
     }
 
+    // Wherever the language puts them, quietly, and a value is never read for placeholders.
+    void valuesFillThePlaceholdersTheLineHas()
+    {
+        const struct
+        {
+            QString line;
+            QString filled;
+        } cases[] = {
+            {u"%1 movimientos en %2"_s, u"12 movimientos en 1:%2"_s},
+            {u"En %2: %1"_s, u"En 1:%2: 12"_s},
+            {u"%1 y %1, %3 %"_s, u"12 y 12, %3 %"_s},
+            {u"sin marcas"_s, u"sin marcas"_s},
+            {u"100%"_s, u"100%"_s},
+        };
+        for (const auto &c : cases) {
+            ProgramFolder folder;
+            QStringList lines(kLanguageLineCount, u"x"_s);
+            lines[int(LanguageLine::MovesAndTime)] = c.line;
+            folder.writeLanguageFile(Lines(lines));
+            const LanguageTexts texts = ReadLanguageFile(folder.assets());
+            QCOMPARE(texts.withValues(LanguageLine::MovesAndTime, {u"12"_s, u"1:%2"_s}), c.filled);
+        }
+    }
+
     void eachReadStartsAfresh()
     {
         ProgramFolder folder;
