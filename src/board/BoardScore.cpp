@@ -20,7 +20,6 @@ BoardScore::BoardScore(QWidget &board)
 void BoardScore::setClock(ElapsedTime clock)
 {
     m_clock = std::move(clock);
-    newGame(m_columns, m_rows);
 }
 
 void BoardScore::newGame(int columns, int rows)

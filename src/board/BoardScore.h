@@ -22,7 +22,7 @@ public:
     // Follows the board window's activation and minimising from now on.
     explicit BoardScore(QWidget &board);
 
-    // Tests hand in a clock that moves when they say.
+    // Tests hand in a clock that moves when they say, before the game's first shift.
     void setClock(ElapsedTime clock);
 
     // A new board of that size: nothing counted yet.

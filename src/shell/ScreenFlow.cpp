@@ -2,6 +2,7 @@
 #include "shell/ScreenFlow.h"
 
 #include "board/BoardPicture.h"
+#include "board/BoardScore.h"
 #include "toolkit/Program.h"
 
 #include <utility>
@@ -22,6 +23,11 @@ ScreenFlow::ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
 void ScreenFlow::start()
 {
     m_splash.get().Show();
+}
+
+void ScreenFlow::keepRecordsIn(const QString &settingsFile)
+{
+    m_records = RecordsFile(settingsFile);
 }
 
 std::unique_ptr<Form1> ScreenFlow::makeSplash()
@@ -51,6 +57,7 @@ std::unique_ptr<Form3> ScreenFlow::makeBoard()
     connect(board.get(), &Form3::changePictureRequested, this,
             &ScreenFlow::boardChangePictureRequested);
     connect(board.get(), &Form3::exitRequested, this, &ScreenFlow::boardExitRequested);
+    connect(board.get(), &Form3::gameSolved, this, &ScreenFlow::boardGameSolved);
     connect(board.get(), &Form3::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
     return board;
@@ -133,6 +140,17 @@ void ScreenFlow::boardChangePictureRequested()
 void ScreenFlow::boardExitRequested()
 {
     EndProgram();
+}
+
+// The record is kept at the solving shift, so a program ended before the win dialog shows keeps
+// it too. A game won before its board was ever shuffled is no game to keep a record of.
+void ScreenFlow::boardGameSolved()
+{
+    const BoardScore &score = m_board.get().score();
+    const GameResult result = score.result();
+    const std::optional<RecordBoard> board = score.recordBoard();
+    const bool newRecord = board && m_records.enter(*board, result).newRecord();
+    m_winScore = {result.moves, result.time, result.hints, newRecord};
 }
 
 void ScreenFlow::boardWinDialogDue()

@@ -8,6 +8,7 @@
 #include "core/RandomSource.h"
 #include "shell/Form1.h"
 #include "shell/Form4.h"
+#include "shell/RecordsFile.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/LoadedPicture.h"
@@ -31,6 +32,9 @@ public:
     void start();
 
     const GameSettings &settings() const { return m_settings; }
+    // The file the records are kept in across runs; until it is given, only this run's games
+    // are records.
+    void keepRecordsIn(const QString &settingsFile);
     // The screens loaded now, or null.
     Form1 *splash() const { return m_splash.ifLoaded(); }
     Form2 *chooser() const { return m_chooser.ifLoaded(); }
@@ -56,6 +60,7 @@ private:
 
     void boardChangePictureRequested();
     void boardExitRequested();
+    void boardGameSolved();
     void boardWinDialogDue();
     void boardCloseRequested();
 
@@ -74,6 +79,7 @@ private:
     FormSlot<Form4> m_winDialog;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
+    RecordsFile m_records{QString()};
     // The score of the last game won, for its win dialog.
     WinScore m_winScore;
 };

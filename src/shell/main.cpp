@@ -3,6 +3,7 @@
 #include "shell/ScreenFlow.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/QtSoundCues.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     const AssetPaths assets = AssetPaths::forThisProgram();
     ScreenFlow flow(assets, std::make_unique<QtSoundCues>(assets),
                     std::make_unique<ClockSeededRandom>());
+    flow.keepRecordsIn(PlayerFiles::forThisPlayer().settingsFile());
     flow.start();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <tuple>
 
 using namespace e2e;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -184,6 +186,7 @@ private:
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
 
+    QTemporaryDir m_playerHome;
     QProcess m_program;
     ScreenRecord m_record;
     QElapsedTimer m_sinceChoice;
@@ -204,6 +207,10 @@ void PlayerRunTest::initTestCase()
     // As a player starts it: the program alone, with what the desktop session provides.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // A player of their own, whose settings and records start empty and stay in the run.
+    QVERIFY(m_playerHome.isValid());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_playerHome.filePath(u"config"_s));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_playerHome.filePath(u"data"_s));
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});

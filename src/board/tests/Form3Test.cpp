@@ -451,16 +451,31 @@ private slots:
         QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
     }
 
-    void shuffleThatLeavesTheBoardSolvedDoesNotWin()
+    // A game never starts with the picture whole: the first shuffle here makes no move, so the
+    // board shuffles again, reseeded, and only that second shuffle's move stands.
+    void shuffleThatLeavesTheBoardSolvedShufflesAgain()
     {
         Board fixture(3, 2);
+        fixture.random.script({kNoMoveDraw, kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
+        fixture.random.script({KindDraw(3), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
         Form3 &board = fixture.show(m_gradient);
-        fixture.random.script({KindDraw(1), LineDraw(1, 3), KindDraw(2), LineDraw(1, 3)});
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
-        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!board.Timer1->Enabled(), 3000);
+        QCOMPARE(fixture.random.log(), std::string("SnnnnSnnnnn"));
+        SlotGrid expected = Solved(3, 2);
+        ApplyShift(expected, {Direction::RowLeft, 1}, 3, 2);
+        QCOMPARE(board.slotGrid(), expected);
         QVERIFY(!board.Timer2->Enabled());
         QVERIFY(board.Command1(0).Enabled());
         QCOMPARE(board.work(), Form3::Work::Idle);
+
+        // The shuffle button too: one that brings every tile home is shuffled over.
+        fixture.random.script({KindDraw(4), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
+        fixture.random.script({KindDraw(2), LineDraw(2, 3), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
+        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QVERIFY(fixture.random.exhausted());
+        expected = Solved(3, 2);
+        ApplyShift(expected, {Direction::ColumnDown, 2}, 3, 2);
+        QCOMPARE(board.slotGrid(), expected);
     }
 
     // A chosen picture gives a board that shuffles after a second, can be solved with the

@@ -1,0 +1,288 @@
+// The score of a game through the screens: its moves and time on the win dialog with the time
+// away from the board left out, the hints, and the records in a settings file that is missing,
+// broken, in a folder that cannot be written, or shared by two programs.
+#include "support/Clicks.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenPlaces.h"
+#include "support/ScriptedRandom.h"
+#include "support/SoundCueDoubles.h"
+
+#include "board/BoardHint.h"
+#include "board/BoardScore.h"
+#include "board/HintFlash.h"
+#include "shell/ScreenFlow.h"
+#include "toolkit/Label.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The middle of the win dialog's score line.
+constexpr QPoint kScoreLine(3967, 1400);
+
+// One program over a folder of its own: each game's shuffle shifts the first column up once, so
+// that the column's down arrow solves it.
+struct Program
+{
+    explicit Program(const QString &settingsFile = QString())
+    {
+        folder.writeLanguageFile(SampleLanguageFile());
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        folder.savePicture(QStringLiteral("colcha.bmp"), picture);
+        auto recording = std::make_unique<RecordingSoundCues>();
+        cues = recording.get();
+        auto script = std::make_unique<ScriptedRandom>();
+        random = script.get();
+        random->thenAlways(kNoMoveDraw);
+        flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
+                                            std::move(script));
+        if (!settingsFile.isNull())
+            flow->keepRecordsIn(settingsFile);
+        flow->start();
+        ClickAt(*flow->splash(), kSplashPicture);
+    }
+
+    // A new board from the chooser, shuffled, on the clock handed in.
+    Form3 &newBoard()
+    {
+        random->script({KindDraw(1), LineDraw(0, 3)});
+        ClickAt(*flow->chooser(), kFirstThumbnail);
+        Form3 &board = *flow->board();
+        board.setSlideDuration({});
+        // The shuffle's second and the win dialog's two are not what this test is about.
+        board.Timer1->setInterval(0);
+        board.Timer2->setInterval(0);
+        board.score().setClock([this] { return now; });
+        if (!QTest::qWaitFor([&] { return !board.Timer1->Enabled(); }))
+            qFatal("the new board was not shuffled");
+        return board;
+    }
+
+    // The win dialog's score line after the game's last shift.
+    QString scoreLine()
+    {
+        if (!QTest::qWaitFor([&] { return flow->winDialog() != nullptr; }))
+            qFatal("no win dialog came up");
+        return ControlAt<Label>(*flow->winDialog(), kScoreLine)->Caption();
+    }
+
+    void toChooserForANewGame() { ClickAt(*flow->winDialog(), kNewGame); }
+
+    // Solves a fresh board in one, three or five shifts: a row shifted and shifted back first.
+    QString winIn(int moves)
+    {
+        Form3 &board = newBoard();
+        for (int detour = 1; detour < moves; detour += 2) {
+            QTest::mouseClick(&board.Command2(0), Qt::LeftButton);
+            QTest::mouseClick(&board.Command3(0), Qt::LeftButton);
+        }
+        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        const QString line = scoreLine();
+        toChooserForANewGame();
+        return line;
+    }
+
+    ProgramFolder folder;
+    RecordingSoundCues *cues = nullptr;
+    ScriptedRandom *random = nullptr;
+    std::unique_ptr<ScreenFlow> flow;
+    std::chrono::nanoseconds now{0};
+};
+
+// While it lives, files are opened as a player's account opens them, even when the test runs as
+// root, which opens every file whatever its permissions.
+class OpeningAsPlayer
+{
+public:
+    OpeningAsPlayer()
+        : m_asRoot(geteuid() == 0)
+    {
+        if (m_asRoot)
+            setfsuid(65534);
+    }
+    ~OpeningAsPlayer()
+    {
+        if (m_asRoot)
+            setfsuid(0);
+    }
+    OpeningAsPlayer(const OpeningAsPlayer &) = delete;
+    OpeningAsPlayer &operator=(const OpeningAsPlayer &) = delete;
+
+private:
+    bool m_asRoot;
+};
+
+} // namespace
+
+class ScoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_config.emplace();
+        QVERIFY(chmod(QFile::encodeName(m_config->path()).constData(), 0711) == 0);
+        m_file = m_config->filePath(QStringLiteral("quilterama/quilterama.conf"));
+    }
+
+    // The shuffle counts none; the chooser over the board and a minimised window stop the clock.
+    void movesAndTimeFromTheFirstShiftWithoutTheTimeAway()
+    {
+        Program program;
+        Form3 &board = program.newBoard();
+        program.now = 10s;
+        QTest::mouseClick(&board.Command2(0), Qt::LeftButton);
+        program.now = 15s;
+        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTRY_VERIFY(!board.isActiveWindow());
+        program.now = 115s;
+        board.activateWindow();
+        QTRY_COMPARE(Form::activeScreen(), &board);
+        program.now = 118s;
+        QTest::mouseClick(&board.Command3(0), Qt::LeftButton);
+        board.showMinimized();
+        program.now = 500s;
+        board.Show();
+        QTRY_VERIFY(board.isActiveWindow());
+        program.now = 502s;
+        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        program.now = 600s; // the two seconds before the dialog are no play
+        QCOMPARE(program.scoreLine(), u"3 moves in 0:10 — New record!"_s);
+    }
+
+    // H and a right-click show the next move's arrow with the hint's cue; following them solves
+    // the board, and a game won with hints says so and sets no record.
+    void hintsLeadHomeAndSetNoRecord()
+    {
+        Program program(m_file);
+        QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
+        const QByteArray kept = ReadAll(m_file);
+
+        Form3 &board = program.newBoard();
+        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        program.cues->clear();
+        bool byKey = true;
+        for (int hint = 0; hint < 5 && board.work() == Form3::Work::Idle; ++hint, byKey = !byKey) {
+            if (byKey) {
+                SendKey(board, Qt::Key_H);
+            } else {
+                QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                             board.Picture1(0).mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(&board.Picture1(0), &rightClick);
+            }
+            QVERIFY(board.hint().frame().flashing());
+            QCOMPARE(program.cues->played().last(), SoundCue::Hint);
+            QTest::mouseClick(ArrowUnder(board, board.hint().frame().geometry()), Qt::LeftButton);
+            QVERIFY(!board.hint().frame().flashing());
+        }
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QCOMPARE(program.scoreLine(), u"3 moves in 0:00 with 2 hints"_s);
+        QCOMPARE(ReadAll(m_file), kept);
+    }
+
+    void noHintOnASolvedBoard()
+    {
+        Program program;
+        Form3 &board = program.newBoard();
+        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        program.cues->clear();
+        SendKey(board, Qt::Key_H);
+        QVERIFY(!board.hint().frame().flashing());
+        QVERIFY(!program.cues->played().contains(SoundCue::Hint));
+        QCOMPARE(program.scoreLine(), u"1 moves in 0:00 — New record!"_s);
+    }
+
+    void aMissingFileGetsTheFirstRecordAndKeepsIt()
+    {
+        {
+            Program program(m_file);
+            QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
+            QCOMPARE(program.winIn(5), u"5 moves in 0:00"_s);
+        }
+        Program nextRun(m_file);
+        QCOMPARE(nextRun.winIn(3), u"3 moves in 0:00"_s);
+        QCOMPARE(nextRun.winIn(1), u"1 moves in 0:00 — New record!"_s);
+    }
+
+    void aBrokenFileIsNoRecordsAndIsRewritten()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+        WriteAll(m_file,
+                 QByteArray("[record-3x2-4]\ncheck=7\nmilliseconds=-1\nmoves=\xff\x01", 39));
+        Program program(m_file);
+        QCOMPARE(program.winIn(5), u"5 moves in 0:00 — New record!"_s);
+        QCOMPARE(Program(m_file).winIn(5), u"5 moves in 0:00"_s);
+    }
+
+    // Nothing can be kept: the games are still told their records against this run's.
+    void aFolderThatCannotBeWrittenLosesNoGame()
+    {
+        const QString folder = QFileInfo(m_file).path();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        const OpeningAsPlayer player;
+        Program program(m_file);
+        QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
+        QCOMPARE(program.winIn(3), u"3 moves in 0:00"_s);
+        QCOMPARE(program.winIn(1), u"1 moves in 0:00 — New record!"_s);
+        QVERIFY(!QFile::exists(m_file));
+    }
+
+    // Each program sees the records the other has kept since its last game.
+    void twoProgramsShareTheRecords()
+    {
+        Program first(m_file);
+        Program second(m_file);
+        QCOMPARE(first.winIn(5), u"5 moves in 0:00 — New record!"_s);
+        QCOMPARE(second.winIn(5), u"5 moves in 0:00"_s);
+        QCOMPARE(second.winIn(1), u"1 moves in 0:00 — New record!"_s);
+        QCOMPARE(first.winIn(3), u"3 moves in 0:00"_s);
+    }
+
+private:
+    static QByteArray ReadAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteAll(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // The arrow button that the hint's frame stands over.
+    static CommandButton *ArrowUnder(Form3 &board, const QRect &frame)
+    {
+        for (ControlArray<CommandButton> *strip :
+             {&board.Command1, &board.Command2, &board.Command3, &board.Command4}) {
+            for (int i = 0; i < strip->count(); ++i) {
+                if ((*strip)(i).geometry() == frame)
+                    return &(*strip)(i);
+            }
+        }
+        qFatal("the hint's frame stands over no arrow");
+    }
+
+    std::optional<QTemporaryDir> m_config;
+    QString m_file;
+};
+
+QTEST_MAIN(ScoreTest)
+#include "ScoreTest.moc"
