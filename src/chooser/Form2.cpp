@@ -1,14 +1,23 @@
 // The chooser screen.
 #include "chooser/Form2.h"
 
+#include "chooser/LanguageChoice.h"
+#include "chooser/PictureImport.h"
+#include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "chooser/ThumbnailLoading.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -34,6 +43,27 @@ const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
 const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
 const QString kPageCue = QStringLiteral("\\sonidos\\4.wav");
 
+// The texts of language lines 12 and 13 when the file has no such line.
+const QString kEmptyBrowserDefault = QStringLiteral("No pictures. Put your pictures in %1");
+const QString kRefusedDefault = QStringLiteral("Not a picture: %1");
+// Replaced as it stands: a player's line may hold any other % sign, or none.
+const QString kPlaceholder = QStringLiteral("%1");
+// A refusal names this many files at most.
+constexpr int kRefusedNamesShown = 3;
+
+// The local files and folders among what is being dragged.
+QStringList droppedPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (data) {
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
+}
+
 LoadedPicture designPicture(const QString &resource)
 {
     return LoadedPicture(QImage(resource));
@@ -50,20 +80,27 @@ T &loadDesigned(ControlArray<T> &array, int index)
 
 } // namespace
 
-Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets)
+Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+             const PlayerFiles &player)
     : Form(Frame::FixedSingle, 10245, 7695, kPaleYellow)
     , Label1(new Label(client()))
     , Command2(new CommandButton(client()), [this](int index) { Command2_Click(index); })
     , Command3(new CommandButton(client()), [this](int index) { Command3_Click(index); })
     , Image1(new ImageControl(client()), [this](int index) { Image1_Click(index); })
     , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
+    , Label2(new Label(client(), Qt::AlignHCenter))
+    , Label3(new Label(client()))
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
 {
     designSettingsPanel();
     designBrowser();
+    designMessages();
     orderTabs();
+    // Files dragged from a file manager may land anywhere on the screen.
+    setAcceptDrops(true);
 }
 
 void Form2::designSettingsPanel()
@@ -102,6 +139,18 @@ void Form2::designBrowser()
     File1.setFilter(IsPictureFile);
 }
 
+// Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
+// refusal in the strip above them.
+void Form2::designMessages()
+{
+    Label2->Move(2880, 2760, 7215, 1200);
+    Label2->setForeColor(kDarkBlue);
+    Label2->setVisible(false);
+    Label3->Move(2880, 30, 7215, 330);
+    Label3->setForeColor(kDarkBlue);
+    Label3->setVisible(false);
+}
+
 void Form2::orderTabs()
 {
     // Elements loaded after their array's element 0 would otherwise come last.
@@ -119,21 +168,34 @@ void Form2::orderTabs()
 void Form2::Form_Load()
 {
     Centre();
-    File1.setPath(m_assets.path(u"\\imagenes\\"));
+    bindFileList();
     ShowThumbnailPage();
     m_settings.RebuildRequested = false;
     m_pageOffset = 0;
     m_gameStarted = false;
-    Command3(0).setBackColor(kBlue);
-    Command2(0).setCaption(QStringLiteral("3"));
-    Command2(1).setCaption(QStringLiteral("2"));
-    m_settings.ColumnCount = 3;
-    m_settings.RowCount = 2;
-    m_settings.ShuffleMoves = 4;
+    restoreSettings();
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
     LoadLanguage();
+    showEmptyBrowserLine();
     setPanelFonts();
+}
+
+void Form2::bindFileList()
+{
+    File1.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
+}
+
+// The settings the player chose last, with the captions and the highlighted level to match.
+void Form2::restoreSettings()
+{
+    const GameSettings remembered = RememberedSettings(m_player);
+    Command3(remembered.ShuffleMoves / 4 - 1).setBackColor(kBlue);
+    Command2(0).setCaption(QString::number(remembered.ColumnCount));
+    Command2(1).setCaption(QString::number(remembered.RowCount));
+    m_settings.ColumnCount = remembered.ColumnCount;
+    m_settings.RowCount = remembered.RowCount;
+    m_settings.ShuffleMoves = remembered.ShuffleMoves;
 }
 
 void Form2::Form_Unload()
@@ -180,6 +242,7 @@ void Form2::Command2_Click(int Index)
     } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
         ++m_settings.RowCount;
     }
+    RememberSettings(m_settings, m_player);
     m_sounds.play(kSelectorCue);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
@@ -188,6 +251,7 @@ void Form2::Command2_Click(int Index)
 void Form2::Command3_Click(int Index)
 {
     m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
+    RememberSettings(m_settings, m_player);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
     m_sounds.play(kLevelCue);
@@ -201,11 +265,72 @@ void Form2::Image1_Click(int Index)
     const QString path = File1.FilePath(m_pageOffset + Index);
     if (path.isEmpty() || !PictureDecodes(path))
         return;
+    choosePicture(path);
+}
+
+void Form2::choosePicture(const QString &path)
+{
     m_settings.PicturePath = path.toStdString();
     if (m_gameStarted)
         m_settings.RebuildRequested = true;
     m_gameStarted = true;
     emit pictureChosen();
+}
+
+bool Form2::OpenPicture(const QString &path)
+{
+    if (!QFileInfo(path).isFile() || !PictureDecodes(path)) {
+        showRefused({QFileInfo(path).fileName()});
+        return false;
+    }
+    Label3->setVisible(false);
+    choosePicture(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void Form2::DropPictures(const QStringList &paths)
+{
+    const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
+    for (const QString &failed : import.failed)
+        qWarning("quilterama: could not copy %s into %s", qPrintable(failed),
+                 qPrintable(m_player.picturesFolder()));
+    showRefused(import.refused);
+    if (import.arrived.isEmpty())
+        return;
+    bindFileList();
+    int first = 0;
+    while (first < File1.ListCount() && File1.FilePath(first) != import.arrived.first())
+        ++first;
+    if (first == File1.ListCount())
+        return;
+    m_pageOffset = static_cast<std::int16_t>(first - first % kPageSize);
+    ShowThumbnailPage();
+    Command1(kBack).setEnabled(m_pageOffset > 0);
+    Command1(kForward).setEnabled(true);
+    showEmptyBrowserLine();
+}
+
+void Form2::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form2::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// Copied whatever the file manager proposes: the player's files stay where they were.
+void Form2::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    DropPictures(paths);
 }
 
 void Form2::ShowThumbnailPage()
@@ -259,11 +384,33 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
     frame.setVisible(true);
 }
 
+void Form2::showEmptyBrowserLine()
+{
+    Label2->setCaption(
+        QString(m_emptyBrowserText)
+            .replace(kPlaceholder, QDir::toNativeSeparators(m_player.picturesFolder())));
+    Label2->setVisible(File1.ListCount() == 0);
+}
+
+void Form2::showRefused(const QStringList &names)
+{
+    if (names.isEmpty()) {
+        Label3->setVisible(false);
+        return;
+    }
+    QStringList shown = names.mid(0, kRefusedNamesShown);
+    if (names.size() > kRefusedNamesShown)
+        shown.append(QStringLiteral("…"));
+    Label3->setCaption(
+        QString(m_refusedText).replace(kPlaceholder, shown.join(QStringLiteral(", "))));
+    Label3->setVisible(true);
+}
+
 void Form2::LoadLanguage()
 {
     // Every step runs whatever failed before it; a read that finds no line keeps the held text.
     const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
+    const QString path = ChosenLanguageFile(m_assets, m_player);
     m_textFiles.OpenForInput(path, fileNumber);
     QString heldText;
     const auto readLine = [&] {
@@ -279,6 +426,14 @@ void Form2::LoadLanguage()
         readLine();
         Command3(k).setCaption(heldText);
     }
+    // Lines after the designed eight have texts of their own when the file lacks them.
+    const auto lineOr = [&](const QString &fallback) {
+        return m_textFiles.LineInput(fileNumber).value_or(fallback);
+    };
+    for (int line = 9; line <= 11; ++line)
+        lineOr(QString()); // the win dialog's
+    m_emptyBrowserText = lineOr(kEmptyBrowserDefault);
+    m_refusedText = lineOr(kRefusedDefault);
     m_textFiles.Close(fileNumber);
 }
 
@@ -290,6 +445,8 @@ void Form2::setPanelFonts()
         Command3(k).setFontSize(14);
     for (int i = 0; i < kSelectorCount; ++i)
         Command2(i).setFontSize(24);
+    Label2->setFontSize(12);
+    Label3->setFontSize(9);
 }
 
 } // namespace quilterama

@@ -1,6 +1,7 @@
 // The win dialog.
 #include "shell/Form4.h"
 
+#include "chooser/LanguageChoice.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
@@ -9,10 +10,11 @@
 
 namespace quilterama {
 
-Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
+Form4::Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player)
     : Form(Frame::FixedSingle, 9180, 6465, colour::White)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
     , Label1(new Label(client(), Qt::AlignHCenter))
     , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
     , Shape2(new Shape(client(), Shape::Kind::RoundedRectangle, 0x000000C0, 3))
@@ -68,7 +70,7 @@ void Form4::LoadWinMessage()
 {
     QString heldText;
     const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
+    const QString path = ChosenLanguageFile(m_assets, m_player);
     m_textFiles.OpenForInput(path, fileNumber);
     if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
         heldText = *line;

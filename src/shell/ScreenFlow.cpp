@@ -5,9 +5,10 @@
 
 namespace quilterama {
 
-ScreenFlow::ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                        std::unique_ptr<RandomSource> random)
     : m_assets(std::move(assets))
+    , m_player(std::move(player))
     , m_sounds(std::move(sounds))
     , m_random(std::move(random))
     , m_splash([this] { return makeSplash(); })
@@ -21,6 +22,13 @@ void ScreenFlow::start()
     m_splash.get().Show();
 }
 
+void ScreenFlow::startOnPicture(const QString &path)
+{
+    Form2 &chooser = m_chooser.get();
+    if (!chooser.OpenPicture(path))
+        chooser.Show();
+}
+
 std::unique_ptr<Form1> ScreenFlow::makeSplash()
 {
     auto splash = std::make_unique<Form1>(*m_sounds);
@@ -31,7 +39,7 @@ std::unique_ptr<Form1> ScreenFlow::makeSplash()
 
 std::unique_ptr<Form2> ScreenFlow::makeChooser()
 {
-    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets);
+    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets, m_player);
     connect(chooser.get(), &Form2::splashUnloadDue, this, &ScreenFlow::chooserSplashUnloadDue);
     connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
@@ -52,7 +60,7 @@ std::unique_ptr<Form3> ScreenFlow::makeBoard()
 
 std::unique_ptr<Form4> ScreenFlow::makeWinDialog()
 {
-    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets);
+    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets, m_player);
     connect(winDialog.get(), &Form4::boardDisableDue, this, &ScreenFlow::winDialogBoardDisableDue);
     connect(winDialog.get(), &Form4::newGameRequested, this,
             &ScreenFlow::winDialogNewGameRequested);

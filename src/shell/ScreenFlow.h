@@ -10,6 +10,7 @@
 #include "shell/Form4.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
 #include <QObject>
@@ -23,11 +24,15 @@ class ScreenFlow : public QObject
     Q_OBJECT
 
 public:
-    ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+    ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                std::unique_ptr<RandomSource> random);
 
     // Program start: there is no start procedure beyond the splash screen.
     void start();
+    // Program start on a picture named from outside: no splash, and the chooser loads without
+    // showing so that the game starts with the remembered settings; a path that is no picture
+    // shows the chooser instead, saying so.
+    void startOnPicture(const QString &path);
 
     const GameSettings &settings() const { return m_settings; }
     // The screens loaded now, or null.
@@ -64,6 +69,7 @@ private:
 
     GameSettings m_settings;
     AssetPaths m_assets;
+    PlayerFiles m_player;
     std::unique_ptr<SoundCues> m_sounds;
     std::unique_ptr<RandomSource> m_random;
     FormSlot<Form1> m_splash;

@@ -254,7 +254,7 @@ class Session
 public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
-        , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()),
+        , m_flow(folder.assets(), folder.player(), std::make_unique<QtSoundCues>(folder.assets()),
                  std::make_unique<NoMoveDraws>())
     { }
 

@@ -117,7 +117,7 @@ class RandomPlayer
 public:
     RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
         : m_random(random)
-        , m_flow(folder.assets(), std::make_unique<SilentCues>(),
+        , m_flow(folder.assets(), folder.player(), std::make_unique<SilentCues>(),
                  std::make_unique<SeededDraws>(random()))
     {
         m_flow.start();

@@ -4,6 +4,7 @@
 #include "chooser/Form2.h"
 #include "core/GameSettings.h"
 #include "toolkit/AssetPaths.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/RecordingSoundCues.h"
 
 #include <QDir>
@@ -29,6 +30,12 @@ public:
     }
 
     QString path() const { return m_root.path(); }
+    // The player's own folders, below this one and not made until the game makes them.
+    PlayerFiles player() const
+    {
+        return PlayerFiles(m_root.filePath(QStringLiteral("player/config")),
+                           m_root.filePath(QStringLiteral("player/imagenes")));
+    }
     QString picturesFolder() const { return m_root.filePath(QStringLiteral("imagenes")); }
     QString picture(const QString &name) const { return picturesFolder() + u'/' + name; }
 
@@ -78,12 +85,13 @@ public:
     explicit Chooser(const ProgramFolder &folder,
                      const std::function<void(Chooser &)> &beforeLoad = {})
         : assets(folder.path())
+        , player(folder.player())
     {
         settings.ColumnCount = 7;
         settings.RowCount = 6;
         settings.ShuffleMoves = 20;
         settings.RebuildRequested = true;
-        form = std::make_unique<Form2>(settings, sounds, assets);
+        form = std::make_unique<Form2>(settings, sounds, assets, player);
         if (beforeLoad)
             beforeLoad(*this);
         form->load();
@@ -93,6 +101,7 @@ public:
     GameSettings settings;
     WatchedCues sounds;
     AssetPaths assets;
+    PlayerFiles player;
     std::unique_ptr<Form2> form;
 };
 

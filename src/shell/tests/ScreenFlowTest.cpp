@@ -47,7 +47,7 @@ struct Program
         folder.savePicture(QStringLiteral("colcha.bmp"), picture);
         auto recording = std::make_unique<RecordingSoundCues>();
         cues = recording.get();
-        flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
+        flow = std::make_unique<ScreenFlow>(folder.assets(), folder.player(), std::move(recording),
                                             std::make_unique<NoMoveDraws>());
     }
 

@@ -4,6 +4,7 @@
 
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Form.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
@@ -28,6 +29,12 @@ public:
     }
 
     AssetPaths assets() const { return AssetPaths(m_dir.path()); }
+    // The player's own folders, below this one and not made until the game makes them.
+    PlayerFiles player() const
+    {
+        return PlayerFiles(m_dir.filePath(QStringLiteral("player/config")),
+                           m_dir.filePath(QStringLiteral("player/imagenes")));
+    }
 
     void savePicture(const QString &name, const QImage &picture) const
     {

@@ -38,8 +38,9 @@ private slots:
         ProgramFolder folder;
         folder.writeLanguageFile(LanguageFile());
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         ProbingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         QStringList steps;
         connect(&dialog, &Form4::boardDisableDue, [&] {
             steps << QStringLiteral("disable the board");
@@ -64,8 +65,9 @@ private slots:
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         ProbingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         dialog.Show();
         QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
@@ -111,12 +113,13 @@ private slots:
         if (fileExists)
             folder.writeLanguageFile(content);
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         ProbingSoundCues sounds;
         QStringList played;
         sounds.onPlay = [&](const QString &name) {
             played << name;
         };
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
         // The steps after the read run whatever it gave.
@@ -127,8 +130,9 @@ private slots:
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         ProbingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         dialog.Show();
         QSignalSpy newGame(&dialog, &Form4::newGameRequested);
