@@ -7,11 +7,14 @@
 #include "toolkit/Program.h"
 #include "toolkit/RecordingSoundCues.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -174,6 +177,49 @@ private slots:
 
         QTest::mouseClick(board->Command5, Qt::LeftButton);
         QCOMPARE(m_ends, 1);
+    }
+
+    // A picture named on the command line: no splash and no chooser until the player asks for
+    // another picture; the board is built with the remembered settings.
+    void pictureFromOutsideStartsAGameAtOnce()
+    {
+        Program program;
+        const PlayerFiles player = program.folder.player();
+        QDir().mkpath(player.configFolder());
+        player.openSettings()->setValue(u"settings/columns"_s, 5);
+        player.openSettings()->setValue(u"settings/rows"_s, 4);
+        QTemporaryDir elsewhere;
+        QImage photo(50, 40, QImage::Format_RGB32);
+        photo.fill(Qt::darkRed);
+        QVERIFY(photo.save(elsewhere.filePath(u"foto.png"_s)));
+
+        program.flow->startOnPicture(elsewhere.filePath(u"foto.png"_s));
+        QVERIFY(!program.flow->splash());
+        QVERIFY(program.cues->played().isEmpty());
+        Form2 *chooser = program.flow->chooser();
+        QVERIFY(chooser && !chooser->isVisible());
+        Form3 *board = program.flow->board();
+        QVERIFY(board && board->isVisible());
+        QCOMPARE(Form::activeScreen(), board);
+        QCOMPARE(program.flow->settings().PicturePath,
+                 elsewhere.filePath(u"foto.png"_s).toStdString());
+        QCOMPARE(board->Picture1.count(), 5 * 4);
+
+        QTest::mouseClick(board->Command9, Qt::LeftButton);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(Form::activeScreen(), chooser);
+        QCOMPARE(m_ends, 0);
+    }
+
+    void pathFromOutsideThatIsNoPictureShowsTheChooser()
+    {
+        Program program;
+        program.flow->startOnPicture(program.folder.assets().path(u"\\configuracion\\idioma.txt"));
+        Form2 *chooser = program.flow->chooser();
+        QVERIFY(chooser && chooser->isVisible());
+        QVERIFY(!program.flow->splash() && !program.flow->board());
+        QVERIFY(chooser->Label3->Visible());
+        QVERIFY(chooser->Label3->Caption().endsWith(u"idioma.txt"));
     }
 
     void closedBoardIsLoadedAnewByTheNextPicture()

@@ -9,6 +9,7 @@
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -124,6 +125,35 @@ private slots:
         QCOMPARE(MessageOf(dialog), message);
         // The steps after the read run whatever it gave.
         QCOMPARE(played, QStringList{QStringLiteral("\\sonidos\\7.wav")});
+    }
+
+    // The same choice of file as the chooser's: the player's own, else the locale's.
+    void messageFollowsTheLocaleAndThePlayersFile()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile("Ganaste\n");
+        QFile english(folder.assets().path(u"\\configuracion\\idioma.en.txt"));
+        QVERIFY(english.open(QIODevice::WriteOnly));
+        english.write("You won\n");
+        english.close();
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        ProbingSoundCues sounds;
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "en_GB.UTF-8");
+        const auto message = [&] {
+            Form4 dialog(sounds, assets, player);
+            dialog.load();
+            return MessageOf(dialog);
+        };
+        QCOMPARE(message(), u"You won"_s);
+        QDir().mkpath(player.configFolder());
+        QFile own(player.languageFile());
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("Gewonnen\n");
+        own.close();
+        QCOMPARE(message(), u"Gewonnen"_s);
+        qputenv("LC_ALL", before);
     }
 
     void buttonsSayWhatWasChosen()
