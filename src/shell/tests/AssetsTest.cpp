@@ -66,19 +66,22 @@ private slots:
 
     void thereAreTwoPagesOfPictures() { QVERIFY(filesIn(QStringLiteral("imagenes")).size() > 9); }
 
-    void languageFilesHaveEightLines_data()
+    void languageFilesHaveEveryLine_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Spanish, the one the game reads") << QStringLiteral("idioma.txt");
-        QTest::newRow("English, for players to copy over it")
-            << QStringLiteral("idioma-english.txt");
+        QTest::newRow("Spanish, the default") << QStringLiteral("idioma.txt");
+        QTest::newRow("English, for English locales") << QStringLiteral("idioma.en.txt");
     }
-    void languageFilesHaveEightLines()
+    void languageFilesHaveEveryLine()
     {
         QFETCH(QString, name);
         const QStringList lines
             = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
-        QCOMPARE(lines.size(), 8);
+        // The design's eight, then the moves, hints, record, empty-browser and refusal lines.
+        QCOMPARE(lines.size(), 13);
+        for (int line : {12, 13})
+            QVERIFY2(lines.at(line - 1).contains(QStringLiteral("%1")),
+                     qPrintable(lines.at(line - 1)));
         for (const QString &line : lines)
             QVERIFY2(!line.trimmed().isEmpty() && line == line.trimmed(), qPrintable(line));
     }
