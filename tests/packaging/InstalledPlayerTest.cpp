@@ -29,6 +29,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace e2e;
 using namespace quilterama;
 using namespace Qt::StringLiterals;
@@ -267,6 +269,7 @@ class InstalledPlayerTest : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY2(::geteuid() != 0, "a player is not root: run as another user");
         QVERIFY2(!installedRoot().isEmpty(), "QUILTERAMA_INSTALLED_ROOT names no root");
         QVERIFY2(QFileInfo(programFolder()).isDir(), qPrintable(programFolder()));
         QVERIFY2(QFileInfo(programFolder() + u"/imagenes"_s).isWritable() == false,
