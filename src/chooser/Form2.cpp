@@ -386,9 +386,9 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
 
 void Form2::showEmptyBrowserLine()
 {
-    Label2->setCaption(
-        QString(m_emptyBrowserText)
-            .replace(kPlaceholder, QDir::toNativeSeparators(m_player.picturesFolder())));
+    // The folder on a line of its own: a wrap inside it would split it at a separator.
+    const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
+    Label2->setCaption(QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
     Label2->setVisible(File1.ListCount() == 0);
 }
 

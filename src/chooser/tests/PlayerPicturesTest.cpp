@@ -106,7 +106,7 @@ private slots:
         const Form2 &form = *chooser.form;
         QVERIFY(form.Label2->Visible());
         QCOMPARE(form.Label2->Caption(),
-                 QString(line).replace(u"%1"_s, folder.player().picturesFolder()));
+                 QString(line).replace(u"%1"_s, u'\n' + folder.player().picturesFolder()));
     }
 
     void droppedPicturesAreCopiedAndTheirPageShown()
