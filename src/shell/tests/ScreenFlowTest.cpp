@@ -208,6 +208,8 @@ private slots:
         QTest::mouseClick(board->Command9, Qt::LeftButton);
         QVERIFY(chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
+        // Centred by its load step, though it was loaded hidden.
+        QCOMPARE(chooser->frameGeometry(), QRect(169, 126, 685, 515));
         QCOMPARE(m_ends, 0);
     }
 
