@@ -1,13 +1,14 @@
 // The chooser screen.
 #include "chooser/Form2.h"
 
-#include "chooser/LanguageChoice.h"
 #include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "chooser/ThumbnailLoading.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageChoice.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
@@ -20,7 +21,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <optional>
 
 namespace quilterama {
 namespace {
@@ -39,13 +39,6 @@ constexpr int kPageSize = 9;
 constexpr int kForward = 0;
 constexpr int kBack = 1;
 
-const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
-const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
-const QString kPageCue = QStringLiteral("\\sonidos\\4.wav");
-
-// The texts of language lines 12 and 13 when the file has no such line.
-const QString kEmptyBrowserDefault = QStringLiteral("No pictures. Put your pictures in %1");
-const QString kRefusedDefault = QStringLiteral("Not a picture: %1");
 // Replaced as it stands: a player's line may hold any other % sign, or none.
 const QString kPlaceholder = QStringLiteral("%1");
 // A refusal names this many files at most.
@@ -62,11 +55,6 @@ QStringList droppedPaths(const QMimeData *data)
         }
     }
     return paths;
-}
-
-LoadedPicture designPicture(const QString &resource)
-{
-    return LoadedPicture(QImage(resource));
 }
 
 // A further element of a control array that the design holds, shown as designed ones are.
@@ -131,9 +119,9 @@ void Form2::designBrowser()
 
     Command1(kForward).Move(6600, 6480, 1215, 1095);
     Command1(kForward).setBackColor(colour::White);
-    Command1(kForward).setPicture(designPicture(QStringLiteral(":/chooser/page-forward.png")));
+    Command1(kForward).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-forward.png")));
     loadDesigned(Command1, kBack).setLeft(5040);
-    Command1(kBack).setPicture(designPicture(QStringLiteral(":/chooser/page-back.png")));
+    Command1(kBack).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-back.png")));
 
     // Only what the picture loader can read is a picture to choose from.
     File1.setFilter(IsPictureFile);
@@ -218,13 +206,13 @@ void Form2::Command1_Click(int Index)
         m_pageOffset = static_cast<std::int16_t>(next);
         showPage(page);
         Command1(kBack).setEnabled(true);
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         return;
     }
     if (m_pageOffset > kPageSize - 1) {
         m_pageOffset -= kPageSize;
         ShowThumbnailPage();
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         Command1(kForward).setEnabled(true);
     } else {
         Command1(kBack).setEnabled(false);
@@ -243,7 +231,7 @@ void Form2::Command2_Click(int Index)
         ++m_settings.RowCount;
     }
     RememberSettings(m_settings, m_player);
-    m_sounds.play(kSelectorCue);
+    m_sounds.play(SoundCue::GridSizeChanged);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
 }
@@ -254,7 +242,7 @@ void Form2::Command3_Click(int Index)
     RememberSettings(m_settings, m_player);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
-    m_sounds.play(kLevelCue);
+    m_sounds.play(SoundCue::LevelChosen);
     Command3(Index).setBackColor(kBlue);
 }
 
@@ -408,33 +396,13 @@ void Form2::showRefused(const QStringList &names)
 
 void Form2::LoadLanguage()
 {
-    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
-    const int fileNumber = m_textFiles.FreeFile();
-    const QString path = ChosenLanguageFile(m_assets, m_player);
-    m_textFiles.OpenForInput(path, fileNumber);
-    QString heldText;
-    const auto readLine = [&] {
-        if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
-            heldText = *line;
-    };
-    readLine(); // the win dialog's message, not used here
-    readLine();
-    Label1(0).setCaption(heldText);
-    readLine();
-    Label1(1).setCaption(heldText);
-    for (int k = 0; k < kLevelCount; ++k) {
-        readLine();
-        Command3(k).setCaption(heldText);
-    }
-    // Lines after the designed eight have texts of their own when the file lacks them.
-    const auto lineOr = [&](const QString &fallback) {
-        return m_textFiles.LineInput(fileNumber).value_or(fallback);
-    };
-    for (int line = 9; line <= 11; ++line)
-        lineOr(QString()); // the win dialog's
-    m_emptyBrowserText = lineOr(kEmptyBrowserDefault);
-    m_refusedText = lineOr(kRefusedDefault);
-    m_textFiles.Close(fileNumber);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);
+    Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
+    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
+    m_refusedText = texts[LanguageLine::RefusedFile];
 }
 
 void Form2::setPanelFonts()

@@ -9,7 +9,6 @@
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/LoadedPicture.h"
-#include "toolkit/TextFile.h"
 
 #include <QList>
 #include <QStringList>
@@ -104,7 +103,6 @@ private:
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
     const PlayerFiles &m_player;
-    TextFiles m_textFiles;
     // Lines 12 and 13 of the language file, with %1 for the player's folder and for the names.
     QString m_emptyBrowserText;
     QString m_refusedText;

@@ -4,7 +4,6 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/TextFile.h"
 
 namespace quilterama {
 
@@ -40,7 +39,6 @@ private:
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
     const PlayerFiles &m_player;
-    TextFiles m_textFiles;
     Label *Label1;
     ControlArray<CommandButton> Command1;
     Shape *Shape2;

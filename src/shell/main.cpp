@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     app.setWindowIcon(
-        QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")))));
+        QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));
     // The screens end the program themselves; for a moment between two screens none is shown.
     app.setQuitOnLastWindowClosed(false);
 

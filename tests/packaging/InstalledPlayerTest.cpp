@@ -8,10 +8,10 @@
 
 #include "core/ClockSeededRandom.h"
 #include "shell/ScreenFlow.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PlayerFiles.h"
-#include "toolkit/RecordingSoundCues.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -340,7 +340,7 @@ private slots:
 
         const AssetPaths assets(programFolder());
         ScreenFlow flow(assets, PlayerFiles::forThisPlayer(),
-                        std::make_unique<RecordingSoundCues>(),
+                        std::make_unique<testing::SilentSoundCues>(),
                         std::make_unique<ClockSeededRandom>());
         flow.start();
         QVERIFY(QTest::qWaitForWindowExposed(flow.splash()));

@@ -5,7 +5,7 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "PictureFixtures.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "toolkit/Program.h"
 #include "toolkit/QtSoundCues.h"
@@ -255,7 +255,7 @@ public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
         , m_flow(folder.assets(), folder.player(), std::make_unique<QtSoundCues>(folder.assets()),
-                 std::make_unique<NoMoveDraws>())
+                 NoMoveDraws())
     { }
 
     void toChooser()
@@ -401,7 +401,7 @@ private slots:
     {
         QFETCH(int, index);
         const Case &row = Cases().at(index);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         row.make(folder);
         if (QTest::currentTestFailed())
             return;

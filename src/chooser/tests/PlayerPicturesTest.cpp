@@ -10,7 +10,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -101,7 +101,7 @@ private slots:
         ProgramFolder folder;
         folder.writeLanguageFile(languageFile);
         // A file that is no picture leaves the browser as empty as none.
-        folder.writeFile(u"imagenes/notes.txt"_s, "text");
+        folder.write(u"imagenes/notes.txt"_s, "text");
         Chooser chooser(folder);
         const Form2 &form = *chooser.form;
         QVERIFY(form.Label2->Visible());
@@ -199,7 +199,7 @@ private slots:
     {
         QFETCH(QString, name);
         ProgramFolder folder;
-        folder.writeFile(u"notas.txt"_s, "text");
+        folder.write(u"notas.txt"_s, "text");
         QDir(folder.path()).mkdir(u"carpeta"_s);
         Chooser chooser(folder);
         QSignalSpy chosen(chooser.form.get(), &Form2::pictureChosen);

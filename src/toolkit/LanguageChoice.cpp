@@ -1,5 +1,5 @@
 // Which language file the game reads: the player's own, else the program's file for the locale.
-#include "chooser/LanguageChoice.h"
+#include "toolkit/LanguageChoice.h"
 
 #include "toolkit/AssetPaths.h"
 #include "toolkit/PlayerFiles.h"

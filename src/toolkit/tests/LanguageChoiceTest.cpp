@@ -1,5 +1,5 @@
 // Checks which language file the session's locale and the player's own file lead to.
-#include "chooser/LanguageChoice.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/PlayerFiles.h"
 
