@@ -59,6 +59,9 @@ PictureImport ImportPictures(const QStringList &dropped, const QString &folder)
             const QString name = QFileInfo(file).fileName();
             if (!IsPictureFile(file)) {
                 result.refused.append(name);
+            } else if (folder.isEmpty()) {
+                // No folder to copy into; a bare name would land in the working folder.
+                result.failed.append(file);
             } else if (isIn(file, folder)) {
                 result.arrived.append(QDir(folder).filePath(name));
             } else {

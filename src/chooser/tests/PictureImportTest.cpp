@@ -114,6 +114,14 @@ private slots:
         QVERIFY(result.arrived.isEmpty());
         QCOMPARE(result.failed, QStringList{from(u"gato.png"_s)});
         QFile::remove(m_root.filePath(u"player"_s));
+
+        // A home the desktop cannot name gives no folder at all: nothing goes anywhere.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_root.path()));
+        const PictureImport nowhere = ImportPictures({from(u"gato.png"_s)}, QString());
+        QDir::setCurrent(before);
+        QCOMPARE(nowhere.failed, QStringList{from(u"gato.png"_s)});
+        QVERIFY(!QFile::exists(m_root.filePath(u"gato.png"_s)));
     }
 
     void freeNamesKeepTheSuffix_data()
