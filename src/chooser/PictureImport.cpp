@@ -24,6 +24,21 @@ QStringList filesOf(const QString &dropped)
     return files;
 }
 
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
+        || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 16;
+    while (!first.atEnd()) {
+        if (first.read(kChunk) != second.read(kChunk))
+            return false;
+    }
+    return true;
+}
+
 bool isIn(const QString &file, const QString &folder)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
@@ -63,6 +78,9 @@ PictureImport ImportPictures(const QStringList &dropped, const QString &folder)
                 // No folder to copy into; a bare name would land in the working folder.
                 result.failed.append(file);
             } else if (isIn(file, folder)) {
+                result.arrived.append(QDir(folder).filePath(name));
+            } else if (sameContent(file, QDir(folder).filePath(name))) {
+                // Dropped again: the copy made before is the one to show.
                 result.arrived.append(QDir(folder).filePath(name));
             } else {
                 const QString copy = QDir(folder).filePath(FreeName(folder, name));

@@ -19,8 +19,9 @@ struct PictureImport
 
 // Each dropped path is a file, or a folder whose files (as the chooser lists a folder, not the
 // folders within it) are taken in the chooser's order. A picture is copied, never moved; a name
-// already taken in the folder gets a number: "foto (2).jpg", "foto (3).jpg" and so on. The folder
-// is made when it is missing. Nothing but the copies is written.
+// already taken in the folder by another file gets a number: "foto (2).jpg", "foto (3).jpg" and
+// so on, while the same picture dropped again is not copied twice. The folder is made when it is
+// missing. Nothing but the copies is written.
 PictureImport ImportPictures(const QStringList &dropped, const QString &folder);
 
 // The name under which a file called name goes into the folder without replacing another.

@@ -83,11 +83,22 @@ private slots:
     {
         QDir().mkpath(m_to);
         writeFile(to(u"gato.png"_s), "the player's own");
-        ImportPictures({from(u"gato.png"_s)}, m_to);
-        const PictureImport again = ImportPictures({from(u"gato.png"_s)}, m_to);
-        QCOMPARE(again.arrived, QStringList{to(u"gato (3).png"_s)});
+        const PictureImport first = ImportPictures({from(u"gato.png"_s)}, m_to);
+        QCOMPARE(first.arrived, QStringList{to(u"gato (2).png"_s)});
+        // Another picture of the same name.
+        savePicture(from(u"gato.png"_s), Qt::yellow);
+        const PictureImport other = ImportPictures({from(u"gato.png"_s)}, m_to);
+        QCOMPARE(other.arrived, QStringList{to(u"gato (3).png"_s)});
         QCOMPARE(folderNames(), (QStringList{u"gato (2).png"_s, u"gato (3).png"_s, u"gato.png"_s}));
         QCOMPARE(contentOf(to(u"gato.png"_s)), "the player's own"_ba);
+    }
+
+    void samePictureDroppedAgainIsNotCopiedTwice()
+    {
+        ImportPictures({from(u"gato.png"_s)}, m_to);
+        const PictureImport again = ImportPictures({from(u"gato.png"_s)}, m_to);
+        QCOMPARE(again.arrived, QStringList{to(u"gato.png"_s)});
+        QCOMPARE(folderNames(), QStringList{u"gato.png"_s});
     }
 
     void folderGivesItsOwnPicturesInTheChoosersOrder()
