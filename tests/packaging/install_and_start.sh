@@ -69,8 +69,11 @@ play_installed() {
     local home
     home=$(mktemp -d)
     chmod 777 "$home"
+    # The build tree may lie where the player cannot reach, as below /root.
+    cp "$player_test" "$home/player-test"
+    chmod 755 "$home/player-test"
     "$here/../e2e/with-xvfb.sh" "${as_player[@]}" env HOME="$home" TMPDIR="$home" \
-        QT_QPA_PLATFORM=xcb QUILTERAMA_INSTALLED_ROOT="$root" "$player_test" \
+        QT_QPA_PLATFORM=xcb QUILTERAMA_INSTALLED_ROOT="$root" "$home/player-test" \
         || { rm -rf "$home"; fail "the player test failed on $root"; }
     rm -rf "$home"
     chmod -R u+w "$root"
