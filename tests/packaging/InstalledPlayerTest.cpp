@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -282,6 +283,36 @@ private slots:
     {
         // The game never writes below its own folder, whatever the runs did.
         QCOMPARE(census(installedRoot(), {}, true), m_rootBefore);
+    }
+
+    // "Open with" offers the game only for pictures it can play.
+    void desktopEntryOpensOnlyWhatTheGameReads()
+    {
+        const QStringList lines = linesOf(
+            installedRoot() + u"/usr/share/applications/org.quilterama.Quilterama.desktop"_s);
+        const auto mimeLine = std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+            return line.startsWith(u"MimeType="_s);
+        });
+        QVERIFY(mimeLine != lines.end());
+        const QStringList types = mimeLine->section(u'=', 1).split(u';', Qt::SkipEmptyParts);
+        QVERIFY(types.contains(u"image/jpeg"_s) && types.contains(u"image/png"_s));
+        const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+        for (const QString &type : types)
+            QVERIFY2(readable.contains(type.toLatin1()), qPrintable(type));
+    }
+
+    // Each installed icon is drawn at the size its folder names.
+    void iconsHaveTheirFoldersSizes()
+    {
+        const QString icons = installedRoot() + u"/usr/share/icons/hicolor"_s;
+        const QStringList sizes = QDir(icons).entryList({u"*x*"_s}, QDir::Dirs);
+        QVERIFY(sizes.contains(u"256x256"_s) && sizes.contains(u"16x16"_s));
+        for (const QString &size : sizes) {
+            const QImage icon(icons + u'/' + size + u"/apps/org.quilterama.Quilterama.png"_s);
+            const int side = size.section(u'x', 0, 0).toInt();
+            QCOMPARE(icon.size(), QSize(side, side));
+        }
+        QVERIFY(QFileInfo::exists(icons + u"/scalable/apps/org.quilterama.Quilterama.svg"_s));
     }
 
     void firstStartMakesThePlayersFolderAndWritesNothingElse()

@@ -81,7 +81,11 @@ play_installed() {
 
 # The launcher on the path must bring up the splash screen's window.
 start_installed() {
-    "$here/../e2e/with-xvfb.sh" bash -c '
+    # A home of its own, so that the first start leaves nothing in the home of whoever tests.
+    local home=$tmp/home-of-$(basename "$1")
+    mkdir -p "$home"
+    "$here/../e2e/with-xvfb.sh" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_DATA_HOME="$home/.local/share" bash -c '
         "$1/usr/bin/quilterama" >"$2" 2>&1 &
         pid=$!
         found=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
