@@ -7,6 +7,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ struct Board
 {
     explicit Board(const QString &picture, int columns, int rows)
         : assets(QStringLiteral("/nonexistent"))
-        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, random); })
+        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, player, random); })
     {
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
@@ -111,6 +112,8 @@ struct Board
     GameSettings settings;
     SilentSoundCues sounds;
     AssetPaths assets;
+    // No player's files: the program's own language file.
+    PlayerFiles player{QString(), QString()};
     ClockSeededRandom random;
     FormSlot<Form3> slot;
     Form other{Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF};

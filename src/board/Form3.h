@@ -20,6 +20,8 @@
 namespace quilterama {
 
 class AssetPaths;
+class PlayerFiles;
+class LanguageTexts;
 class SoundCues;
 
 class Form3 : public Form
@@ -35,7 +37,7 @@ public:
     static constexpr int kPlayerSlideSpeed = 960 * kTwipsPerPixel;
 
     Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-          RandomSource &random);
+          const PlayerFiles &player, RandomSource &random);
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
@@ -91,6 +93,7 @@ private:
     void LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
     void LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
     void PlaceCornerButtons(const BoardLayout &board);
+    void NameControls(const LanguageTexts &texts);
     void PaintTiles();
     void PlacePreview();
     void TearDownBoard();
@@ -109,6 +112,7 @@ private:
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     RandomSource &m_random;
 
     SlotGrid m_slotGrid;

@@ -1,6 +1,7 @@
 // The chooser screen: the game settings, the paged picture browser and the language file.
 #pragma once
 
+#include "chooser/FocusNavigation.h"
 #include "core/GameSettings.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -18,6 +19,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
 class PlayerFiles;
 class SoundCues;
 
@@ -66,10 +68,13 @@ signals:
     void pictureChosen();
     // The chooser was unloaded: the program ends.
     void unloaded();
+    // Escape: the player wants back to a game in progress, if there is one.
+    void returnToGameRequested();
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -89,6 +94,13 @@ private:
     void Image1_Click(int Index);
     void choosePicture(const QString &path);
 
+    void MoveFocus(FocusDirection direction);
+    QList<Control *> FocusPlaces();
+    void TurnPageByKey(int Index);
+    void TypeColumnCount(int columns);
+    void ShowSizeCaptions();
+    void MarkChosenLevel(int Index);
+
     void ShowThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
@@ -97,6 +109,7 @@ private:
     void showEmptyBrowserLine();
     void showRefused(const QStringList &names);
     void LoadLanguage();
+    void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
 
     GameSettings &m_settings;

@@ -31,7 +31,7 @@ void ScreenFlow::startOnPicture(const QString &path)
 
 std::unique_ptr<Form1> ScreenFlow::makeSplash()
 {
-    auto splash = std::make_unique<Form1>(*m_sounds);
+    auto splash = std::make_unique<Form1>(*m_sounds, m_assets, m_player);
     connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
@@ -44,12 +44,14 @@ std::unique_ptr<Form2> ScreenFlow::makeChooser()
     connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
     connect(chooser.get(), &Form2::unloaded, this, &ScreenFlow::chooserUnloaded);
+    connect(chooser.get(), &Form2::returnToGameRequested, this,
+            &ScreenFlow::chooserReturnToGameRequested);
     return chooser;
 }
 
 std::unique_ptr<Form3> ScreenFlow::makeBoard()
 {
-    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, *m_random);
+    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, m_player, *m_random);
     connect(board.get(), &Form3::changePictureRequested, this,
             &ScreenFlow::boardChangePictureRequested);
     connect(board.get(), &Form3::exitRequested, this, &ScreenFlow::boardExitRequested);
@@ -101,6 +103,14 @@ void ScreenFlow::chooserCloseRequested()
 void ScreenFlow::chooserUnloaded()
 {
     EndProgram();
+}
+
+// Only a board still in play is returned to: a won game's board stays disabled behind.
+void ScreenFlow::chooserReturnToGameRequested()
+{
+    Form3 *board = m_board.ifLoaded();
+    if (board && board->Enabled())
+        board->Show();
 }
 
 void ScreenFlow::boardChangePictureRequested()

@@ -56,6 +56,7 @@ private:
     void chooserPictureChosen();
     void chooserCloseRequested();
     void chooserUnloaded();
+    void chooserReturnToGameRequested();
 
     void boardChangePictureRequested();
     void boardExitRequested();

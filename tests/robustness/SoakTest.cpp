@@ -213,8 +213,9 @@ private:
 
     void queueKey(Form &form)
     {
-        static const QList<int> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape,
-                                     Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down};
+        static const QList<int> keys{Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Tab, Qt::Key_Escape,
+                                     Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down,
+                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_2,   Qt::Key_5};
         const int key = pick(keys);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             Queue::handleKeyEvent<Queue::AsynchronousDelivery>(form.windowHandle(), type, key,

@@ -11,6 +11,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FormSlot.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QImage>
@@ -50,7 +51,7 @@ struct Board
     explicit Board(int columns = 3, int rows = 2,
                    QString programFolder = QStringLiteral("/nonexistent"))
         : assets(std::move(programFolder))
-        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, random); })
+        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, player, random); })
     {
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
@@ -95,6 +96,8 @@ struct Board
     GameSettings settings;
     RecordingSoundCues sounds;
     AssetPaths assets;
+    // No player's files: the program's own language file.
+    PlayerFiles player{QString(), QString()};
     // The scripted turns, then turns without a move.
     ScriptedRandom random;
     FormSlot<Form3> slot;
