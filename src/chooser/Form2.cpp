@@ -34,7 +34,7 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
 
 constexpr int kLabelCount = 2;
 constexpr int kSelectorCount = 2;
-constexpr int kLevelCount = 5;
+constexpr int kLevelCount = GameSettings::kLevelCount;
 constexpr int kPageSize = 9;
 
 constexpr int kForward = 0;
@@ -162,9 +162,7 @@ void Form2::Form_Load()
     Centre();
     bindFileList();
     ShowThumbnailPage();
-    m_settings.RebuildRequested = false;
     m_pageOffset = 0;
-    m_gameStarted = false;
     restoreSettings();
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
@@ -227,15 +225,10 @@ void Form2::Command1_Click(int Index)
 
 void Form2::Command2_Click(int Index)
 {
-    if (Index == 0) {
-        ++m_settings.ColumnCount;
-        if (m_settings.ColumnCount == 8) {
-            m_settings.ColumnCount = 2;
-            m_settings.RowCount = 2;
-        }
-    } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
-        ++m_settings.RowCount;
-    }
+    if (Index == 0)
+        m_settings.nextColumnCount();
+    else
+        m_settings.nextRowCount();
     ShowSizeCaptions();
 }
 
@@ -250,7 +243,7 @@ void Form2::ShowSizeCaptions()
 
 void Form2::Command3_Click(int Index)
 {
-    m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
+    m_settings.chooseLevel(Index);
     RememberSettings(m_settings, m_player);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
@@ -268,32 +261,16 @@ void Form2::MarkChosenLevel(int Index)
 
 void Form2::Image1_Click(int Index)
 {
-    // An empty frame has no entry; a picture deleted or broken since its page was filled starts
-    // no game either, as the board could not show it.
+    // An empty frame has no entry. Whether the picture still decodes is for the board's own
+    // decode to tell.
     const QString path = File1.FilePath(m_pageOffset + Index);
-    if (path.isEmpty() || !PictureDecodes(path))
-        return;
-    choosePicture(path);
+    if (!path.isEmpty())
+        emit pictureChosen(path);
 }
 
-void Form2::choosePicture(const QString &path)
+void Form2::RefusePicture(const QString &path)
 {
-    m_settings.PicturePath = path.toStdString();
-    if (m_gameStarted)
-        m_settings.RebuildRequested = true;
-    m_gameStarted = true;
-    emit pictureChosen();
-}
-
-bool Form2::OpenPicture(const QString &path)
-{
-    if (!QFileInfo(path).isFile() || !PictureDecodes(path)) {
-        showRefused({QFileInfo(path).fileName()});
-        return false;
-    }
-    Label3->setVisible(false);
-    choosePicture(QFileInfo(path).absoluteFilePath());
-    return true;
+    showRefused({QFileInfo(path).fileName()});
 }
 
 void Form2::DropPictures(const QStringList &paths)

@@ -51,12 +51,9 @@ public:
 
     // The list index of the picture in Image1(0): a multiple of 9.
     int PageOffset() const { return m_pageOffset; }
-    // Whether a picture has been chosen during this run.
-    bool GameStarted() const { return m_gameStarted; }
 
-    // Starts a game on a picture from outside the browser, as a thumbnail click does. A path that
-    // is no picture starts none and leaves a line saying so; false then.
-    bool OpenPicture(const QString &path);
+    // A picture named from outside the browser that is none: a line names it.
+    void RefusePicture(const QString &path);
     // Copies the dropped pictures and folders of pictures into the player's folder and shows the
     // page of the first that arrived; the files that are no pictures are named in a line.
     void DropPictures(const QStringList &paths);
@@ -64,8 +61,8 @@ public:
 signals:
     // The load step has set up the settings: the splash screen goes.
     void splashUnloadDue();
-    // A picture was chosen and stored in the settings: the board is enabled and shown.
-    void pictureChosen();
+    // A thumbnail was clicked: the screen flow starts a game on that picture if it still decodes.
+    void pictureChosen(const QString &path);
     // The chooser was unloaded: the program ends.
     void unloaded();
     // Escape: the player wants back to a game in progress, if there is one.
@@ -92,7 +89,6 @@ private:
     void Command2_Click(int Index);
     void Command3_Click(int Index);
     void Image1_Click(int Index);
-    void choosePicture(const QString &path);
 
     void MoveFocus(FocusDirection direction);
     QList<Control *> FocusPlaces();
@@ -120,7 +116,6 @@ private:
     QString m_emptyBrowserText;
     QString m_refusedText;
     std::int16_t m_pageOffset = 0;
-    bool m_gameStarted = false;
 };
 
 } // namespace quilterama

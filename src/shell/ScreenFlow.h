@@ -10,6 +10,7 @@
 #include "shell/Form4.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
+#include "toolkit/LoadedPicture.h"
 #include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
@@ -53,7 +54,9 @@ private:
     void splashCloseRequested();
 
     void chooserSplashUnloadDue();
-    void chooserPictureChosen();
+    void chooserPictureChosen(const QString &path);
+    // A game on the picture, as a chosen one starts; false when the picture does not read.
+    bool playPicture(const QString &path);
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
@@ -77,6 +80,8 @@ private:
     FormSlot<Form2> m_chooser;
     FormSlot<Form3> m_board;
     FormSlot<Form4> m_winDialog;
+    // The picture that the board built next shows, decoded when it was chosen.
+    LoadedPicture m_chosenPicture;
 };
 
 } // namespace quilterama

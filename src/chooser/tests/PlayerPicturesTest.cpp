@@ -1,5 +1,5 @@
 // Tests of the player's own pictures in the chooser: listed after the program's, added by a drop,
-// named in an empty browser, and opened from outside.
+// and named in an empty browser.
 #include "ChooserFixture.h"
 
 #include <QMimeData>
@@ -136,7 +136,7 @@ private slots:
         QSignalSpy chosen(&form, &Form2::pictureChosen);
         QTest::mouseClick(&form.Image1(4), Qt::LeftButton);
         QCOMPARE(chosen.size(), 1);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), copy);
+        QCOMPARE(chosen.first().first().toString(), copy);
     }
 
     void dropOfOtherFilesIsRefused()
@@ -168,46 +168,6 @@ private slots:
             {});
         QVERIFY(!response.isAccepted());
         QVERIFY(!QFileInfo::exists(folder.player().picturesFolder()));
-    }
-
-    void openedPictureStartsAGame()
-    {
-        ProgramFolder folder;
-        QTemporaryDir elsewhere;
-        const QString photo = elsewhere.filePath(u"vaca.png"_s);
-        QVERIFY(solid(Qt::green).save(photo, "PNG"));
-        Chooser chooser(folder);
-        QSignalSpy chosen(chooser.form.get(), &Form2::pictureChosen);
-
-        QVERIFY(chooser.form->OpenPicture(photo));
-        QCOMPARE(chosen.size(), 1);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), photo);
-        QVERIFY(chooser.form->GameStarted());
-        // Nothing is copied: the picture is played where it is.
-        QVERIFY(!QFileInfo::exists(folder.player().picturesFolder()));
-    }
-
-    void openedPathThatIsNoPictureIsNamed_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("text") << u"notas.txt"_s;
-        QTest::newRow("missing") << u"nada.jpg"_s;
-        QTest::newRow("folder") << u"carpeta"_s;
-    }
-
-    void openedPathThatIsNoPictureIsNamed()
-    {
-        QFETCH(QString, name);
-        ProgramFolder folder;
-        folder.write(u"notas.txt"_s, "text");
-        QDir(folder.path()).mkdir(u"carpeta"_s);
-        Chooser chooser(folder);
-        QSignalSpy chosen(chooser.form.get(), &Form2::pictureChosen);
-
-        QVERIFY(!chooser.form->OpenPicture(folder.path() + u'/' + name));
-        QCOMPARE(chosen.size(), 0);
-        QVERIFY(!chooser.form->GameStarted());
-        QCOMPARE(chooser.form->Label3->Caption(), u"Not a picture: "_s + name);
     }
 };
 
