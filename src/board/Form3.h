@@ -24,6 +24,7 @@ namespace quilterama {
 
 class AssetPaths;
 class BoardScore;
+class PlayerFiles;
 class LanguageTexts;
 class SoundCues;
 class TileShadow;
@@ -37,7 +38,7 @@ public:
     enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
 
     Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-          RandomSource &random);
+          const PlayerFiles &player, RandomSource &random);
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
@@ -129,6 +130,7 @@ private:
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     RandomSource &m_random;
 
     SlotGrid m_slotGrid;

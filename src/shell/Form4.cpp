@@ -4,6 +4,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -13,10 +14,12 @@
 
 namespace quilterama {
 
-Form4::Form4(SoundCues &sounds, const AssetPaths &assets, const WinScore &score)
+Form4::Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player,
+             const WinScore &score)
     : Form(Frame::FixedSingle, 9180, 6465, colour::White)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
     , m_score(score)
     , Label1(new Label(client(), Qt::AlignHCenter))
     , Label2(new Label(client(), Qt::AlignHCenter))
@@ -80,7 +83,7 @@ void Form4::Form_Load()
 
 void Form4::NameControls()
 {
-    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Command1(0).setAccessibleName(texts[LanguageLine::NewGameButton]);
     Command1(1).setAccessibleName(texts[LanguageLine::ExitButton]);
 }
@@ -96,7 +99,7 @@ void Form4::Command1_Click(int Index)
 // Read anew at every win, so a file changed while the program runs shows at the next one.
 void Form4::LoadWinMessage()
 {
-    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Label1->setCaption(texts[LanguageLine::WinMessage]);
     Label2->setCaption(WinScoreLine(texts, m_score));
 }

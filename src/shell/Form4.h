@@ -11,6 +11,7 @@ namespace quilterama {
 
 class AssetPaths;
 class Label;
+class PlayerFiles;
 class Shape;
 class SoundCues;
 
@@ -19,7 +20,8 @@ class Form4 : public Form
     Q_OBJECT
 
 public:
-    Form4(SoundCues &sounds, const AssetPaths &assets, const WinScore &score);
+    Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player,
+          const WinScore &score);
 
 signals:
     // The load step has centred the dialog: the board behind it stops taking input.
@@ -41,6 +43,7 @@ private:
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     const WinScore m_score;
     Label *Label1;
     Label *Label2; // the score line

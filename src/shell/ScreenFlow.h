@@ -12,6 +12,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/LoadedPicture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
 #include <QObject>
@@ -25,16 +26,17 @@ class ScreenFlow : public QObject
     Q_OBJECT
 
 public:
-    ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+    ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                std::unique_ptr<RandomSource> random);
 
     // Program start: there is no start procedure beyond the splash screen.
     void start();
+    // Program start on a picture named from outside: no splash, and the chooser loads without
+    // showing so that the game starts with the remembered settings; a path that is no picture
+    // shows the chooser instead, saying so.
+    void startOnPicture(const QString &path);
 
     const GameSettings &settings() const { return m_settings; }
-    // The file the records are kept in across runs; until it is given, only this run's games
-    // are records.
-    void keepRecordsIn(const QString &settingsFile);
     // The screens loaded now, or null.
     Form1 *splash() const { return m_splash.ifLoaded(); }
     Form2 *chooser() const { return m_chooser.ifLoaded(); }
@@ -54,6 +56,8 @@ private:
 
     void chooserSplashUnloadDue();
     void chooserPictureChosen(const QString &path);
+    // A game on the picture, as a chosen one starts; false when the picture does not read.
+    bool playPicture(const QString &path);
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
@@ -71,6 +75,7 @@ private:
 
     GameSettings m_settings;
     AssetPaths m_assets;
+    PlayerFiles m_player;
     std::unique_ptr<SoundCues> m_sounds;
     std::unique_ptr<RandomSource> m_random;
     FormSlot<Form1> m_splash;
@@ -79,7 +84,8 @@ private:
     FormSlot<Form4> m_winDialog;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
-    RecordsFile m_records{QString()};
+    // In the player's settings file.
+    RecordsFile m_records;
     // The score of the last game won, for its win dialog.
     WinScore m_winScore;
 };

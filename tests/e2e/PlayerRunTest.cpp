@@ -207,10 +207,13 @@ void PlayerRunTest::initTestCase()
     // As a player starts it: the program alone, with what the desktop session provides.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    // A player of their own, whose settings and records start empty and stay in the run.
+    // A player new to the game: no remembered settings, no pictures of their own, and nothing
+    // written to the home of whoever runs the tests.
     QVERIFY(m_playerHome.isValid());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_playerHome.filePath(u"config"_s));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_playerHome.filePath(u"data"_s));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_playerHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       m_playerHome.filePath(QStringLiteral("data")));
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});

@@ -12,6 +12,7 @@
 #include "board/HintFlash.h"
 #include "shell/ScreenFlow.h"
 #include "toolkit/Label.h"
+#include "toolkit/PlayerFiles.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -36,7 +37,8 @@ constexpr QPoint kScoreLine(3967, 1400);
 // that the column's down arrow solves it.
 struct Program
 {
-    explicit Program(const QString &settingsFile = QString())
+    // The player's settings file is in the config folder given, or in the program folder's.
+    explicit Program(const QString &configFolder = QString())
     {
         folder.writeLanguageFile(SampleLanguageFile());
         QImage picture(60, 40, QImage::Format_RGB32);
@@ -47,10 +49,11 @@ struct Program
         auto script = std::make_unique<ScriptedRandom>();
         random = script.get();
         random->thenAlways(kNoMoveDraw);
-        flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
+        const PlayerFiles player = configFolder.isNull()
+            ? folder.player()
+            : PlayerFiles(configFolder, folder.player().picturesFolder());
+        flow = std::make_unique<ScreenFlow>(folder.assets(), player, std::move(recording),
                                             std::move(script));
-        if (!settingsFile.isNull())
-            flow->keepRecordsIn(settingsFile);
         flow->start();
         ClickAt(*flow->splash(), kSplashPicture);
     }
@@ -136,7 +139,8 @@ private slots:
     {
         m_config.emplace();
         QVERIFY(chmod(QFile::encodeName(m_config->path()).constData(), 0711) == 0);
-        m_file = m_config->filePath(QStringLiteral("quilterama/quilterama.conf"));
+        m_folder = m_config->filePath(QStringLiteral("quilterama"));
+        m_file = m_folder + QStringLiteral("/quilterama.conf");
     }
 
     // The shuffle counts none; the chooser over the board and a minimised window stop the clock.
@@ -168,7 +172,7 @@ private slots:
     // the board, and a game won with hints says so and sets no record.
     void hintsLeadHomeAndSetNoRecord()
     {
-        Program program(m_file);
+        Program program(m_folder);
         QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
         const QByteArray kept = ReadAll(m_file);
 
@@ -209,33 +213,32 @@ private slots:
     void aMissingFileGetsTheFirstRecordAndKeepsIt()
     {
         {
-            Program program(m_file);
+            Program program(m_folder);
             QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
             QCOMPARE(program.winIn(5), u"5 moves in 0:00"_s);
         }
-        Program nextRun(m_file);
+        Program nextRun(m_folder);
         QCOMPARE(nextRun.winIn(3), u"3 moves in 0:00"_s);
         QCOMPARE(nextRun.winIn(1), u"1 moves in 0:00 — New record!"_s);
     }
 
     void aBrokenFileIsNoRecordsAndIsRewritten()
     {
-        QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+        QVERIFY(QDir().mkpath(m_folder));
         WriteAll(m_file,
                  QByteArray("[record-3x2-4]\ncheck=7\nmilliseconds=-1\nmoves=\xff\x01", 39));
-        Program program(m_file);
+        Program program(m_folder);
         QCOMPARE(program.winIn(5), u"5 moves in 0:00 — New record!"_s);
-        QCOMPARE(Program(m_file).winIn(5), u"5 moves in 0:00"_s);
+        QCOMPARE(Program(m_folder).winIn(5), u"5 moves in 0:00"_s);
     }
 
     // Nothing can be kept: the games are still told their records against this run's.
     void aFolderThatCannotBeWrittenLosesNoGame()
     {
-        const QString folder = QFileInfo(m_file).path();
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(chmod(QFile::encodeName(m_folder).constData(), 0555) == 0);
         const OpeningAsPlayer player;
-        Program program(m_file);
+        Program program(m_folder);
         QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
         QCOMPARE(program.winIn(3), u"3 moves in 0:00"_s);
         QCOMPARE(program.winIn(1), u"1 moves in 0:00 — New record!"_s);
@@ -245,8 +248,8 @@ private slots:
     // Each program sees the records the other has kept since its last game.
     void twoProgramsShareTheRecords()
     {
-        Program first(m_file);
-        Program second(m_file);
+        Program first(m_folder);
+        Program second(m_folder);
         QCOMPARE(first.winIn(5), u"5 moves in 0:00 — New record!"_s);
         QCOMPARE(second.winIn(5), u"5 moves in 0:00"_s);
         QCOMPARE(second.winIn(1), u"1 moves in 0:00 — New record!"_s);
@@ -281,6 +284,7 @@ private:
     }
 
     std::optional<QTemporaryDir> m_config;
+    QString m_folder;
     QString m_file;
 };
 

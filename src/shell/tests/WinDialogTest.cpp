@@ -47,8 +47,9 @@ private slots:
         ProgramFolder folder;
         folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, kScore);
+        Form4 dialog(sounds, assets, player, kScore);
         QStringList steps;
         connect(&dialog, &Form4::boardDisableDue, [&] {
             steps << QStringLiteral("disable the board");
@@ -73,8 +74,9 @@ private slots:
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, kScore);
+        Form4 dialog(sounds, assets, player, kScore);
         dialog.load();
         dialog.Show();
         QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
@@ -110,8 +112,9 @@ private slots:
         if (fileExists)
             folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, kScore);
+        Form4 dialog(sounds, assets, player, kScore);
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
@@ -152,18 +155,47 @@ private slots:
         if (!languageFile.isEmpty())
             folder.writeLanguageFile(languageFile);
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
-        Form4 dialog(sounds, assets, {12, std::chrono::milliseconds(83'999), hints, newRecord});
+        Form4 dialog(sounds, assets, player,
+                     {12, std::chrono::milliseconds(83'999), hints, newRecord});
         dialog.load();
         QCOMPARE(ScoreLineOf(dialog), line);
+    }
+
+    // The same choice of file as the chooser's: the player's own, else the locale's.
+    void messageFollowsTheLocaleAndThePlayersFile()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile("Ganaste\n");
+        folder.write(u"configuracion/idioma.en.txt"_s, "You won\n");
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        RecordingSoundCues sounds;
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "en_GB.UTF-8");
+        const auto message = [&] {
+            Form4 dialog(sounds, assets, player, kScore);
+            dialog.load();
+            return MessageOf(dialog);
+        };
+        QCOMPARE(message(), u"You won"_s);
+        QDir().mkpath(player.configFolder());
+        QFile own(player.languageFile());
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("Gewonnen\n");
+        own.close();
+        QCOMPARE(message(), u"Gewonnen"_s);
+        qputenv("LC_ALL", before);
     }
 
     void buttonsSayWhatWasChosen()
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, kScore);
+        Form4 dialog(sounds, assets, player, kScore);
         dialog.load();
         dialog.Show();
         QSignalSpy newGame(&dialog, &Form4::newGameRequested);
@@ -211,8 +243,9 @@ private slots:
         QFETCH(bool, exit);
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
-        Form4 dialog(sounds, assets, kScore);
+        Form4 dialog(sounds, assets, player, kScore);
         dialog.load();
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
