@@ -3,6 +3,7 @@
 // and checked from screenshots. The steps run in order on one program and each builds on the last.
 #include "LineShifts.h"
 #include "Pixels.h"
+#include "ScoreLine.h"
 #include "ScreenPlaces.h"
 #include "ScreenRecord.h"
 #include "TileReader.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +45,12 @@ constexpr QRgb kFrame = qRgb(64, 64, 64);
 constexpr QRgb kMagenta = qRgb(255, 0, 255);
 constexpr QRgb kPaleYellow = qRgb(255, 255, 192);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
+// The frame a hint blinks over the arrow of the next move.
+constexpr QRgb kHintYellow = qRgb(255, 255, 0);
+// The score line drawn here and on the screen, by the same painter with the same font.
+constexpr double kSameText = 4.0;
+// A hint that is not on the screen this long after H was pressed was never shown.
+constexpr int kHintTimeoutMs = 3000;
 // What an arrow button is drawn with besides its arrows: its face and its raised edges.
 constexpr QRgb kStripColours[] = {kMagenta, kWhite, qRgb(128, 128, 128), kFrame, qRgb(0, 0, 0)};
 
@@ -140,6 +149,30 @@ QRect arrowFor(Shift shift)
     return {};
 }
 
+QList<Shift> everyShift()
+{
+    QList<Shift> shifts;
+    for (int column = 0; column < kColumns; ++column)
+        shifts << Shift{Shift::Kind::ColumnUp, column} << Shift{Shift::Kind::ColumnDown, column};
+    for (int row = 0; row < kRows; ++row)
+        shifts << Shift{Shift::Kind::RowLeft, row} << Shift{Shift::Kind::RowRight, row};
+    return shifts;
+}
+
+// The shift whose arrow the hint's frame stands over: yellow along its top and bottom edges.
+std::optional<Shift> flashedArrow(const QImage &shot)
+{
+    for (const Shift &shift : everyShift()) {
+        const QRect arrow = arrowFor(shift);
+        const QRect top(arrow.left() + 6, arrow.top() + 1, arrow.width() - 12, 2);
+        const QRect bottom(arrow.left() + 6, arrow.bottom() - 2, arrow.width() - 12, 2);
+        if (shareOfColour(shot, top, kHintYellow) > 0.9
+            && shareOfColour(shot, bottom, kHintYellow) > 0.9)
+            return shift;
+    }
+    return std::nullopt;
+}
+
 QList<QRect> arrowButtons()
 {
     QList<QRect> arrows;
@@ -171,6 +204,7 @@ private slots:
     void tileClickShowsWholePictureUntilClicked();
     void arrowsSolveBoardAndWinDialogOpens();
     void newGameOpensChooserAndSecondPictureRebuildsBoard();
+    void hintsLeadTheSecondBoardHome();
     void exitButtonEndsProgram();
 
 private:
@@ -185,6 +219,9 @@ private:
     void chooseThumbnail(int k);
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
+    // The win dialog of the game just solved, with its score line read back.
+    void checkWinDialog(const QElapsedTimer &sinceSolvingClick, const QString &name, int moves,
+                        int hints, bool newRecord);
 
     QTemporaryDir m_playerHome;
     QProcess m_program;
@@ -193,6 +230,9 @@ private:
     std::optional<TileReader> m_reader;
     Arrangement m_tiles;
     BoardReading m_lastReading;
+    ScoreTexts m_scoreTexts;
+    // The player's shifts of the game in play.
+    int m_moves = 0;
     bool m_failed = false;
 };
 
@@ -214,6 +254,17 @@ void PlayerRunTest::initTestCase()
                        m_playerHome.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"),
                        m_playerHome.filePath(QStringLiteral("data")));
+    // The shipped texts as the player's own file, so that the texts on the screen are known
+    // whatever the locale.
+    const QString shipped = QFileInfo(QString::fromUtf8(QUILTERAMA_PROGRAM)).path()
+        + QStringLiteral("/configuracion/idioma.txt");
+    const QString own = m_playerHome.filePath(QStringLiteral("config/quilterama/idioma.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(own).path()) && QFile::copy(shipped, own));
+    QFile texts(own);
+    QVERIFY(texts.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(texts.readAll()).split(u'\n');
+    QVERIFY(lines.size() > 11);
+    m_scoreTexts = {lines.at(8), lines.at(9), lines.at(10)};
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});
@@ -517,6 +568,20 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
     // The arrows are disabled now: this click must leave the board as it is.
     clickAt(upArrow(0).center());
 
+    // The player's first game sets the first record.
+    checkWinDialog(sinceSolvingClick, QStringLiteral("win-dialog"), int(solution.size()), 0, true);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage &won = m_record.kept(QStringLiteral("win-dialog"));
+    const QRect area = boardArea();
+    const QRect aboveDialog(area.left(), area.top(), area.width(),
+                            winDialogWindow().outer.top() - area.top());
+    QVERIFY2(sameRegion(won, solved, aboveDialog), "an arrow moved the solved board");
+}
+
+void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingClick, const QString &name,
+                                   int moves, int hints, bool newRecord)
+{
     const FixedWindow dialog = winDialogWindow();
     QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen, dialog.outer}),
              "no win dialog came up over the board");
@@ -529,12 +594,16 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
                 && shareOfColour(shot, newGameButton(), kWhite) < 0.9;
         },
         kWindowTimeoutMs);
-    m_record.keep(QStringLiteral("win-dialog"), won.isNull() ? ScreenRecord::grab() : won);
+    m_record.keep(name, won.isNull() ? ScreenRecord::grab() : won);
     QVERIFY2(!won.isNull(), "the win dialog is not drawn at its place");
 
-    const QRect area = boardArea();
-    const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
-    QVERIFY2(sameRegion(won, solved, aboveDialog), "an arrow moved the solved board");
+    // Of the lines the dialog could show for one move fewer or more, it shows this game's.
+    const ScoreReading reading
+        = readScoreLine(won, m_scoreTexts, std::max(1, moves - 1), moves + 1, hints, newRecord);
+    qInfo("score line read as \"%s\", %.2f from the screen", qPrintable(reading.line),
+          reading.difference);
+    QVERIFY2(reading.difference < kSameText, "the score line is not one the game could show");
+    QCOMPARE(reading.moves, moves);
 }
 
 void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
@@ -582,6 +651,57 @@ void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
     clickAt(arrowFor(shift).center());
     QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
              "an arrow of the new board did not shift it");
+    m_tiles = expected;
+    m_moves = 1;
+}
+
+// H until the board is solved, each time clicking the arrow the hint's frame blinks over.
+void PlayerRunTest::hintsLeadTheSecondBoardHome()
+{
+    const Arrangement solved = solvedArrangement(kColumns, kRows);
+    int hints = 0;
+    QElapsedTimer sinceSolvingClick;
+    // The hints lead home in no more shifts than the shuffle's twenty turns and the one made.
+    while (m_tiles != solved && hints < 21) {
+        pressKeys({QStringLiteral("h")});
+        std::optional<Shift> hinted;
+        const QImage flashing = waitForScreen(
+            [&](const QImage &shot) { return (hinted = flashedArrow(shot)).has_value(); },
+            kHintTimeoutMs);
+        m_record.keep(QStringLiteral("hint-%1").arg(hints),
+                      flashing.isNull() ? ScreenRecord::grab() : flashing);
+        QVERIFY2(hinted, "H showed no arrow");
+        ++hints;
+        const Arrangement expected = shifted(m_tiles, *hinted, kColumns, kRows);
+        clickAt(arrowFor(*hinted).center());
+        sinceSolvingClick.start();
+        ++m_moves;
+        QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+                 qPrintable(QStringLiteral("the hinted shift did not give the expected board; %1")
+                                .arg(m_lastReading.describe())));
+        m_tiles = expected;
+    }
+    QCOMPARE(m_tiles, solved);
+    qInfo("%d hint(s) solved the board", hints);
+    // A game won with hints sets no record, and says how many it took.
+    checkWinDialog(sinceSolvingClick, QStringLiteral("win-dialog-after-hints"), m_moves, hints,
+                   false);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A third game for the exit button, which the win dialog's board does not take.
+    clickAt(newGameButton().center());
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
+             "the win dialog did not give way to the chooser");
+    chooseThumbnail(2);
+    QVERIFY2(!waitForScreen(
+                  [](const QImage &shot) {
+                      return shot.pixel(chooserWindow().at(300, 7200)) != kPaleYellow
+                          && shareOfColour(shot, upArrow(0), kMagenta) > 0.6;
+                  },
+                  kWindowTimeoutMs)
+                  .isNull(),
+             "no third board came to the front");
 }
 
 void PlayerRunTest::exitButtonEndsProgram()

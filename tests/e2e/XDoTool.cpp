@@ -56,4 +56,11 @@ void clickAt(QPoint point)
              QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void pressKeys(const QStringList &keys)
+{
+    // A short pause between keys, as a quick hand leaves; the program queues what comes faster.
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+            + keys);
+}
+
 } // namespace e2e
