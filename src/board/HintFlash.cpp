@@ -29,6 +29,7 @@ void HintFlash::flash(const QRect &place)
     setGeometry(place);
     m_phase = 0;
     m_timer->setEnabled(false);
+    m_timer->setInterval(kPhaseMs);
     m_timer->setEnabled(true);
     show();
     raise();
@@ -53,6 +54,8 @@ void HintFlash::Timer_Tick()
         return;
     }
     setVisible(m_phase % 2 == 0);
+    if (m_phase == kPhases - 1)
+        m_timer->setInterval(kLastPhaseMs);
 }
 
 void HintFlash::paintEvent(QPaintEvent *)

@@ -15,9 +15,10 @@ class HintFlash : public QWidget
     Q_OBJECT
 
 public:
-    // On, off, on, off, on: about a second, long enough to find on a wide board.
+    // On, off, on, off, then on for longer: enough to catch the eye and to find on a wide board.
     static constexpr int kPhases = 5;
     static constexpr int kPhaseMs = 220;
+    static constexpr int kLastPhaseMs = 1500;
     // The frame's colour, 0x00BBGGRR: yellow, which no arrow strip shows.
     static constexpr std::uint32_t kFrameColour = 0x0000FFFF;
 

@@ -645,8 +645,13 @@ void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
     if (QTest::currentTestFailed())
         return;
 
-    // The arrows that the last game's end disabled work on the new board.
-    const Shift shift = shortestSolution(m_tiles, kColumns, kRows).front();
+    // The arrows that the last game's end disabled work on the new board; this shift leaves the
+    // game for the hints to finish.
+    const Arrangement solved = solvedArrangement(kColumns, kRows);
+    const QList<Shift> shifts = everyShift();
+    const Shift shift = *std::find_if(shifts.begin(), shifts.end(), [&](const Shift &s) {
+        return shifted(m_tiles, s, kColumns, kRows) != solved;
+    });
     const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
     clickAt(arrowFor(shift).center());
     QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
@@ -682,6 +687,7 @@ void PlayerRunTest::hintsLeadTheSecondBoardHome()
         m_tiles = expected;
     }
     QCOMPARE(m_tiles, solved);
+    QVERIFY(hints > 0);
     qInfo("%d hint(s) solved the board", hints);
     // A game won with hints sets no record, and says how many it took.
     checkWinDialog(sinceSolvingClick, QStringLiteral("win-dialog-after-hints"), m_moves, hints,
