@@ -96,7 +96,9 @@ void Form::Refresh()
 
 void Form::Centre()
 {
-    Move(CentredPosition(ScreenWidth(), Width()), CentredPosition(ScreenHeight(), Height()));
+    const QRect free = FreeScreenArea();
+    Move(FixedWindowPosition(ScreenWidth(), free.left(), free.width(), Width()),
+         FixedWindowPosition(ScreenHeight(), free.top(), free.height(), Height()));
 }
 
 void Form::load()

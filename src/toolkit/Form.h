@@ -37,7 +37,8 @@ public:
     bool Enabled() const { return isEnabled(); }
     void setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
     void Refresh();
-    // Moves the window to the middle of the screen.
+    // Moves the window to the middle of the screen, or where it shows its top-left corner on a
+    // screen too small for it.
     void Centre();
 
     // Run by the owner: the load step once after creation, the unload step before destruction.
