@@ -62,6 +62,8 @@ private:
     void winDialogExitRequested();
     void winDialogCloseRequested();
 
+    void keepDisabledBoardBehind();
+
     GameSettings m_settings;
     AssetPaths m_assets;
     std::unique_ptr<SoundCues> m_sounds;

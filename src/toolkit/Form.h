@@ -1,6 +1,7 @@
 // A screen: a top-level window with its controls, loaded once and told when it becomes active.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -37,6 +38,12 @@ public:
     bool Enabled() const { return isEnabled(); }
     void setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
     void Refresh();
+    // The window manager keeps this screen in front of behind, whichever of the two it is asked
+    // to raise, until this is called with null.
+    void keepInFrontOf(Form *behind);
+    // While this screen is disabled, anything that would make it the active window (a click on
+    // it, a window-switching key) brings standIn to the front and makes it active instead.
+    void handActivationTo(Form *standIn);
     // Moves the window to the middle of the screen, or where it shows its top-left corner on a
     // screen too small for it.
     void Centre();
@@ -64,8 +71,12 @@ protected:
 private:
     void becameActive();
 
+    void applyStacking();
+
     Frame m_frame;
     QWidget *m_client;
+    QPointer<Form> m_inFrontOf;
+    QPointer<Form> m_activationStandIn;
     static Form *s_active;
 };
 
