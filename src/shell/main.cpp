@@ -4,6 +4,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
 #include "toolkit/QtSoundCues.h"
+#include "toolkit/WindowSystem.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // raises this threshold after the first large free and keeps later buffers in its heap, and
     // each rebuilt board leaves its predecessor's decoding space resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    ChooseWindowSystem();
     QApplication app(argc, argv);
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")))));
