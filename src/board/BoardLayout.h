@@ -42,6 +42,11 @@ struct BoardLayout
     int boardHeight() const { return rows * tile; }
 };
 
+// Every tile size and slot position lies on this raster. A slide's travel grows in steps of
+// kAnimationStep (SlidePacing.h), which must divide it, or the last frame of a slide would stop
+// short of the slot it lands on.
+inline constexpr int kLayoutRaster = 25;
+
 // The thinnest strip and the lowest corner button the layout allows on a screen screenHeight
 // twips high: the design's own smallest on its worked screen of 11,520 twips, where the square
 // boards' strips are 630 twips deep and their corner buttons 420 high, in proportion to the

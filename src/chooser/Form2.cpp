@@ -1,17 +1,27 @@
 // The chooser screen.
 #include "chooser/Form2.h"
 
+#include "chooser/PictureImport.h"
+#include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "chooser/ThumbnailLoading.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageChoice.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
-#include <optional>
 
 namespace quilterama {
 namespace {
@@ -24,19 +34,28 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
 
 constexpr int kLabelCount = 2;
 constexpr int kSelectorCount = 2;
-constexpr int kLevelCount = 5;
+constexpr int kLevelCount = GameSettings::kLevelCount;
 constexpr int kPageSize = 9;
 
 constexpr int kForward = 0;
 constexpr int kBack = 1;
 
-const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
-const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
-const QString kPageCue = QStringLiteral("\\sonidos\\4.wav");
+// Replaced as it stands: a player's line may hold any other % sign, or none.
+const QString kPlaceholder = QStringLiteral("%1");
+// A refusal names this many files at most.
+constexpr int kRefusedNamesShown = 3;
 
-LoadedPicture designPicture(const QString &resource)
+// The local files and folders among what is being dragged.
+QStringList droppedPaths(const QMimeData *data)
 {
-    return LoadedPicture(QImage(resource));
+    QStringList paths;
+    if (data) {
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
 }
 
 // A further element of a control array that the design holds, shown as designed ones are.
@@ -50,20 +69,27 @@ T &loadDesigned(ControlArray<T> &array, int index)
 
 } // namespace
 
-Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets)
+Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+             const PlayerFiles &player)
     : Form(Frame::FixedSingle, 10245, 7695, kPaleYellow)
     , Label1(new Label(client()))
     , Command2(new CommandButton(client()), [this](int index) { Command2_Click(index); })
     , Command3(new CommandButton(client()), [this](int index) { Command3_Click(index); })
     , Image1(new ImageControl(client()), [this](int index) { Image1_Click(index); })
     , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
+    , Label2(new Label(client(), Qt::AlignHCenter))
+    , Label3(new Label(client()))
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
 {
     designSettingsPanel();
     designBrowser();
+    designMessages();
     orderTabs();
+    // Files dragged from a file manager may land anywhere on the screen.
+    setAcceptDrops(true);
 }
 
 void Form2::designSettingsPanel()
@@ -90,16 +116,29 @@ void Form2::designBrowser()
     for (int k = 0; k < kPageSize; ++k) {
         ImageControl &frame = k == 0 ? Image1(0) : loadDesigned(Image1, k);
         frame.Move(2880 + 2400 * (k % 3), 360 + 2040 * (k / 3), 2295, 1935);
+        frame.setTakesFocus(true);
     }
 
     Command1(kForward).Move(6600, 6480, 1215, 1095);
     Command1(kForward).setBackColor(colour::White);
-    Command1(kForward).setPicture(designPicture(QStringLiteral(":/chooser/page-forward.png")));
+    Command1(kForward).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-forward.png")));
     loadDesigned(Command1, kBack).setLeft(5040);
-    Command1(kBack).setPicture(designPicture(QStringLiteral(":/chooser/page-back.png")));
+    Command1(kBack).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-back.png")));
 
     // Only what the picture loader can read is a picture to choose from.
     File1.setFilter(IsPictureFile);
+}
+
+// Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
+// refusal in the strip above them.
+void Form2::designMessages()
+{
+    Label2->Move(2880, 2760, 7215, 1200);
+    Label2->setForeColor(kDarkBlue);
+    Label2->setVisible(false);
+    Label3->Move(2880, 30, 7215, 330);
+    Label3->setForeColor(kDarkBlue);
+    Label3->setVisible(false);
 }
 
 void Form2::orderTabs()
@@ -110,6 +149,8 @@ void Form2::orderTabs()
         order.append(&Command2(i));
     for (int k = 0; k < kLevelCount; ++k)
         order.append(&Command3(k));
+    for (int s = 0; s < kPageSize; ++s)
+        order.append(&Image1(s));
     order.append(&Command1(kBack));
     order.append(&Command1(kForward));
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -119,21 +160,34 @@ void Form2::orderTabs()
 void Form2::Form_Load()
 {
     Centre();
-    File1.setPath(m_assets.path(u"\\imagenes\\"));
+    bindFileList();
     ShowThumbnailPage();
-    m_settings.RebuildRequested = false;
     m_pageOffset = 0;
-    m_gameStarted = false;
-    Command3(0).setBackColor(kBlue);
-    Command2(0).setCaption(QStringLiteral("3"));
-    Command2(1).setCaption(QStringLiteral("2"));
-    m_settings.ColumnCount = 3;
-    m_settings.RowCount = 2;
-    m_settings.ShuffleMoves = 4;
+    restoreSettings();
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
     LoadLanguage();
+    showEmptyBrowserLine();
     setPanelFonts();
+}
+
+void Form2::bindFileList()
+{
+    File1.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
+}
+
+// The settings the player chose last, with the captions and the highlighted level to match.
+void Form2::restoreSettings()
+{
+    const GameSettings remembered = RememberedSettings(m_player);
+    const int level = remembered.ShuffleMoves / 4 - 1;
+    Command3(level).setBackColor(kBlue);
+    MarkChosenLevel(level);
+    Command2(0).setCaption(QString::number(remembered.ColumnCount));
+    Command2(1).setCaption(QString::number(remembered.RowCount));
+    m_settings.ColumnCount = remembered.ColumnCount;
+    m_settings.RowCount = remembered.RowCount;
+    m_settings.ShuffleMoves = remembered.ShuffleMoves;
 }
 
 void Form2::Form_Unload()
@@ -156,13 +210,13 @@ void Form2::Command1_Click(int Index)
         m_pageOffset = static_cast<std::int16_t>(next);
         showPage(page);
         Command1(kBack).setEnabled(true);
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         return;
     }
     if (m_pageOffset > kPageSize - 1) {
         m_pageOffset -= kPageSize;
         ShowThumbnailPage();
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         Command1(kForward).setEnabled(true);
     } else {
         Command1(kBack).setEnabled(false);
@@ -171,41 +225,187 @@ void Form2::Command1_Click(int Index)
 
 void Form2::Command2_Click(int Index)
 {
-    if (Index == 0) {
-        ++m_settings.ColumnCount;
-        if (m_settings.ColumnCount == 8) {
-            m_settings.ColumnCount = 2;
-            m_settings.RowCount = 2;
-        }
-    } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
-        ++m_settings.RowCount;
-    }
-    m_sounds.play(kSelectorCue);
+    if (Index == 0)
+        m_settings.nextColumnCount();
+    else
+        m_settings.nextRowCount();
+    ShowSizeCaptions();
+}
+
+void Form2::ShowSizeCaptions()
+{
+    // Every change of the grid size comes here, by click or by key.
+    RememberSettings(m_settings, m_player);
+    m_sounds.play(SoundCue::GridSizeChanged);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
 }
 
 void Form2::Command3_Click(int Index)
 {
-    m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
+    m_settings.chooseLevel(Index);
+    RememberSettings(m_settings, m_player);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
-    m_sounds.play(kLevelCue);
+    m_sounds.play(SoundCue::LevelChosen);
     Command3(Index).setBackColor(kBlue);
+    MarkChosenLevel(Index);
+}
+
+// What the highlight shows, told to a screen reader too.
+void Form2::MarkChosenLevel(int Index)
+{
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setChosen(k == Index);
 }
 
 void Form2::Image1_Click(int Index)
 {
-    // An empty frame has no entry; a picture deleted or broken since its page was filled starts
-    // no game either, as the board could not show it.
+    // An empty frame has no entry. Whether the picture still decodes is for the board's own
+    // decode to tell.
     const QString path = File1.FilePath(m_pageOffset + Index);
-    if (path.isEmpty() || !PictureDecodes(path))
+    if (!path.isEmpty())
+        emit pictureChosen(path);
+}
+
+void Form2::RefusePicture(const QString &path)
+{
+    showRefused({QFileInfo(path).fileName()});
+}
+
+void Form2::DropPictures(const QStringList &paths)
+{
+    const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
+    for (const QString &failed : import.failed)
+        qWarning("quilterama: could not copy %s into %s", qPrintable(failed),
+                 qPrintable(m_player.picturesFolder()));
+    showRefused(import.refused);
+    if (import.arrived.isEmpty())
         return;
-    m_settings.PicturePath = path.toStdString();
-    if (m_gameStarted)
-        m_settings.RebuildRequested = true;
-    m_gameStarted = true;
-    emit pictureChosen();
+    bindFileList();
+    int first = 0;
+    while (first < File1.ListCount() && File1.FilePath(first) != import.arrived.first())
+        ++first;
+    if (first == File1.ListCount())
+        return;
+    m_pageOffset = static_cast<std::int16_t>(first - first % kPageSize);
+    ShowThumbnailPage();
+    Command1(kBack).setEnabled(m_pageOffset > 0);
+    Command1(kForward).setEnabled(true);
+    showEmptyBrowserLine();
+}
+
+void Form2::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form2::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// Copied whatever the file manager proposes: the player's files stay where they were.
+void Form2::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    DropPictures(paths);
+}
+
+// Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Left)
+        MoveFocus(FocusDirection::Left);
+    else if (key == Qt::Key_Right)
+        MoveFocus(FocusDirection::Right);
+    else if (key == Qt::Key_Up)
+        MoveFocus(FocusDirection::Up);
+    else if (key == Qt::Key_Down)
+        MoveFocus(FocusDirection::Down);
+    else if (key == Qt::Key_PageUp)
+        TurnPageByKey(kBack);
+    else if (key == Qt::Key_PageDown)
+        TurnPageByKey(kForward);
+    else if (key >= Qt::Key_2 && key <= Qt::Key_7)
+        TypeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Escape)
+        emit returnToGameRequested();
+    else
+        Form::keyPressEvent(event);
+}
+
+void Form2::MoveFocus(FocusDirection direction)
+{
+    const QList<Control *> places = FocusPlaces();
+    const int current = static_cast<int>(places.indexOf(focusWidget()));
+    if (current < 0) {
+        places.first()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QList<QRect> rects;
+    for (const Control *place : places)
+        rects.append(QRect(place->Left(), place->Top(), place->Width(), place->Height()));
+    places.at(NextFocus(rects, current, direction))->setFocus(Qt::OtherFocusReason);
+}
+
+// Every control that can take the focus now: an empty frame or a disabled button cannot.
+QList<Control *> Form2::FocusPlaces()
+{
+    QList<Control *> places;
+    for (int i = 0; i < kSelectorCount; ++i)
+        places.append(&Command2(i));
+    for (int k = 0; k < kLevelCount; ++k)
+        places.append(&Command3(k));
+    for (int s = 0; s < kPageSize; ++s) {
+        if (Image1(s).Visible() && !Image1(s).Picture().isNull())
+            places.append(&Image1(s));
+    }
+    for (const int index : {kBack, kForward}) {
+        if (Command1(index).Enabled())
+            places.append(&Command1(index));
+    }
+    return places;
+}
+
+// As a click on the paging button, which a disabled one does not take. A focused thumbnail frame
+// keeps the focus across the page, or the page's last picture takes it when the frame is empty.
+void Form2::TurnPageByKey(int Index)
+{
+    if (!Command1(Index).Enabled())
+        return;
+    int focusedFrame = -1;
+    for (int s = 0; s < kPageSize; ++s) {
+        if (focusWidget() == &Image1(s))
+            focusedFrame = s;
+    }
+    Command1_Click(Index);
+    if (focusedFrame < 0)
+        return;
+    for (int s = focusedFrame; s >= 0; --s) {
+        if (!Image1(s).Picture().isNull()) {
+            Image1(s).setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// As a step of the column selector, to the typed count.
+void Form2::TypeColumnCount(int columns)
+{
+    if (m_settings.typeColumnCount(columns))
+        ShowSizeCaptions();
 }
 
 void Form2::ShowThumbnailPage()
@@ -216,6 +416,7 @@ void Form2::ShowThumbnailPage()
 void Form2::showPage(const QList<LoadedPicture> &page)
 {
     for (int s = 0; s < kPageSize; ++s) {
+        Image1(s).setAccessibleName(s < page.size() ? File1.List(m_pageOffset + s) : QString());
         if (s < page.size())
             showThumbnail(Image1(s), page.at(s));
         else
@@ -259,27 +460,59 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
     frame.setVisible(true);
 }
 
+void Form2::showEmptyBrowserLine()
+{
+    // The folder on a line of its own: a wrap inside it would split it at a separator.
+    const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
+    Label2->setCaption(QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+    Label2->setVisible(File1.ListCount() == 0);
+}
+
+void Form2::showRefused(const QStringList &names)
+{
+    if (names.isEmpty()) {
+        Label3->setVisible(false);
+        return;
+    }
+    QStringList shown = names.mid(0, kRefusedNamesShown);
+    if (names.size() > kRefusedNamesShown)
+        shown.append(QStringLiteral("…"));
+    Label3->setCaption(
+        QString(m_refusedText).replace(kPlaceholder, shown.join(QStringLiteral(", "))));
+    Label3->setVisible(true);
+}
+
 void Form2::LoadLanguage()
 {
-    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
-    const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
-    m_textFiles.OpenForInput(path, fileNumber);
-    QString heldText;
-    const auto readLine = [&] {
-        if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
-            heldText = *line;
-    };
-    readLine(); // the win dialog's message, not used here
-    readLine();
-    Label1(0).setCaption(heldText);
-    readLine();
-    Label1(1).setCaption(heldText);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);
+    Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
+    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
+    m_refusedText = texts[LanguageLine::RefusedFile];
+    NameControls(texts);
+}
+
+// For a screen reader; a level without a caption is named by its number.
+void Form2::NameControls(const LanguageTexts &texts)
+{
+    Command2(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
+    Command2(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
+    Command2(1).setAccessibleName(texts[LanguageLine::RowsSelector]);
+    Command2(1).setAccessibleDescription(texts[LanguageLine::RowsDescription]);
     for (int k = 0; k < kLevelCount; ++k) {
-        readLine();
-        Command3(k).setCaption(heldText);
+        CommandButton &level = Command3(k);
+        level.setAccessibleName(level.Caption().isEmpty()
+                                    ? texts.withNumber(LanguageLine::LevelName, k + 1)
+                                    : QString());
+        level.setAccessibleDescription(
+            texts.withNumber(LanguageLine::LevelDescription, 4 * (k + 1)));
     }
-    m_textFiles.Close(fileNumber);
+    Command1(kBack).setAccessibleName(texts[LanguageLine::PreviousPage]);
+    Command1(kForward).setAccessibleName(texts[LanguageLine::NextPage]);
+    for (int s = 0; s < kPageSize; ++s)
+        Image1(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }
 
 void Form2::setPanelFonts()
@@ -290,6 +523,8 @@ void Form2::setPanelFonts()
         Command3(k).setFontSize(14);
     for (int i = 0; i < kSelectorCount; ++i)
         Command2(i).setFontSize(24);
+    Label2->setFontSize(12);
+    Label3->setFontSize(9);
 }
 
 } // namespace quilterama

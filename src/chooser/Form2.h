@@ -1,6 +1,7 @@
 // The chooser screen: the game settings, the paged picture browser and the language file.
 #pragma once
 
+#include "chooser/FocusNavigation.h"
 #include "core/GameSettings.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -9,15 +10,17 @@
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/LoadedPicture.h"
-#include "toolkit/TextFile.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
+class PlayerFiles;
 class SoundCues;
 
 class Form2 : public Form
@@ -25,7 +28,8 @@ class Form2 : public Form
     Q_OBJECT
 
 public:
-    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets);
+    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+          const PlayerFiles &player);
 
     // The controls as designed, reachable from outside as a screen's controls are.
     // Label1(0), Label1(1): the labels of the column and row selectors.
@@ -38,29 +42,47 @@ public:
     ControlArray<ImageControl> Image1;
     // Command1(0) forward, Command1(1) back.
     ControlArray<CommandButton> Command1;
-    // The pictures folder; never shown.
+    // The program's pictures folder followed by the player's; never shown.
     FileListBox File1;
+    // Label2: in an empty browser, where the player's pictures go. Label3: what became of the
+    // last picture dropped or opened, when it was refused.
+    Label *Label2;
+    Label *Label3;
 
     // The list index of the picture in Image1(0): a multiple of 9.
     int PageOffset() const { return m_pageOffset; }
-    // Whether a picture has been chosen during this run.
-    bool GameStarted() const { return m_gameStarted; }
+
+    // A picture named from outside the browser that is none: a line names it.
+    void RefusePicture(const QString &path);
+    // Copies the dropped pictures and folders of pictures into the player's folder and shows the
+    // page of the first that arrived; the files that are no pictures are named in a line.
+    void DropPictures(const QStringList &paths);
 
 signals:
     // The load step has set up the settings: the splash screen goes.
     void splashUnloadDue();
-    // A picture was chosen and stored in the settings: the board is enabled and shown.
-    void pictureChosen();
+    // A thumbnail was clicked: the screen flow starts a game on that picture if it still decodes.
+    void pictureChosen(const QString &path);
     // The chooser was unloaded: the program ends.
     void unloaded();
+    // Escape: the player wants back to a game in progress, if there is one.
+    void returnToGameRequested();
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void designSettingsPanel();
     void designBrowser();
+    void designMessages();
+    void bindFileList();
+    void restoreSettings();
     void orderTabs();
 
     void Command1_Click(int Index);
@@ -68,20 +90,32 @@ private:
     void Command3_Click(int Index);
     void Image1_Click(int Index);
 
+    void MoveFocus(FocusDirection direction);
+    QList<Control *> FocusPlaces();
+    void TurnPageByKey(int Index);
+    void TypeColumnCount(int columns);
+    void ShowSizeCaptions();
+    void MarkChosenLevel(int Index);
+
     void ShowThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
+    void showEmptyBrowserLine();
+    void showRefused(const QStringList &names);
     void LoadLanguage();
+    void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
+    const PlayerFiles &m_player;
+    // Lines 12 and 13 of the language file, with %1 for the player's folder and for the names.
+    QString m_emptyBrowserText;
+    QString m_refusedText;
     std::int16_t m_pageOffset = 0;
-    bool m_gameStarted = false;
 };
 
 } // namespace quilterama

@@ -4,12 +4,12 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/TextFile.h"
 
 namespace quilterama {
 
 class AssetPaths;
 class Label;
+class PlayerFiles;
 class Shape;
 class SoundCues;
 
@@ -18,7 +18,7 @@ class Form4 : public Form
     Q_OBJECT
 
 public:
-    Form4(SoundCues &sounds, const AssetPaths &assets);
+    Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player);
 
 signals:
     // The load step has centred the dialog: the board behind it stops taking input.
@@ -33,12 +33,14 @@ protected:
 
 private:
     void designButtons();
+    void designKeys();
     void Command1_Click(int Index);
     void LoadWinMessage();
+    void NameControls();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
+    const PlayerFiles &m_player;
     Label *Label1;
     ControlArray<CommandButton> Command1;
     Shape *Shape2;

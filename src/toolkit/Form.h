@@ -34,9 +34,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    // A disabled screen takes no input and cannot become the active screen.
+    // A disabled screen (QWidget::setEnabled) takes no input and cannot become the active screen.
     bool Enabled() const { return isEnabled(); }
-    void setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
     void Refresh();
     // The window manager keeps this screen in front of behind, whichever of the two it is asked
     // to raise, until this is called with null.

@@ -3,7 +3,7 @@
 // nothing to its terminal beyond a few harmless lines.
 #include "BadFolders.h"
 #include "MessageWatch.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -75,6 +75,12 @@ public:
             qFatal("cannot copy the program");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // The player's folders below the program's, so that nothing is read from or written to
+        // the home of whoever runs the tests.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           folder.filePath(QStringLiteral("player/config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           folder.filePath(QStringLiteral("player/data")));
         m_process.setProcessEnvironment(environment);
         m_process.start(program, {});
         if (!m_process.waitForStarted())
@@ -137,7 +143,7 @@ private slots:
     void playsEveryRealPictureAndPrintsNothingAlarming()
     {
         QFETCH(int, index);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         folders().at(index).second(folder);
         RunningProgram program(folder);
 

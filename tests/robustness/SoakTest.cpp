@@ -6,12 +6,12 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "ObjectCensus.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "board/BoardLayout.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Program.h"
-#include "toolkit/SoundCues.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -46,12 +46,6 @@ constexpr int kGames = 8;
 constexpr int kPaceMs = 2;
 constexpr int kShuffleDelayMs = 4 * kPaceMs;
 constexpr int kWinDialogDelayMs = 8 * kPaceMs;
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // The shuffle's draws from the run's own seed, so a failing run can be replayed.
 class SeededDraws : public RandomSource
@@ -117,7 +111,7 @@ class RandomPlayer
 public:
     RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
         : m_random(random)
-        , m_flow(folder.assets(), std::make_unique<SilentCues>(),
+        , m_flow(folder.assets(), folder.player(), std::make_unique<SilentSoundCues>(),
                  std::make_unique<SeededDraws>(random()))
     {
         m_flow.start();
@@ -219,8 +213,9 @@ private:
 
     void queueKey(Form &form)
     {
-        static const QList<int> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape,
-                                     Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down};
+        static const QList<int> keys{Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Tab, Qt::Key_Escape,
+                                     Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down,
+                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_2,   Qt::Key_5};
         const int key = pick(keys);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             Queue::handleKeyEvent<Queue::AsynchronousDelivery>(form.windowHandle(), type, key,
@@ -241,7 +236,7 @@ private:
         if (!board || board == m_spedUp)
             return;
         m_spedUp = board;
-        board->setSlideSpeed(kFastSlide);
+        board->setSlideDuration(kFastSlide);
         board->Timer1->setInterval(kShuffleDelayMs);
         board->Timer2->setInterval(kWinDialogDelayMs);
     }
@@ -342,21 +337,20 @@ Remains RemainsNow()
     return {ObjectCensus::count(), ObjectCensus::describe(), LiveWidgets(), ResidentBytes()};
 }
 
-// One short run through every screen, with a key on each, before anything is counted: what Qt
+// One short run through every screen, with a key on most, before anything is counted: what Qt
 // makes for itself on first need (picture plugins, the input method, the accessibility cache)
 // then exists before the first count, however soon a random run ends.
 void WarmUp(const ProgramFolder &folder)
 {
-    ScreenFlow flow(folder.assets(), std::make_unique<SilentCues>(),
-                    std::make_unique<NoMoveDraws>());
+    ScreenFlow flow(folder.assets(), folder.player(), std::make_unique<SilentSoundCues>(),
+                    NoMoveDraws());
     flow.start();
-    QTest::keyClick(flow.splash(), Qt::Key_Space);
     ClickAt(*flow.splash(), kSplashPicture);
     Form2 &chooser = *flow.chooser();
     QTest::keyClick(&chooser, Qt::Key_Tab);
     ClickCentre(chooser.Image1(0));
     Form3 &board = *flow.board();
-    board.setSlideSpeed(kFastSlide);
+    board.setSlideDuration(kFastSlide);
     QTest::keyClick(&board, Qt::Key_Tab);
     ClickCentre(board.Command1(0));
     ClickCentre(board.Command1(0));
@@ -392,7 +386,7 @@ private slots:
                     seed, seed);
         std::fflush(stdout);
         std::mt19937 random(seed);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         AddGoodPictures(folder);
         AddOddNames(folder);
         AddCutOff(folder);

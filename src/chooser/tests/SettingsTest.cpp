@@ -11,15 +11,13 @@
 #include <QtTest>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::uint32_t kLightPink = 0x00C0C0FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;
-const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
-const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
 
 // The index of the one blue difficulty button, or -1 when there is not exactly one.
 int highlightedLevel(const Form2 &form)
@@ -55,7 +53,7 @@ QList<int> grid(const GameSettings &settings)
 // 'C' clicks the column selector, 'R' the row selector.
 void clickSelector(Form2 &form, QChar which)
 {
-    click(form.Command2(which == u'C' ? 0 : 1));
+    ClickCentre(form.Command2(which == u'C' ? 0 : 1));
 }
 
 void clickSelectors(Form2 &form, const QString &clicks)
@@ -92,8 +90,6 @@ private slots:
         const Form2 &form = *chooser.form;
         const GameSettings &settings = chooser.settings;
         QCOMPARE(grid(settings), (QList<int>{3, 2, 4}));
-        QVERIFY(!settings.RebuildRequested);
-        QVERIFY(!form.GameStarted());
         QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
         QCOMPARE(highlightedLevel(form), 0);
         for (int k = 1; k < 5; ++k)
@@ -134,7 +130,6 @@ private slots:
                 QCOMPARE(form.Left(), centredLeft(form));
                 QVERIFY(!form.Image1(0).Picture().isNull());
                 QCOMPARE(grid(loading.settings), (QList<int>{3, 2, 4}));
-                QVERIFY(!loading.settings.RebuildRequested);
                 QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
                 QCOMPARE(highlightedLevel(form), 0);
                 QVERIFY(!form.Command1(1).Enabled());
@@ -179,7 +174,8 @@ private slots:
                                   QString::number(chooser.settings.RowCount)}));
         }
         QCOMPARE(grid(chooser.settings), (QList<int>{columns, rows, 4}));
-        QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kSelectorCue));
+        QCOMPARE(chooser.sounds.played(),
+                 QList<SoundCue>(clicks.size(), SoundCue::GridSizeChanged));
     }
 
     void difficultyButtonHighlightsItsLevel_data()
@@ -200,14 +196,14 @@ private slots:
         ProgramFolder folder;
         Chooser chooser(folder);
         for (const int k : clicks)
-            click(chooser.form->Command3(k));
+            ClickCentre(chooser.form->Command3(k));
         QCOMPARE(int(chooser.settings.ShuffleMoves), moves);
         QCOMPARE(highlightedLevel(*chooser.form), clicks.last());
         for (int k = 0; k < 5; ++k) {
             if (k != clicks.last())
                 QCOMPARE(chooser.form->Command3(k).BackColor(), kLightPink);
         }
-        QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kLevelCue));
+        QCOMPARE(chooser.sounds.played(), QList<SoundCue>(clicks.size(), SoundCue::LevelChosen));
     }
 
     void everyClickKeepsTheSettingsConsistent()
@@ -218,10 +214,57 @@ private slots:
         QRandomGenerator random(20240611);
         for (int n = 0; n < 300; ++n) {
             const int choice = random.bounded(7);
-            click(choice < 2 ? form.Command2(choice) : form.Command3(choice - 2));
+            ClickCentre(choice < 2 ? form.Command2(choice) : form.Command3(choice - 2));
             QVERIFY(chooser.settings.holdsInvariant());
             QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (highlightedLevel(form) + 1));
         }
+    }
+
+    // The next chooser over the same player's files starts where the last one was left; a file
+    // the game cannot use starts it as designed.
+    void settingsAreRememberedForTheNextRun_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("level");
+        QTest::newRow("remembered")
+            << "[settings]\ncolumns=6\nrows=5\nlevel=4\n"_ba << QStringList{u"6"_s, u"5"_s} << 3;
+        QTest::newRow("hand-edited past the invariant")
+            << "[settings]\ncolumns=4\nrows=6\nlevel=9\n"_ba << QStringList{u"3"_s, u"2"_s} << 0;
+        QTest::newRow("broken") << "[settings\ncolumns=6\n"_ba << QStringList{u"3"_s, u"2"_s} << 0;
+    }
+
+    void settingsAreRememberedForTheNextRun()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, captions);
+        QFETCH(int, level);
+        ProgramFolder folder;
+        QDir().mkpath(folder.player().configFolder());
+        QFile written(folder.player().settingsFile());
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file);
+        written.close();
+
+        GameSettings left;
+        {
+            Chooser chooser(folder);
+            QCOMPARE(sizeCaptions(*chooser.form), captions);
+            QCOMPARE(highlightedLevel(*chooser.form), level);
+            QCOMPARE(int(chooser.settings.ColumnCount), captions.at(0).toInt());
+            QCOMPARE(int(chooser.settings.RowCount), captions.at(1).toInt());
+            QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (level + 1));
+            clickSelectors(*chooser.form, u"CR"_s);
+            ClickCentre(chooser.form->Command3(1));
+            left = chooser.settings;
+        }
+        Chooser next(folder);
+        QCOMPARE(next.settings.ColumnCount, left.ColumnCount);
+        QCOMPARE(next.settings.RowCount, left.RowCount);
+        QCOMPARE(int(next.settings.ShuffleMoves), 8);
+        QCOMPARE(highlightedLevel(*next.form), 1);
+        QCOMPARE(sizeCaptions(*next.form),
+                 (QStringList{QString::number(left.ColumnCount), QString::number(left.RowCount)}));
     }
 
     void selectorCuePlaysBetweenTheChangeAndTheCaptions()
@@ -231,7 +274,7 @@ private slots:
         Form2 &form = *chooser.form;
         QList<QStringList> captionsAtCue;
         QList<int> columnsAtCue;
-        chooser.sounds.onPlay = [&](const QString &) {
+        chooser.sounds.onPlay = [&](SoundCue) {
             captionsAtCue.append(sizeCaptions(form));
             columnsAtCue.append(chooser.settings.ColumnCount);
         };
@@ -248,15 +291,15 @@ private slots:
         Form2 &form = *chooser.form;
         QList<int> highlightAtCue;
         QList<int> movesAtCue;
-        chooser.sounds.onPlay = [&](const QString &) {
+        chooser.sounds.onPlay = [&](SoundCue) {
             int pink = 0;
             for (int k = 0; k < 5; ++k)
                 pink += form.Command3(k).BackColor() == kLightPink ? 1 : 0;
             highlightAtCue.append(pink == 5 ? -1 : highlightedLevel(form));
             movesAtCue.append(chooser.settings.ShuffleMoves);
         };
-        click(form.Command3(2));
-        click(form.Command3(2));
+        ClickCentre(form.Command3(2));
+        ClickCentre(form.Command3(2));
         QCOMPARE(highlightAtCue, (QList<int>{-1, -1}));
         QCOMPARE(movesAtCue, (QList<int>{12, 12}));
         QCOMPARE(highlightedLevel(form), 2);

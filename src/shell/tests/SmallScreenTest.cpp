@@ -1,6 +1,7 @@
 // The fixed screens on a screen smaller than the splash: 1920 x 1080 pixels at scale 2, a
 // logical screen of 960 x 540. What fits is centred; what does not starts at the top.
-#include "ScreenTesting.h"
+#include "support/ProgramFolder.h"
+#include "support/SoundCueDoubles.h"
 
 #include "chooser/Form2.h"
 #include "core/GameSettings.h"
@@ -22,8 +23,11 @@ private slots:
 
     void splashTooHighStartsAtTheTopCentredAcross()
     {
-        ProbingSoundCues sounds;
-        Form1 splash(sounds);
+        SilentSoundCues sounds;
+        ProgramFolder folder;
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        Form1 splash(sounds, assets, player);
         splash.load();
         splash.Show();
         // 437 x 596 pixels: (14400 - 6555) \ 2 = 3922 twips across.
@@ -32,17 +36,18 @@ private slots:
 
     void chooserAndWinDialogThatFitAreCentred()
     {
-        ProbingSoundCues sounds;
+        SilentSoundCues sounds;
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         GameSettings settings;
-        Form2 chooser(settings, sounds, assets);
+        Form2 chooser(settings, sounds, assets, player);
         chooser.load();
         chooser.Show();
         // 685 x 515 pixels: (14400 - 10275) \ 2 = 2062 and (8100 - 7725) \ 2 = 187 twips.
         QCOMPARE(chooser.frameGeometry(), QRect(137, 12, 685, 515));
 
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         dialog.Show();
         // 614 x 433 pixels: (14400 - 9210) \ 2 = 2595 and (8100 - 6495) \ 2 = 802 twips.
