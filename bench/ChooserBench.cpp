@@ -136,7 +136,7 @@ void BM_NineThumbnailsInTurn(benchmark::State &state)
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (const QString &path : folder.photos())
-            benchmark::DoNotOptimize(LoadThumbnail(path, 1.0));
+            benchmark::DoNotOptimize(LoadThumbnail(path, 1.0, ThumbnailCache(QString())));
     }
 }
 BENCHMARK(BM_NineThumbnailsInTurn)

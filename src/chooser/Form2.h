@@ -1,6 +1,7 @@
 // The chooser screen: the game settings, the paged picture browser and the language file.
 #pragma once
 
+#include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -45,6 +46,8 @@ public:
     int PageOffset() const { return m_pageOffset; }
     // Whether a picture has been chosen during this run.
     bool GameStarted() const { return m_gameStarted; }
+    // The thumbnails of the shown page and of those beside it.
+    ThumbnailPages &thumbnailPages() { return m_thumbnails; }
 
 signals:
     // The load step has set up the settings: the splash screen goes.
@@ -57,6 +60,8 @@ signals:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void designSettingsPanel();
@@ -72,6 +77,10 @@ private:
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
+    // The entries of the page that starts at offset, as far as the list goes.
+    QStringList pagePaths(int offset) const;
+    // The pages before and after the shown one made ready in the background.
+    void prefetchNeighbours();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void LoadLanguage();
     void setPanelFonts();
@@ -80,6 +89,10 @@ private:
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
     TextFiles m_textFiles;
+    ThumbnailPages m_thumbnails;
+    // The files of the frames as shown, which the list read again at a page click may no longer
+    // hold at the same places.
+    QStringList m_shownPaths;
     std::int16_t m_pageOffset = 0;
     bool m_gameStarted = false;
 };

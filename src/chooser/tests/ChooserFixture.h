@@ -17,7 +17,40 @@
 
 namespace quilterama::test {
 
-// A temporary program folder with empty imagenes/ and configuracion/ folders.
+// A thumbnail cache of its own, empty at first, for as long as it lives: XDG_CACHE_HOME points at a
+// temporary folder, so that every test starts from a cold cache and none writes to the home.
+class TemporaryCache
+{
+public:
+    TemporaryCache()
+        : m_wasSet(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
+        , m_previous(qgetenv("XDG_CACHE_HOME"))
+    {
+        QVERIFY(m_root.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root.path()));
+    }
+    ~TemporaryCache()
+    {
+        if (m_wasSet)
+            qputenv("XDG_CACHE_HOME", m_previous);
+        else
+            qunsetenv("XDG_CACHE_HOME");
+    }
+    TemporaryCache(const TemporaryCache &) = delete;
+    TemporaryCache &operator=(const TemporaryCache &) = delete;
+
+    // The thumbnails folder, which the chooser makes when it first keeps one.
+    QString thumbnails() const { return m_root.filePath(QStringLiteral("thumbnails")); }
+    QString path() const { return m_root.path(); }
+
+private:
+    bool m_wasSet;
+    QByteArray m_previous;
+    QTemporaryDir m_root;
+};
+
+// A temporary program folder with empty imagenes/ and configuracion/ folders, and a thumbnail
+// cache of its own that the choosers made over it share.
 class ProgramFolder
 {
 public:
@@ -51,8 +84,11 @@ public:
         writeFile(QStringLiteral("configuracion/idioma.txt"), bytes);
     }
 
+    const TemporaryCache &cache() const { return m_cache; }
+
 private:
     QTemporaryDir m_root;
+    TemporaryCache m_cache;
 };
 
 // Cues that are recorded, and that let a test look at the screen at the moment each one plays.
