@@ -28,27 +28,30 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
     // The cache reads the modification time before the picture is decoded, and QFileInfo keeps
     // it: a change while the picture is read makes the kept thumbnail stale rather than wrong.
     const QFileInfo file(path);
-    QImage pixels = cache.find(file, natural, shown);
-    if (pixels.isNull()) {
-        // Decoded at the cache's size, which is never smaller than shown, for the next run and
-        // for other programs; the JPEG decoder's scaling makes that cost about the same.
-        const int edge = ThumbnailEdgeFor(shown);
-        pixels = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
-        if (pixels.isNull())
-            return {};
-        if (edge != 0)
-            cache.store(file, natural, shown, pixels);
-    }
-    if (pixels.size() != shown)
-        pixels = pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return LoadedPicture(std::move(pixels), natural);
+    const auto atShownSize = [shown](const QImage &pixels) {
+        return pixels.size() == shown
+            ? pixels
+            : pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    if (const QImage cached = cache.find(file, natural, shown); !cached.isNull())
+        return LoadedPicture(atShownSize(cached), natural);
+    // Decoded at the cache's size, which is never smaller than shown, for the next run and for
+    // other programs; the JPEG decoder's scaling makes that cost about the same.
+    const int edge = ThumbnailEdgeFor(shown);
+    QImage decoded = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
+    if (decoded.isNull())
+        return {};
+    LoadedPicture thumbnail(atShownSize(decoded), natural);
+    if (edge != 0)
+        cache.store(file, natural, shown, std::move(decoded));
+    return thumbnail;
 }
 
 QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
-                                    const ThumbnailCache &cache)
+                                    const ThumbnailCache &cache, QThreadPool &pool)
 {
     return QtConcurrent::blockingMapped<QList<LoadedPicture>>(
-        paths, [devicePixelRatio, &cache](const QString &path) {
+        &pool, paths, [devicePixelRatio, &cache](const QString &path) {
             return LoadThumbnail(path, devicePixelRatio, cache);
         });
 }

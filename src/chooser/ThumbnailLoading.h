@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 namespace quilterama {
 
@@ -22,9 +23,9 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio);
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
                             const ThumbnailCache &cache);
 
-// LoadThumbnail for each path, side by side on the global thread pool; the results are in the
-// order of the paths, and the call returns when all of them are done.
+// LoadThumbnail for each path, side by side on the pool; the results are in the order of the
+// paths, and the call returns when all of them are done.
 QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
-                                    const ThumbnailCache &cache);
+                                    const ThumbnailCache &cache, QThreadPool &pool);
 
 } // namespace quilterama

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 namespace quilterama {
@@ -15,6 +16,11 @@ namespace {
 // Enough to have the next page ready in the time a player looks at one; few enough that the
 // decoders' buffers stay small beside the rest of the program.
 constexpr int kBackgroundThreads = 2;
+// The page to show decodes at most this many pictures at once. A GIF or BMP decodes whole, several
+// megabytes each, and with one decoder per core the first page of a folder set the program's peak
+// memory (54 MiB instead of 45 on 15 cores with the shipped pictures); the cache makes the slower
+// fill a first time only.
+constexpr int kMostDecodesAtOnce = 2;
 
 } // namespace
 
@@ -59,7 +65,11 @@ QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal device
             }
         }
     }
-    const QList<LoadedPicture> decoded = LoadThumbnails(missing, devicePixelRatio, m_cache);
+    // Never more threads than the program's global pool allows either.
+    m_foreground.setMaxThreadCount(
+        std::min(kMostDecodesAtOnce, QThreadPool::globalInstance()->maxThreadCount()));
+    const QList<LoadedPicture> decoded
+        = LoadThumbnails(missing, devicePixelRatio, m_cache, m_foreground);
     const QMutexLocker lock(&m_mutex);
     for (qsizetype j = 0; j < places.size(); ++j) {
         page[places.at(j)] = decoded.at(j);

@@ -27,7 +27,7 @@ public:
 
     // The thumbnails of paths, in their order, a null picture for a file that does not decode.
     // Those held for the files as they are now are taken; the others are decoded at once, side
-    // by side on the global thread pool, including any the background has queued or is still
+    // by side on a pool of its own, including any the background has queued or is still
     // decoding: the page to show never waits for background work.
     QList<LoadedPicture> load(const QStringList &paths, qreal devicePixelRatio);
 
@@ -76,6 +76,7 @@ private:
     // Queued for the background and not yet begun, or begun and not yet done.
     QSet<QString> m_queued;
     QSet<QString> m_running;
+    QThreadPool m_foreground;
     // Last, so that it goes first, though the destructor empties it already.
     QThreadPool m_background;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command inside its own X server (Xvfb at 1024 x 768) with a small window manager, and
-# stops both afterwards. Usage: with-xvfb.sh COMMAND [ARGS...]; DISPLAY is set for the command.
+# Runs a command inside its own X server (Xvfb at 1024 x 768, or QUILTERAMA_XVFB_SCREEN such as
+# 1920x1080x24) with a small window manager, and stops both afterwards.
+# Usage: with-xvfb.sh COMMAND [ARGS...]; DISPLAY is set for the command.
 set -euo pipefail
 
 # The server picks a free display itself and names it once it takes connections, so that runs
@@ -16,7 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${QUILTERAMA_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 200); do
     [ -s "$ready" ] && break
