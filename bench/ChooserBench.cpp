@@ -100,13 +100,16 @@ const PhotoFolder &photosOfWidth(int width)
     return *folder;
 }
 
-// What the player meets on a machine with two processors: the page fills with two threads.
-constexpr int kPoolThreads = 2;
-
+// The global thread pool at the benchmark's second argument's size: 2 for what a player meets on a
+// machine with two processors, 0 for one thread per core.
 class LimitedPool
 {
 public:
-    LimitedPool() { QThreadPool::globalInstance()->setMaxThreadCount(kPoolThreads); }
+    explicit LimitedPool(const benchmark::State &state)
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1)));
+    }
     ~LimitedPool()
     {
         QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
@@ -127,7 +130,7 @@ std::unique_ptr<Form2> loadedChooser(GameSettings &settings, SoundCues &cues,
 void BM_PageFirstTime(benchmark::State &state)
 {
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const LimitedPool pool;
+    const LimitedPool pool(state);
     GameSettings settings;
     SilentCues cues;
     const AssetPaths assets(folder.path());
@@ -147,7 +150,7 @@ void BM_PageFirstTime(benchmark::State &state)
 void BM_PageFromCache(benchmark::State &state)
 {
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const LimitedPool pool;
+    const LimitedPool pool(state);
     GameSettings settings;
     SilentCues cues;
     const AssetPaths assets(folder.path());
@@ -167,7 +170,7 @@ void BM_PageFromCache(benchmark::State &state)
 void BM_PageAfterBackground(benchmark::State &state)
 {
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const LimitedPool pool;
+    const LimitedPool pool(state);
     GameSettings settings;
     SilentCues cues;
     const AssetPaths assets(folder.path());
@@ -186,19 +189,23 @@ void BM_PageAfterBackground(benchmark::State &state)
         state.SkipWithError("a click did not turn the page");
 }
 
+// Side by side in one run, each with the pool at two threads and at one a core.
 BENCHMARK(BM_PageFirstTime)
-    ->ArgName("width")
-    ->Arg(8000)
+    ->ArgNames({"width", "threads"})
+    ->Args({8000, 2})
+    ->Args({8000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PageFromCache)
-    ->ArgName("width")
-    ->Arg(8000)
+    ->ArgNames({"width", "threads"})
+    ->Args({8000, 2})
+    ->Args({8000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PageAfterBackground)
-    ->ArgName("width")
-    ->Arg(8000)
+    ->ArgNames({"width", "threads"})
+    ->Args({8000, 2})
+    ->Args({8000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

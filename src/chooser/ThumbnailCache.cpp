@@ -10,14 +10,16 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+
+#include <cstdio>
 
 namespace quilterama {
 namespace {
@@ -195,16 +197,21 @@ void ThumbnailCache::store(const QFileInfo &picture, QSize natural, QSize shown,
     thumbnail.setText(kWidthKey, QString::number(natural.width()));
     thumbnail.setText(kHeightKey, QString::number(natural.height()));
     thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Quilterama"));
-    // Written beside the final name and renamed over it, so a reader never sees half a file.
-    QSaveFile file(folderPath + u'/' + ThumbnailFileName(uri));
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside the final name and renamed over it, so that a reader never sees half a file.
+    // Not synced to disk first, unlike QSaveFile: a thumbnail lost in a crash is made again, and
+    // a sync costs more than the whole thumbnail on a busy disk. Private to the user from the
+    // start, as the standard asks.
+    QTemporaryFile file(folderPath + QStringLiteral("/quilterama-XXXXXX.png"));
+    if (!file.open())
         return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QImageWriter writer(&file, "png");
-    if (writer.write(thumbnail))
-        file.commit();
-    else
-        file.cancelWriting();
+    if (!writer.write(thumbnail) || !file.flush())
+        return;
+    const QString target = folderPath + u'/' + ThumbnailFileName(uri);
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(target).constData())
+        == 0)
+        file.setAutoRemove(false);
 }
 
 } // namespace quilterama
