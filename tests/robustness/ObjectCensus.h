@@ -9,8 +9,9 @@ class ObjectCensus
 public:
     // Starts counting; objects created before are not known.
     static void start();
-    // The objects alive now, leaving out threads (the picture decoders' pool keeps as many as it
-    // has needed so far) and what Qt makes for itself once, on first need.
+    // The objects alive now, leaving out threads and their event dispatchers (the pools that
+    // decode and scale pictures keep as many as they have needed so far) and what Qt makes for
+    // itself once, on first need.
     static int count();
 };
 
