@@ -4,9 +4,9 @@
 #include "chooser/ThumbnailCache.h"
 #include "chooser/ThumbnailLoading.h"
 #include "core/GameSettings.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
-#include "toolkit/SoundCues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,14 +25,9 @@
 namespace {
 
 using namespace quilterama;
+using quilterama::testing::SilentSoundCues;
 
 constexpr int kPageSize = 9;
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // A photo-like picture: a diagonal gradient under per-pixel noise, so that its JPEG is as large
 // as a camera's (about 3 MB at 4000 x 3000) and decodes as slowly.
@@ -132,7 +127,7 @@ void BM_PageFirstTime(benchmark::State &state)
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
     const LimitedPool pool(state);
     GameSettings settings;
-    SilentCues cues;
+    SilentSoundCues cues;
     const AssetPaths assets(folder.path());
     for (auto _ : state) {
         state.PauseTiming();
@@ -152,7 +147,7 @@ void BM_PageFromCache(benchmark::State &state)
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
     const LimitedPool pool(state);
     GameSettings settings;
-    SilentCues cues;
+    SilentSoundCues cues;
     const AssetPaths assets(folder.path());
     loadedChooser(settings, cues, assets);
     for (auto _ : state) {
@@ -172,7 +167,7 @@ void BM_PageAfterBackground(benchmark::State &state)
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
     const LimitedPool pool(state);
     GameSettings settings;
-    SilentCues cues;
+    SilentSoundCues cues;
     const AssetPaths assets(folder.path());
     QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
     const auto form = loadedChooser(settings, cues, assets);

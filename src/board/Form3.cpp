@@ -7,6 +7,7 @@
 #include "core/Shuffle.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundCues.h"
@@ -25,18 +26,12 @@ namespace {
 constexpr std::uint32_t kArrowBackground = 0x00FF00FF;
 // What the tiles show when the chosen picture cannot be read: a plain light grey.
 constexpr std::uint32_t kNeutralFill = 0x00C0C0C0;
-constexpr QStringView kShiftCue = u"\\sonidos\\6.wav";
-
-LoadedPicture DesignedPicture(const char *resource)
-{
-    return LoadedPicture(LoadPicture(QString::fromLatin1(resource)));
-}
 
 CommandButton *DesignedArrow(QWidget *client, const char *resource)
 {
     auto *arrow = new CommandButton(client);
     arrow->setBackColor(kArrowBackground);
-    arrow->setPicture(DesignedPicture(resource));
+    arrow->setPicture(LoadBuiltInPicture(QString::fromLatin1(resource)));
     return arrow;
 }
 
@@ -213,8 +208,6 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
 
 void Form3::Form_Load()
 {
-    Picture1(0).setScaleMode(1);
-    Picture2->setScaleMode(1);
     AnimationStep = 25;
     BuildBoard();
     PaintTiles();
@@ -258,6 +251,7 @@ void Form3::BuildBoard()
     LayOutRowStrip(Command3, board.rightArrow);
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
+    NameControls(ReadLanguageFile(m_assets));
     Refresh();
 }
 
@@ -284,10 +278,8 @@ void Form3::StretchPictureToBoard(const BoardLayout &board)
     Picture2->setLeft(Picture1(0).Left());
     Picture2->setWidth(board.boardWidth());
     Picture2->setHeight(board.boardHeight());
-    Picture2->setAutoRedraw(true);
     Picture2->PaintPicture(Picture3->Picture(), 0, 0, Picture2->ScaleWidth(),
                            Picture2->ScaleHeight());
-    Picture2->setAutoRedraw(false);
     Picture2->setPicture(Picture2->Image());
 }
 
@@ -350,6 +342,30 @@ void Form3::PlaceCornerButtons(const BoardLayout &board)
     Place(*Command6, board.shuffle);
 }
 
+// For a screen reader: lines are counted from 1, as a player counts them, and a tile is named by
+// its home place.
+void Form3::NameControls(const LanguageTexts &texts)
+{
+    for (int i = 0; i < BuiltColumns; ++i) {
+        Command1(i).setAccessibleName(texts.withNumber(LanguageLine::ShiftColumnUp, i + 1));
+        Command4(i).setAccessibleName(texts.withNumber(LanguageLine::ShiftColumnDown, i + 1));
+    }
+    for (int j = 0; j < BuiltRows; ++j) {
+        Command2(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowLeft, j + 1));
+        Command3(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowRight, j + 1));
+    }
+    for (int k = 0; k < BuiltColumns * BuiltRows; ++k) {
+        Picture1(k).setAccessibleName(texts.withNumber(LanguageLine::TileName, k + 1));
+        Picture1(k).setAccessibleDescription(texts[LanguageLine::TileDescription]);
+    }
+    Picture2->setAccessibleName(texts[LanguageLine::PreviewName]);
+    Picture2->setAccessibleDescription(texts[LanguageLine::PreviewDescription]);
+    Command6->setAccessibleName(texts[LanguageLine::ShuffleButton]);
+    Command8->setAccessibleName(texts[LanguageLine::BordersButton]);
+    Command9->setAccessibleName(texts[LanguageLine::ChangePictureButton]);
+    Command5->setAccessibleName(texts[LanguageLine::ExitButton]);
+}
+
 // Tile k copies its own square of the stretched picture, at device resolution.
 void Form3::PaintTiles()
 {
@@ -357,14 +373,12 @@ void Form3::PaintTiles()
     const int columns = BuiltColumns;
     for (int k = 0; k < columns * BuiltRows; ++k) {
         PictureBox &tile = Picture1(k);
-        tile.setAutoRedraw(true);
         // Each slice starts where its home slot stands on the screen, so the solved board
         // shows the picture without a seam or a blank pixel column.
         const int sliceLeft = PixelAlignedOffset(first.Left(), (k % columns) * first.Width());
         const int sliceTop = PixelAlignedOffset(first.Top(), (k / columns) * first.Height());
         tile.PaintPicture(Picture2->Picture(), 0, 0, tile.Width(), tile.Height(), sliceLeft,
                           sliceTop, first.Width(), first.Height());
-        tile.setAutoRedraw(false);
     }
 }
 
@@ -442,7 +456,7 @@ void Form3::MakePlayerShift(int Index, void (Form3::*shift)())
 {
     SelectedLine = static_cast<std::int16_t>(Index);
     Picture2->setVisible(false);
-    m_sounds.play(kShiftCue.toString());
+    m_sounds.play(SoundCue::LineShifted);
     (this->*shift)();
     CheckSolved();
 }

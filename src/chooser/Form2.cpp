@@ -4,13 +4,14 @@
 #include "chooser/ThumbnailFit.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundCues.h"
 
 #include <QImage>
+#include <QKeyEvent>
 
 #include <algorithm>
-#include <optional>
 
 namespace quilterama {
 namespace {
@@ -28,15 +29,6 @@ constexpr int kPageSize = 9;
 
 constexpr int kForward = 0;
 constexpr int kBack = 1;
-
-const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
-const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
-const QString kPageCue = QStringLiteral("\\sonidos\\4.wav");
-
-LoadedPicture designPicture(const QString &resource)
-{
-    return LoadedPicture(QImage(resource));
-}
 
 // A further element of a control array that the design holds, shown as designed ones are.
 template<class T>
@@ -89,13 +81,14 @@ void Form2::designBrowser()
     for (int k = 0; k < kPageSize; ++k) {
         ImageControl &frame = k == 0 ? Image1(0) : loadDesigned(Image1, k);
         frame.Move(2880 + 2400 * (k % 3), 360 + 2040 * (k / 3), 2295, 1935);
+        frame.setTakesFocus(true);
     }
 
     Command1(kForward).Move(6600, 6480, 1215, 1095);
     Command1(kForward).setBackColor(colour::White);
-    Command1(kForward).setPicture(designPicture(QStringLiteral(":/chooser/page-forward.png")));
+    Command1(kForward).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-forward.png")));
     loadDesigned(Command1, kBack).setLeft(5040);
-    Command1(kBack).setPicture(designPicture(QStringLiteral(":/chooser/page-back.png")));
+    Command1(kBack).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-back.png")));
 
     // Only what the picture loader can read is a picture to choose from; a file that turned out
     // not to decode stays out when the folder is read again.
@@ -112,6 +105,8 @@ void Form2::orderTabs()
         order.append(&Command2(i));
     for (int k = 0; k < kLevelCount; ++k)
         order.append(&Command3(k));
+    for (int s = 0; s < kPageSize; ++s)
+        order.append(&Image1(s));
     order.append(&Command1(kBack));
     order.append(&Command1(kForward));
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -127,6 +122,7 @@ void Form2::Form_Load()
     m_pageOffset = 0;
     m_gameStarted = false;
     Command3(0).setBackColor(kBlue);
+    MarkChosenLevel(0);
     Command2(0).setCaption(QStringLiteral("3"));
     Command2(1).setCaption(QStringLiteral("2"));
     m_settings.ColumnCount = 3;
@@ -160,7 +156,7 @@ void Form2::Command1_Click(int Index)
         m_pageOffset = static_cast<std::int16_t>(next);
         showPage(page);
         Command1(kBack).setEnabled(true);
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         prefetchNeighbours();
         return;
     }
@@ -169,7 +165,7 @@ void Form2::Command1_Click(int Index)
         const int lastPage = std::max(0, File1.ListCount() - 1) / kPageSize * kPageSize;
         m_pageOffset = static_cast<std::int16_t>(std::min(m_pageOffset - kPageSize, lastPage));
         ShowThumbnailPage();
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         Command1(kForward).setEnabled(true);
     } else {
         Command1(kBack).setEnabled(false);
@@ -187,7 +183,12 @@ void Form2::Command2_Click(int Index)
     } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
         ++m_settings.RowCount;
     }
-    m_sounds.play(kSelectorCue);
+    ShowSizeCaptions();
+}
+
+void Form2::ShowSizeCaptions()
+{
+    m_sounds.play(SoundCue::GridSizeChanged);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
 }
@@ -197,8 +198,16 @@ void Form2::Command3_Click(int Index)
     m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
-    m_sounds.play(kLevelCue);
+    m_sounds.play(SoundCue::LevelChosen);
     Command3(Index).setBackColor(kBlue);
+    MarkChosenLevel(Index);
+}
+
+// What the highlight shows, told to a screen reader too.
+void Form2::MarkChosenLevel(int Index)
+{
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setChosen(k == Index);
 }
 
 void Form2::Image1_Click(int Index)
@@ -213,6 +222,96 @@ void Form2::Image1_Click(int Index)
         m_settings.RebuildRequested = true;
     m_gameStarted = true;
     emit pictureChosen();
+}
+
+// Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Left)
+        MoveFocus(FocusDirection::Left);
+    else if (key == Qt::Key_Right)
+        MoveFocus(FocusDirection::Right);
+    else if (key == Qt::Key_Up)
+        MoveFocus(FocusDirection::Up);
+    else if (key == Qt::Key_Down)
+        MoveFocus(FocusDirection::Down);
+    else if (key == Qt::Key_PageUp)
+        TurnPageByKey(kBack);
+    else if (key == Qt::Key_PageDown)
+        TurnPageByKey(kForward);
+    else if (key >= Qt::Key_2 && key <= Qt::Key_7)
+        TypeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Escape)
+        emit returnToGameRequested();
+    else
+        Form::keyPressEvent(event);
+}
+
+void Form2::MoveFocus(FocusDirection direction)
+{
+    const QList<Control *> places = FocusPlaces();
+    const int current = static_cast<int>(places.indexOf(focusWidget()));
+    if (current < 0) {
+        places.first()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QList<QRect> rects;
+    for (const Control *place : places)
+        rects.append(QRect(place->Left(), place->Top(), place->Width(), place->Height()));
+    places.at(NextFocus(rects, current, direction))->setFocus(Qt::OtherFocusReason);
+}
+
+// Every control that can take the focus now: an empty frame or a disabled button cannot.
+QList<Control *> Form2::FocusPlaces()
+{
+    QList<Control *> places;
+    for (int i = 0; i < kSelectorCount; ++i)
+        places.append(&Command2(i));
+    for (int k = 0; k < kLevelCount; ++k)
+        places.append(&Command3(k));
+    for (int s = 0; s < kPageSize; ++s) {
+        if (Image1(s).Visible() && !Image1(s).Picture().isNull())
+            places.append(&Image1(s));
+    }
+    for (const int index : {kBack, kForward}) {
+        if (Command1(index).Enabled())
+            places.append(&Command1(index));
+    }
+    return places;
+}
+
+// As a click on the paging button, which a disabled one does not take. A focused thumbnail frame
+// keeps the focus across the page, or the page's last picture takes it when the frame is empty.
+void Form2::TurnPageByKey(int Index)
+{
+    if (!Command1(Index).Enabled())
+        return;
+    int focusedFrame = -1;
+    for (int s = 0; s < kPageSize; ++s) {
+        if (focusWidget() == &Image1(s))
+            focusedFrame = s;
+    }
+    Command1_Click(Index);
+    if (focusedFrame < 0)
+        return;
+    for (int s = focusedFrame; s >= 0; --s) {
+        if (!Image1(s).Picture().isNull()) {
+            Image1(s).setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// As a step of the column selector, to the typed count.
+void Form2::TypeColumnCount(int columns)
+{
+    if (m_settings.typeColumnCount(columns))
+        ShowSizeCaptions();
 }
 
 void Form2::ShowThumbnailPage()
@@ -258,6 +357,7 @@ void Form2::showPage(const QList<LoadedPicture> &page)
 {
     m_shownPaths = pagePaths(m_pageOffset);
     for (int s = 0; s < kPageSize; ++s) {
+        Image1(s).setAccessibleName(s < page.size() ? File1.List(m_pageOffset + s) : QString());
         if (s < page.size())
             showThumbnail(Image1(s), page.at(s));
         else
@@ -303,25 +403,33 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
 
 void Form2::LoadLanguage()
 {
-    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
-    const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
-    m_textFiles.OpenForInput(path, fileNumber);
-    QString heldText;
-    const auto readLine = [&] {
-        if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
-            heldText = *line;
-    };
-    readLine(); // the win dialog's message, not used here
-    readLine();
-    Label1(0).setCaption(heldText);
-    readLine();
-    Label1(1).setCaption(heldText);
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);
+    Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
+    NameControls(texts);
+}
+
+// For a screen reader; a level without a caption is named by its number.
+void Form2::NameControls(const LanguageTexts &texts)
+{
+    Command2(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
+    Command2(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
+    Command2(1).setAccessibleName(texts[LanguageLine::RowsSelector]);
+    Command2(1).setAccessibleDescription(texts[LanguageLine::RowsDescription]);
     for (int k = 0; k < kLevelCount; ++k) {
-        readLine();
-        Command3(k).setCaption(heldText);
+        CommandButton &level = Command3(k);
+        level.setAccessibleName(level.Caption().isEmpty()
+                                    ? texts.withNumber(LanguageLine::LevelName, k + 1)
+                                    : QString());
+        level.setAccessibleDescription(
+            texts.withNumber(LanguageLine::LevelDescription, 4 * (k + 1)));
     }
-    m_textFiles.Close(fileNumber);
+    Command1(kBack).setAccessibleName(texts[LanguageLine::PreviousPage]);
+    Command1(kForward).setAccessibleName(texts[LanguageLine::NextPage]);
+    for (int s = 0; s < kPageSize; ++s)
+        Image1(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }
 
 void Form2::setPanelFonts()

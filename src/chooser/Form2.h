@@ -1,6 +1,7 @@
 // The chooser screen: the game settings, the paged picture browser and the language file.
 #pragma once
 
+#include "chooser/FocusNavigation.h"
 #include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
 #include "toolkit/CommandButton.h"
@@ -10,7 +11,6 @@
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/LoadedPicture.h"
-#include "toolkit/TextFile.h"
 
 #include <QList>
 
@@ -19,6 +19,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
 class SoundCues;
 
 class Form2 : public Form
@@ -56,10 +57,13 @@ signals:
     void pictureChosen();
     // The chooser was unloaded: the program ends.
     void unloaded();
+    // Escape: the player wants back to a game in progress, if there is one.
+    void returnToGameRequested();
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -73,6 +77,13 @@ private:
     void Command3_Click(int Index);
     void Image1_Click(int Index);
 
+    void MoveFocus(FocusDirection direction);
+    QList<Control *> FocusPlaces();
+    void TurnPageByKey(int Index);
+    void TypeColumnCount(int columns);
+    void ShowSizeCaptions();
+    void MarkChosenLevel(int Index);
+
     void ShowThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
@@ -83,12 +94,12 @@ private:
     void prefetchNeighbours();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void LoadLanguage();
+    void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     ThumbnailPages m_thumbnails;
     // The files of the frames as shown, which the list read again at a page click may no longer
     // hold at the same places.

@@ -4,8 +4,12 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
+#include "toolkit/LanguageFile.h"
+#include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
+
+#include <QShortcut>
 
 namespace quilterama {
 
@@ -23,6 +27,7 @@ Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
     Label1->setFontSize(48);
 
     designButtons();
+    designKeys();
     Shape2->Move(240, 240, 8655, 6015);
     Shape1->Move(120, 120, 8895, 6255);
 }
@@ -32,15 +37,27 @@ void Form4::designButtons()
     CommandButton &newGame = Command1(0);
     newGame.Move(1800, 1680, 4335, 4215);
     newGame.setBackColor(0x00FFC0C0);
-    newGame.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/new-game.jpg"))));
+    newGame.setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/new-game.jpg")));
     newGame.setFontSize(24);
 
     Command1.Load(1);
     CommandButton &end = Command1(1);
     end.Move(6720, 2880, 1575, 1695);
     end.setBackColor(colour::White);
-    end.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/end.jpg"))));
+    end.setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/end.jpg")));
     end.setVisible(true);
+}
+
+// Enter and Escape both mean a new game, whichever button has the focus, so that no stray key ends
+// the program; Ctrl+Q is the end button's key.
+void Form4::designKeys()
+{
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { Command1_Click(0); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            [this] { Command1_Click(1); });
 }
 
 void Form4::Form_Load()
@@ -48,10 +65,18 @@ void Form4::Form_Load()
     Centre();
     emit boardDisableDue();
     LoadWinMessage();
-    m_sounds.play(QStringLiteral("\\sonidos\\7.wav"));
+    m_sounds.play(SoundCue::Won);
     Label1->setFontSize(36);
     for (int i = 0; i <= 1; ++i)
         Command1(i).setFontSize(18);
+    NameControls();
+}
+
+void Form4::NameControls()
+{
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Command1(0).setAccessibleName(texts[LanguageLine::NewGameButton]);
+    Command1(1).setAccessibleName(texts[LanguageLine::ExitButton]);
 }
 
 void Form4::Command1_Click(int Index)
@@ -62,18 +87,10 @@ void Form4::Command1_Click(int Index)
         emit exitRequested();
 }
 
-// Every step runs whatever the one before it gave; a read that finds no line leaves the held
-// text as it was, so a missing or empty file gives an empty message.
+// Read anew at every win, so a file changed while the program runs shows at the next one.
 void Form4::LoadWinMessage()
 {
-    QString heldText;
-    const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
-    m_textFiles.OpenForInput(path, fileNumber);
-    if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
-        heldText = *line;
-    Label1->setCaption(heldText);
-    m_textFiles.Close(fileNumber);
+    Label1->setCaption(ReadLanguageFile(m_assets)[LanguageLine::WinMessage]);
 }
 
 } // namespace quilterama

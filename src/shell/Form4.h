@@ -4,7 +4,6 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/TextFile.h"
 
 namespace quilterama {
 
@@ -33,12 +32,13 @@ protected:
 
 private:
     void designButtons();
+    void designKeys();
     void Command1_Click(int Index);
     void LoadWinMessage();
+    void NameControls();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     Label *Label1;
     ControlArray<CommandButton> Command1;
     Shape *Shape2;

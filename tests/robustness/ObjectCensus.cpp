@@ -39,13 +39,14 @@ bool isDesktop(const QObject *object)
 }
 
 // What Qt makes for itself the first time some input or call needs it, and then keeps: input
-// devices and the like below the application, and the desktop widget with its window. Threads
-// come and go with the pools that run picture work, each with the event dispatcher Qt gives it.
+// devices and the like below the application, the desktop widget with its window, and the key
+// mapper that the first key matched against a shortcut makes. Threads come and go with the pools
+// that run picture work, each with the event dispatcher Qt gives it.
 bool isQtsOwn(const QObject *object, const std::unordered_set<const QObject *> &desktopWindows)
 {
     if (qobject_cast<const QThread *>(object)
         || qobject_cast<const QAbstractEventDispatcher *>(object) || isDesktop(object)
-        || desktopWindows.count(object))
+        || desktopWindows.count(object) || object->inherits("QKeyMapper"))
         return true;
     for (const QObject *up = object->parent(); up; up = up->parent())
         if (up == QCoreApplication::instance())

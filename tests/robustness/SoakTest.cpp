@@ -7,12 +7,12 @@
 #include "MessageWatch.h"
 #include "ObjectCensus.h"
 #include "PictureFixtures.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "board/BoardLayout.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Program.h"
-#include "toolkit/SoundCues.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -47,12 +47,6 @@ constexpr int kGames = 8;
 constexpr int kPaceMs = 2;
 constexpr int kShuffleDelayMs = 4 * kPaceMs;
 constexpr int kWinDialogDelayMs = 8 * kPaceMs;
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // The shuffle's draws from the run's own seed, so a failing run can be replayed.
 class SeededDraws : public RandomSource
@@ -118,7 +112,7 @@ class RandomPlayer
 public:
     RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
         : m_random(random)
-        , m_flow(folder.assets(), std::make_unique<SilentCues>(),
+        , m_flow(folder.assets(), std::make_unique<SilentSoundCues>(),
                  std::make_unique<SeededDraws>(random()))
     {
         m_flow.start();
@@ -220,8 +214,9 @@ private:
 
     void queueKey(Form &form)
     {
-        static const QList<int> keys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Escape,
-                                     Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down};
+        static const QList<int> keys{Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Tab, Qt::Key_Escape,
+                                     Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down,
+                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_2,   Qt::Key_5};
         const int key = pick(keys);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             Queue::handleKeyEvent<Queue::AsynchronousDelivery>(form.windowHandle(), type, key,
@@ -398,7 +393,7 @@ private slots:
                     seed, seed);
         std::fflush(stdout);
         std::mt19937 random(seed);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         AddGoodPictures(folder);
         AddOddNames(folder);
         AddCutOff(folder);

@@ -1,17 +1,19 @@
-// A temporary program folder holding the shipped cues, language file and button bitmaps, and a
-// pictures folder that a test fills with good and bad files.
+// A temporary program folder with the three asset folders, empty or holding the shipped cues,
+// language file and button bitmaps, and a pictures folder that a test fills with good and bad
+// files.
 #pragma once
 
 #include "toolkit/AssetPaths.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
-namespace quilterama::robustness {
+namespace quilterama::testing {
 
 class ProgramFolder
 {
@@ -24,12 +26,31 @@ public:
         QSize natural;
     };
 
-    ProgramFolder();
+    enum class Content {
+        // Empty imagenes, sonidos and configuracion folders.
+        Empty,
+        // The shipped sonidos and configuracion folders, and an empty imagenes.
+        Shipped,
+    };
+
+    explicit ProgramFolder(Content content = Content::Empty);
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
 
     QString path() const { return m_root.path(); }
     AssetPaths assets() const { return AssetPaths(m_root.path()); }
     // relative is below the program folder, with forward slashes.
     QString filePath(const QString &relative) const;
+    QString picture(const QString &name) const
+    {
+        return filePath(QStringLiteral("imagenes/") + name);
+    }
+
+    // A picture written by Qt into the pictures folder; the format follows the name's suffix
+    // unless given.
+    void savePicture(const QString &name, const QImage &image, const char *format = nullptr) const;
+    void writeLanguageFile(const QByteArray &bytes) const;
 
     // The next of a set of colours far enough apart to tell every picture of a folder by it.
     QColor nextColour();
@@ -47,6 +68,11 @@ public:
     // made unreadable stays so.
     void openToEveryone() const;
 
+    // The thumbnail cache of the programs run over the folder while it lives: XDG_CACHE_HOME
+    // points into the folder, so that each test starts from an empty cache and none writes to
+    // the home. The program makes the folder when it keeps its first thumbnail.
+    QString thumbnails() const { return filePath(QStringLiteral("cache/thumbnails")); }
+
     const QList<Picture> &pictures() const { return m_pictures; }
     // A real picture the folder holds in a way addPicture does not write, such as a link.
     void notePicture(const Picture &picture) { m_pictures.append(picture); }
@@ -55,6 +81,11 @@ private:
     QTemporaryDir m_root;
     QList<Picture> m_pictures;
     int m_colours = 0;
+    bool m_cacheWasSet;
+    QByteArray m_previousCache;
 };
 
-} // namespace quilterama::robustness
+// Eight lines in their roles, line 1 being the win message.
+QByteArray SampleLanguageFile();
+
+} // namespace quilterama::testing

@@ -1,0 +1,90 @@
+// The interface texts that come from the language file, "\configuracion\idioma.txt".
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace quilterama {
+
+class AssetPaths;
+
+// The role of each line of the file, in the file's order. A new role goes at the end, with its
+// English default in the table of LanguageFile.cpp; placeholders are %1, %2 as QString::arg
+// fills them.
+enum class LanguageLine {
+    WinMessage, // line 1
+    ColumnsLabel, // 2: the chooser's column selector
+    RowsLabel, // 3: the row selector
+    Level1, // 4 to 8: the difficulty buttons, easiest first
+    Level2,
+    Level3,
+    Level4,
+    Level5,
+    MovesAndTime, // 9: "%1 moves in %2"
+    HintsUsed, // 10: "with %1 hints"
+    NewRecord, // 11
+    EmptyBrowser, // 12: "%1" is the player's pictures folder
+    RefusedFile, // 13: "%1" is the file that is not a picture
+    // What a screen reader announces (names, then descriptions where a name does not say what a
+    // click does), and the key help.
+    ShiftColumnUp, // 14 to 17: the board's arrows; %1 counts the line from 1
+    ShiftColumnDown,
+    ShiftRowLeft,
+    ShiftRowRight,
+    ShuffleButton, // 18 to 21: the corner buttons; Exit names the win dialog's end button too
+    BordersButton,
+    ChangePictureButton,
+    ExitButton,
+    TileName, // 22: a tile, %1 counting its home place from 1, then what a click on it does
+    TileDescription,
+    PreviewName, // 24: the whole picture over the board, then what a click on it does
+    PreviewDescription,
+    ColumnsSelector, // 26 to 29: the size selectors, %1 their values, and what they do
+    ColumnsDescription,
+    RowsSelector,
+    RowsDescription,
+    LevelName, // 30: a level whose caption is empty, %1 from 1; 31: %1 its shuffle moves
+    LevelDescription,
+    PreviousPage, // 32, 33: the paging buttons
+    NextPage,
+    ThumbnailDescription, // 34: a thumbnail, which is named by its file
+    NewGameButton, // 35: the win dialog's new-game button
+    SplashPicture, // 36, 37: the splash screen's picture
+    SplashDescription,
+    KeyHelpTitle, // 38: the key help's heading, then its lines 39 to 49 in the order shown
+    KeyHelpCursor,
+    KeyHelpShift,
+    KeyHelpPreview,
+    KeyHelpHidePreview,
+    KeyHelpUndo,
+    KeyHelpRedo,
+    KeyHelpShuffle,
+    KeyHelpBorders,
+    KeyHelpChangePicture,
+    KeyHelpExit,
+    KeyHelpKeys,
+};
+
+inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpKeys) + 1;
+
+class LanguageTexts
+{
+public:
+    const QString &operator[](LanguageLine line) const { return m_texts[std::size_t(line)]; }
+    // The line with its placeholder filled in; a line the file gives without one stays as it is.
+    QString withNumber(LanguageLine line, int number) const;
+
+private:
+    friend LanguageTexts ReadLanguageFile(const AssetPaths &assets);
+    std::array<QString, kLanguageLineCount> m_texts;
+};
+
+// Reads the file from its start, never failing and never reporting. Each line is used whole,
+// spaces and all; the encoding and line ends are as TextFiles reads them. The first eight lines
+// follow the held-text rule: a line the file lacks repeats the last line read, or is empty when
+// none was (a missing, unreadable or empty file). A later line the file lacks is its English
+// default, so a file of the first eight lines reads as it always did.
+LanguageTexts ReadLanguageFile(const AssetPaths &assets);
+
+} // namespace quilterama
