@@ -7,6 +7,7 @@
 #include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,11 +112,18 @@ public:
     }
 };
 
+// Player's folders that do not exist: only the program's photos are listed.
+PlayerFiles noPlayer(const PhotoFolder &folder)
+{
+    return PlayerFiles(folder.path() + QStringLiteral("/no-player/config"),
+                       folder.path() + QStringLiteral("/no-player/imagenes"));
+}
+
 // The chooser over the photos, made and loaded, which fills the first page.
 std::unique_ptr<Form2> loadedChooser(GameSettings &settings, SoundCues &cues,
-                                     const AssetPaths &assets)
+                                     const AssetPaths &assets, const PlayerFiles &player)
 {
-    auto form = std::make_unique<Form2>(settings, cues, assets);
+    auto form = std::make_unique<Form2>(settings, cues, assets, player);
     form->load();
     return form;
 }
@@ -129,10 +137,11 @@ void BM_PageFirstTime(benchmark::State &state)
     GameSettings settings;
     SilentSoundCues cues;
     const AssetPaths assets(folder.path());
+    const PlayerFiles player = noPlayer(folder);
     for (auto _ : state) {
         state.PauseTiming();
         QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
-        auto form = std::make_unique<Form2>(settings, cues, assets);
+        auto form = std::make_unique<Form2>(settings, cues, assets, player);
         state.ResumeTiming();
         form->load();
         state.PauseTiming();
@@ -149,10 +158,11 @@ void BM_PageFromCache(benchmark::State &state)
     GameSettings settings;
     SilentSoundCues cues;
     const AssetPaths assets(folder.path());
-    loadedChooser(settings, cues, assets);
+    const PlayerFiles player = noPlayer(folder);
+    loadedChooser(settings, cues, assets, player);
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<Form2>(settings, cues, assets);
+        auto form = std::make_unique<Form2>(settings, cues, assets, player);
         state.ResumeTiming();
         form->load();
         state.PauseTiming();
@@ -169,8 +179,9 @@ void BM_PageAfterBackground(benchmark::State &state)
     GameSettings settings;
     SilentSoundCues cues;
     const AssetPaths assets(folder.path());
+    const PlayerFiles player = noPlayer(folder);
     QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
-    const auto form = loadedChooser(settings, cues, assets);
+    const auto form = loadedChooser(settings, cues, assets, player);
     int filled = 0;
     for (auto _ : state) {
         state.PauseTiming();

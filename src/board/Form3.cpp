@@ -1,31 +1,30 @@
-// The board screen: its design, build and teardown, the picture on its tiles, the animated
+// The board screen: its design, build and teardown, the picture on its tiles, the player's
 // shifts, the shuffle and the end of a game.
 #include "board/Form3.h"
 
 #include "board/CornerSymbols.h"
+#include "board/LineSlide.h"
+#include "board/TileShadow.h"
 #include "core/Rotations.h"
 #include "core/Shuffle.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundCues.h"
+#include "toolkit/Twips.h"
 
 #include <QImage>
+#include <QScreen>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <functional>
 #include <utility>
 
 namespace quilterama {
 namespace {
 
 constexpr std::uint32_t kArrowBackground = 0x00FF00FF;
-// What the tiles show when the chosen picture cannot be read: a plain light grey.
-constexpr std::uint32_t kNeutralFill = 0x00C0C0C0;
 
 CommandButton *DesignedArrow(QWidget *client, const char *resource)
 {
@@ -56,25 +55,6 @@ void Place(Control &control, const TwipRect &rect)
     control.Move(rect.left, rect.top, rect.width, rect.height);
 }
 
-LoadedPicture NeutralPicture()
-{
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(DesignColour(kNeutralFill));
-    return LoadedPicture(pixel);
-}
-
-bool IsColumnShift(const Shift &shift)
-{
-    return shift.direction == Shift::Direction::ColumnUp
-        || shift.direction == Shift::Direction::ColumnDown;
-}
-
-bool TravelsBackward(const Shift &shift)
-{
-    return shift.direction == Shift::Direction::ColumnUp
-        || shift.direction == Shift::Direction::RowLeft;
-}
-
 // Sets the board's work for one scope and gives back what it was doing before.
 class WorkScope
 {
@@ -92,85 +72,35 @@ private:
     Form3::Work m_before;
 };
 
-// The tiles of one line in position order, with the coordinates they stood at when the shift
-// began (the top edges of a column, the left edges of a row).
-class SlidingLine
+// The slide's time, counted from its start; the waits keep the window painting.
+class LongHandlerClock : public SlideClock
 {
 public:
-    SlidingLine(std::vector<PictureBox *> tiles, bool column, bool backward)
-        : m_tiles(std::move(tiles))
-        , m_coordinate(column ? &Control::Top : &Control::Left)
-        , m_setCoordinate(column ? &Control::setTop : &Control::setLeft)
-        , m_sign(backward ? -1 : 1)
+    explicit LongHandlerClock(LongHandler &handler)
+        : m_handler(handler)
+        , m_start(std::chrono::steady_clock::now())
+    { }
+
+    std::chrono::nanoseconds elapsed() const override
     {
-        for (const PictureBox *tile : m_tiles)
-            CapturedPositions.push_back((tile->*m_coordinate)());
+        return std::chrono::steady_clock::now() - m_start;
     }
 
-    // Each tile is repainted as soon as it has moved, so the frame shows without the event loop.
-    void showTravel(int travel)
+    void waitUntil(std::chrono::nanoseconds sinceStart) override
     {
-        for (int i = 0; i < count(); ++i) {
-            place(i, CapturedPositions[i] + m_sign * travel);
-            m_tiles[i]->Refresh();
-        }
-    }
-
-    // Every tile onto its neighbour's captured coordinate in the direction of travel, the tile
-    // pushed over the edge onto the far end's.
-    void placeFinally()
-    {
-        const int last = count() - 1;
-        const int wrapping = m_sign < 0 ? 0 : last;
-        for (int i = 0; i <= last; ++i) {
-            if (i == wrapping)
-                continue;
-            place(i, CapturedPositions[i + m_sign]);
-            m_tiles[i]->Refresh();
-        }
-        place(wrapping, CapturedPositions[last - wrapping]);
+        m_handler.waitUntil(
+            m_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(sinceStart));
     }
 
 private:
-    int count() const { return static_cast<int>(m_tiles.size()); }
-
-    void place(int position, int coordinate) { (m_tiles[position]->*m_setCoordinate)(coordinate); }
-
-    std::vector<PictureBox *> m_tiles;
-    // 32-bit, so tiles beyond 32,767 twips on very wide screens slide as well.
-    std::vector<int> CapturedPositions;
-    int (Control::*m_coordinate)() const;
-    void (Control::*m_setCoordinate)(int);
-    int m_sign;
+    LongHandler &m_handler;
+    std::chrono::steady_clock::time_point m_start;
 };
-
-// Shows the travels step, 2 step, ... up to the tile size, each at its time counted from the
-// slide's start, so the line moves at speed twips a second on any machine. A frame whose time
-// has already passed is skipped rather than shown late.
-void RunFrames(LongHandler &slide, int tileSize, int step, int speed,
-               const std::function<void(int travel)> &showTravel)
-{
-    using namespace std::chrono;
-    const auto start = steady_clock::now();
-    const auto timeOf = [speed](int travel) {
-        return duration_cast<steady_clock::duration>(duration<double>(double(travel) / speed));
-    };
-    const int lastTravel = tileSize / step * step;
-    int travel = step;
-    while (travel <= lastTravel) {
-        slide.waitUntil(start + timeOf(travel));
-        showTravel(travel);
-        if (travel == lastTravel)
-            break;
-        const double due = duration<double>(steady_clock::now() - start).count() * speed;
-        travel = std::max(travel + step, int(std::min<double>(lastTravel, due)) / step * step);
-    }
-}
 
 } // namespace
 
 Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-             RandomSource &random)
+             const PlayerFiles &player, RandomSource &random)
     : Form(Frame::FullScreen, 7665, 6420, colour::SystemWindow)
     , Command1(DesignedArrow(client(), ":/board/arrows-up.png"),
                [this](int i) { Command1_Click(i); })
@@ -190,13 +120,17 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , Picture3(DesignedPictureBox(client(), colour::White, false))
     , Timer1(new Timer(this, 1000))
     , Timer2(new Timer(this, 2000))
+    , m_shadow(new TileShadow(client()))
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
     , m_random(random)
 {
     Picture2->setAutoSize(true);
     Picture3->setAutoSize(true);
+    // Over the tiles, under the preview, which covers a board that shuffles.
+    m_shadow->stackUnder(Picture2);
     connect(Command5, &Control::Click, this, &Form3::Command5_Click);
     connect(Picture2, &Control::Click, this, &Form3::Picture2_Click);
     connect(Command6, &Control::Click, this, &Form3::Command6_Click);
@@ -208,7 +142,6 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
 
 void Form3::Form_Load()
 {
-    AnimationStep = 25;
     BuildBoard();
     PaintTiles();
     PlacePreview();
@@ -221,12 +154,13 @@ void Form3::Form_Load()
     Timer1->setEnabled(true);
 }
 
-void Form3::Form_Activate()
+void Form3::setChosenPicture(LoadedPicture picture)
 {
-    if (!m_settings.RebuildRequested)
-        return;
-    // Consumed here: later activations, such as a look at the chooser and back, keep the game.
-    m_settings.RebuildRequested = false;
+    Picture3->setPicture(std::move(picture));
+}
+
+void Form3::RebuildBoard()
+{
     TearDownBoard();
     BuildBoard();
     PaintTiles();
@@ -242,7 +176,6 @@ void Form3::BuildBoard()
     Timer2->setEnabled(false);
     m_work = Work::Idle;
     const BoardLayout board = LayOutBoard(ScreenWidth(), ScreenHeight(), BuiltColumns, BuiltRows);
-    LoadChosenPicture(board);
     StretchPictureToBoard(board);
     PlaceTiles(board);
     EnableArrows();
@@ -251,22 +184,8 @@ void Form3::BuildBoard()
     LayOutRowStrip(Command3, board.rightArrow);
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
-    NameControls(ReadLanguageFile(m_assets));
+    NameControls(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player)));
     Refresh();
-}
-
-// Picture step A. The picture is decoded no larger than the board is in device pixels, so a
-// photo is read quickly and its full size is never held; its natural size is kept with it.
-void Form3::LoadChosenPicture(const BoardLayout &board)
-{
-    const QString path = QString::fromStdString(m_settings.PicturePath);
-    const QSize target
-        = DevicePixelSize(board.boardWidth(), board.boardHeight(), devicePixelRatioF());
-    QImage pixels = LoadPictureScaled(path, target);
-    if (pixels.isNull())
-        Picture3->setPicture(NeutralPicture());
-    else
-        Picture3->setPicture(LoadedPicture(std::move(pixels), PictureNaturalSize(path)));
 }
 
 // Picture step B: the picture stretched to the board, whatever its proportions. The previous
@@ -393,8 +312,8 @@ void Form3::PlacePreview()
 
 void Form3::TearDownBoard()
 {
-    // The previous picture goes before the next one is decoded, so the two are never held at once.
-    Picture3->setPicture(LoadedPicture());
+    // The previous stretched picture goes before the next one is stretched, so the two are never
+    // held at once.
     Picture2->setPicture(LoadedPicture());
     const int columns = BuiltColumns;
     const int rows = BuiltRows;
@@ -434,67 +353,55 @@ void Form3::LoadCornerPictures()
 
 void Form3::Command1_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftColumnUp);
+    playerShift({Shift::Direction::ColumnUp, Index});
 }
 
 void Form3::Command2_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftRowLeft);
+    playerShift({Shift::Direction::RowLeft, Index});
 }
 
 void Form3::Command3_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftRowRight);
+    playerShift({Shift::Direction::RowRight, Index});
 }
 
 void Form3::Command4_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftColumnDown);
+    playerShift({Shift::Direction::ColumnDown, Index});
 }
 
-void Form3::MakePlayerShift(int Index, void (Form3::*shift)())
+void Form3::playerShift(const Shift &shift)
 {
-    SelectedLine = static_cast<std::int16_t>(Index);
+    SelectedLine = static_cast<std::int16_t>(shift.line);
     Picture2->setVisible(false);
     m_sounds.play(SoundCue::LineShifted);
-    (this->*shift)();
+    SlideLine(shift);
     CheckSolved();
 }
 
-void Form3::ShiftColumnUp()
-{
-    SlideLine({Shift::Direction::ColumnUp, SelectedLine});
-}
-
-void Form3::ShiftColumnDown()
-{
-    SlideLine({Shift::Direction::ColumnDown, SelectedLine});
-}
-
-void Form3::ShiftRowLeft()
-{
-    SlideLine({Shift::Direction::RowLeft, SelectedLine});
-}
-
-void Form3::ShiftRowRight()
-{
-    SlideLine({Shift::Direction::RowRight, SelectedLine});
-}
-
 // The one procedure behind every move, the player's and the shuffle's: the line slides by one
-// tile, lands exactly on its slots, and the grid follows. Clicks, keys and ticks that arrive
-// meanwhile wait until it has ended.
+// tile in the same time whatever its size, lands exactly on its slots, and the grid follows.
+// Clicks, keys and ticks that arrive meanwhile wait until it has ended.
 void Form3::SlideLine(const Shift &shift)
 {
     LongHandler slide;
     const WorkScope busy(m_work, m_work == Work::Shuffling ? Work::Shuffling : Work::Sliding);
-    SlidingLine line(TilesOfLine(shift), IsColumnShift(shift), TravelsBackward(shift));
-    const int tileSize = Picture1(0).Width();
-    RunFrames(slide, tileSize, AnimationStep, m_slideSpeed,
-              [&line](int travel) { line.showTravel(travel); });
-    line.placeFinally();
+    LineSlide line(TilesOfLine(shift), IsColumnShift(shift), *m_shadow);
+    const int sign = TravelsBackward(shift) ? -1 : 1;
+    const QScreen *display = screen();
+    const SlidePace pace
+        = PaceSlide(m_slideDuration, display ? display->refreshRate() : 0, line.tileSize());
+    LongHandlerClock clock(slide);
+    // The last frame is the landing itself, so its time is the end of the slide. What the tiles
+    // uncover is repainted by the event loop, which the next slide of a shuffle runs as well.
+    RunSlideFrames(pace, clock, [&line, sign, &pace](int travel) {
+        if (travel == pace.tileSize)
+            line.land(sign);
+        else
+            line.showTravel(sign * travel);
+    });
     ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
-    Refresh();
 }
 
 std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)

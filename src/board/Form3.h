@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardLayout.h"
+#include "board/SlidePacing.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
 #include "core/Shift.h"
@@ -10,18 +11,21 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
+#include "toolkit/LoadedPicture.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Timer.h"
-#include "toolkit/Twips.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 namespace quilterama {
 
 class AssetPaths;
+class PlayerFiles;
 class LanguageTexts;
 class SoundCues;
+class TileShadow;
 
 class Form3 : public Form
 {
@@ -31,17 +35,23 @@ public:
     // What the board is busy with; a shuffle's shifts count as shuffling.
     enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
 
-    // The pace at which a player sees a line slide, in twips per second: 960 pixels a second,
-    // a tile of 243 pixels in a quarter of a second.
-    static constexpr int kPlayerSlideSpeed = 960 * kTwipsPerPixel;
-
     Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-          RandomSource &random);
+          const PlayerFiles &player, RandomSource &random);
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
-    // Tests slide faster than a player could follow.
-    void setSlideSpeed(int twipsPerSecond) { m_slideSpeed = twipsPerSecond; }
+    // Tests slide faster than a player could follow; zero shows each slide in one frame.
+    void setSlideDuration(std::chrono::nanoseconds duration) { m_slideDuration = duration; }
+
+    // The picture the next build shows, as LoadBoardPicture decodes it; the board only ever gets
+    // pictures that decoded.
+    void setChosenPicture(LoadedPicture picture);
+    // A newly chosen picture: the board is torn down and built anew for the current settings and
+    // the chosen picture, and shuffled a second later.
+    void RebuildBoard();
+    // Every move the player makes, whatever made it: the preview goes, the shift cue plays, the
+    // line slides and the solved test follows.
+    void playerShift(const Shift &shift);
 
     // The designed controls, in tab order.
     ControlArray<CommandButton> Command1; // up arrows, one above each column
@@ -68,7 +78,6 @@ signals:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
 
 private:
     void Command1_Click(int Index);
@@ -85,7 +94,6 @@ private:
     void Timer2_Timer();
 
     void BuildBoard();
-    void LoadChosenPicture(const BoardLayout &board);
     void StretchPictureToBoard(const BoardLayout &board);
     void PlaceTiles(const BoardLayout &board);
     void EnableArrows();
@@ -98,24 +106,21 @@ private:
     void TearDownBoard();
     void LoadCornerPictures();
 
-    void MakePlayerShift(int Index, void (Form3::*shift)());
-    void ShiftColumnUp();
-    void ShiftColumnDown();
-    void ShiftRowLeft();
-    void ShiftRowRight();
     void SlideLine(const Shift &shift);
     std::vector<PictureBox *> TilesOfLine(const Shift &shift);
     void Shuffle();
     void CheckSolved();
 
+    // The entering part of a tile that wraps during a slide.
+    TileShadow *const m_shadow;
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     RandomSource &m_random;
 
     SlotGrid m_slotGrid;
     std::int16_t SelectedLine = 0;
-    int AnimationStep = 0;
     // The grid size of the board that exists; every board operation works on it, so a size
     // changed in the chooser since the build never reaches a tile that does not exist.
     std::uint8_t BuiltColumns = 0;
@@ -123,7 +128,7 @@ private:
     bool BordersShown = false;
 
     Work m_work = Work::Idle;
-    int m_slideSpeed = kPlayerSlideSpeed;
+    std::chrono::nanoseconds m_slideDuration = kSlideDuration;
 };
 
 } // namespace quilterama

@@ -13,6 +13,7 @@
 #include "toolkit/LoadedPicture.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -20,6 +21,7 @@ namespace quilterama {
 
 class AssetPaths;
 class LanguageTexts;
+class PlayerFiles;
 class SoundCues;
 
 class Form2 : public Form
@@ -27,7 +29,8 @@ class Form2 : public Form
     Q_OBJECT
 
 public:
-    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets);
+    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+          const PlayerFiles &player);
 
     // The controls as designed, reachable from outside as a screen's controls are.
     // Label1(0), Label1(1): the labels of the column and row selectors.
@@ -40,21 +43,29 @@ public:
     ControlArray<ImageControl> Image1;
     // Command1(0) forward, Command1(1) back.
     ControlArray<CommandButton> Command1;
-    // The pictures folder; never shown.
+    // The program's pictures folder followed by the player's; never shown.
     FileListBox File1;
+    // Label2: in an empty browser, where the player's pictures go. Label3: what became of the
+    // last picture dropped or opened, when it was refused.
+    Label *Label2;
+    Label *Label3;
 
     // The list index of the picture in Image1(0): a multiple of 9.
     int PageOffset() const { return m_pageOffset; }
-    // Whether a picture has been chosen during this run.
-    bool GameStarted() const { return m_gameStarted; }
     // The thumbnails of the shown page and of those beside it.
     ThumbnailPages &thumbnailPages() { return m_thumbnails; }
+
+    // A picture named from outside the browser that is none: a line names it.
+    void RefusePicture(const QString &path);
+    // Copies the dropped pictures and folders of pictures into the player's folder and shows the
+    // page of the first that arrived; the files that are no pictures are named in a line.
+    void DropPictures(const QStringList &paths);
 
 signals:
     // The load step has set up the settings: the splash screen goes.
     void splashUnloadDue();
-    // A picture was chosen and stored in the settings: the board is enabled and shown.
-    void pictureChosen();
+    // A thumbnail was clicked: the screen flow starts a game on that picture if it still decodes.
+    void pictureChosen(const QString &path);
     // The chooser was unloaded: the program ends.
     void unloaded();
     // Escape: the player wants back to a game in progress, if there is one.
@@ -67,9 +78,16 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void designSettingsPanel();
     void designBrowser();
+    void designMessages();
+    void bindFileList();
+    void restoreSettings();
     void orderTabs();
 
     void Command1_Click(int Index);
@@ -93,6 +111,8 @@ private:
     // The pages before and after the shown one made ready in the background.
     void prefetchNeighbours();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
+    void showEmptyBrowserLine();
+    void showRefused(const QStringList &names);
     void LoadLanguage();
     void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -104,8 +124,11 @@ private:
     // The files of the frames as shown, which the list read again at a page click may no longer
     // hold at the same places.
     QStringList m_shownPaths;
+    const PlayerFiles &m_player;
+    // Lines 12 and 13 of the language file, with %1 for the player's folder and for the names.
+    QString m_emptyBrowserText;
+    QString m_refusedText;
     std::int16_t m_pageOffset = 0;
-    bool m_gameStarted = false;
 };
 
 } // namespace quilterama

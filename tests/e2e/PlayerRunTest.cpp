@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,7 +28,7 @@ constexpr int kWindowTimeoutMs = 15000;
 constexpr int kShuffleTimeoutMs = 10000;
 constexpr int kRestTimeoutMs = 15000;
 constexpr int kExitTimeoutMs = 15000;
-// A slide repaints without pause, so a board unchanged for this long has stopped moving.
+// A slide shows a frame at every refresh, so a board unchanged for this long has stopped moving.
 constexpr int kStillMs = 400;
 // A freshly shown board is taken as soon as it holds still briefly, well before it shuffles.
 constexpr int kFirstStillMs = 80;
@@ -184,6 +185,7 @@ private:
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
 
+    QTemporaryDir m_playerHome;
     QProcess m_program;
     ScreenRecord m_record;
     QElapsedTimer m_sinceChoice;
@@ -204,6 +206,13 @@ void PlayerRunTest::initTestCase()
     // As a player starts it: the program alone, with what the desktop session provides.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // A player new to the game: no remembered settings, no pictures of their own, and nothing
+    // written to the home of whoever runs the tests.
+    QVERIFY(m_playerHome.isValid());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_playerHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       m_playerHome.filePath(QStringLiteral("data")));
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});

@@ -254,7 +254,8 @@ class Session
 public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
-        , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()), NoMoveDraws())
+        , m_flow(folder.assets(), folder.player(), std::make_unique<QtSoundCues>(folder.assets()),
+                 NoMoveDraws())
     { }
 
     void toChooser()
@@ -347,7 +348,7 @@ private:
         Form3 *board = m_flow.board();
         QVERIFY(board && board->isVisible());
         QCOMPARE(Form::activeScreen(), board);
-        board->setSlideSpeed(kFastSlide);
+        board->setSlideDuration(kFastSlide);
         board->Timer1->setInterval(1);
         board->Timer2->setInterval(1);
         QCOMPARE(board->Picture1.count(), 6);

@@ -112,7 +112,7 @@ class RandomPlayer
 public:
     RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
         : m_random(random)
-        , m_flow(folder.assets(), std::make_unique<SilentSoundCues>(),
+        , m_flow(folder.assets(), folder.player(), std::make_unique<SilentSoundCues>(),
                  std::make_unique<SeededDraws>(random()))
     {
         m_flow.start();
@@ -237,7 +237,7 @@ private:
         if (!board || board == m_spedUp)
             return;
         m_spedUp = board;
-        board->setSlideSpeed(kFastSlide);
+        board->setSlideDuration(kFastSlide);
         board->Timer1->setInterval(kShuffleDelayMs);
         board->Timer2->setInterval(kWinDialogDelayMs);
     }
