@@ -51,8 +51,8 @@ install_peers() {
 # Everything after this runs on the benchmark's own display.
 if [ -z "${QUILTERAMA_STARTUP_DISPLAY:-}" ]; then
     if [ -n "$game_screen" ]; then
-        QUILTERAMA_STARTUP_DISPLAY=1 QUILTERAMA_XVFB_SCREEN=${game_screen}x24 \
-            exec "$root/tests/e2e/with-xvfb.sh" "$0" --program "$program" --game-memory "$game_screen"
+        QUILTERAMA_STARTUP_DISPLAY=1 exec "$root/tests/e2e/with-xvfb.sh" --screen "$game_screen" \
+            "$0" --program "$program" --game-memory "$game_screen"
     fi
     install_peers
     QUILTERAMA_STARTUP_DISPLAY=1 exec "$root/tests/e2e/with-xvfb.sh" \

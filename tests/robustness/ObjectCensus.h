@@ -2,6 +2,8 @@
 // hooks, so that a test can see objects that nothing owns any more.
 #pragma once
 
+#include <QString>
+
 namespace quilterama::robustness {
 
 class ObjectCensus
@@ -10,9 +12,11 @@ public:
     // Starts counting; objects created before are not known.
     static void start();
     // The objects alive now, leaving out threads and their event dispatchers (the pools that
-    // decode and scale pictures keep as many as they have needed so far) and what Qt makes for
-    // itself once, on first need.
+    // decode pictures start as many threads as it has needed so far, which depends on how busy
+    // the machine was) and what Qt makes for itself once, on first need.
     static int count();
+    // The objects that count() counts, by class, for a message.
+    static QString describe();
 };
 
 } // namespace quilterama::robustness
