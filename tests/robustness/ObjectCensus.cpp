@@ -45,9 +45,9 @@ bool isDesktop(const QObject *object)
 // What Qt makes for itself the first time some input or call needs it, and then keeps: input
 // devices and the like below the application, the desktop widget with its window, and the key
 // mapper that the first key matched against a shortcut makes. Every thread Qt starts makes an
-// event dispatcher of its own as it starts; the global pool starts its threads while the chooser
-// decodes a page, as many as were busy at once, so how many there are depends on the load of the
-// machine and not on anything the program keeps.
+// event dispatcher of its own as it starts; the pools that decode and scale pictures start their
+// threads as many as were busy at once, so how many there are depends on the load of the machine
+// and not on anything the program keeps.
 bool isQtsOwn(const QObject *object, const std::unordered_set<const QObject *> &desktopWindows)
 {
     if (qobject_cast<const QThread *>(object)
