@@ -67,6 +67,7 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::KeyHelpChangePicture, u"Ctrl+O or Backspace: change picture"},
     {LanguageLine::KeyHelpExit, u"Ctrl+Q: exit"},
     {LanguageLine::KeyHelpKeys, u"F1: this list of keys"},
+    {LanguageLine::KeyHelpHint, u"H or right-click: show the next move"},
 };
 
 constexpr bool InFileOrder()

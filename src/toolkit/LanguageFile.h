@@ -64,9 +64,10 @@ enum class LanguageLine {
     KeyHelpChangePicture,
     KeyHelpExit,
     KeyHelpKeys,
+    KeyHelpHint, // H and a right-click show the next move
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpKeys) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpHint) + 1;
 
 class LanguageTexts
 {

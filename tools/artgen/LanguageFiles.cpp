@@ -94,6 +94,7 @@ const QStringList spanish{
     QStringLiteral("Ctrl+O o Retroceso: cambiar de imagen"),
     QStringLiteral("Ctrl+Q: salir"),
     QStringLiteral("F1: esta lista de teclas"),
+    QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
 };
 
 const QStringList english{
@@ -146,6 +147,7 @@ const QStringList english{
     QStringLiteral("Ctrl+O or Backspace: change picture"),
     QStringLiteral("Ctrl+Q: exit"),
     QStringLiteral("F1: this list of keys"),
+    QStringLiteral("H or right-click: show the next move"),
 };
 
 void checkFits(const QStringList &lines)

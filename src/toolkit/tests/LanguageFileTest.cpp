@@ -140,7 +140,7 @@ private slots:
         QTest::newRow("fourteen lines")
             << 14 << u"line 14"_s << u"Shift column %1 down"_s << u"F1: this list of keys"_s;
         QTest::newRow("every line") << kLanguageLineCount << u"line 14"_s << u"line 15"_s
-                                    << u"line %1"_s.arg(kLanguageLineCount);
+                                    << u"line %1"_s.arg(int(LanguageLine::KeyHelpKeys) + 1);
     }
 
     void namesAndKeyHelpAreTheFilesOrEnglish()
