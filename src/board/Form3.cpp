@@ -3,6 +3,8 @@
 #include "board/Form3.h"
 
 #include "board/CornerSymbols.h"
+#include "board/KeyHelp.h"
+#include "board/KeyboardCursorView.h"
 #include "core/Rotations.h"
 #include "core/Shuffle.h"
 #include "toolkit/AssetPaths.h"
@@ -199,7 +201,18 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , m_sounds(sounds)
     , m_assets(assets)
     , m_random(random)
+    , m_cursorView(new KeyboardCursorView(client()))
 {
+    // The board's keys are its own: no control takes the focus, so Space and Enter never press
+    // an arrow that a click happened to focus.
+    setFocusPolicy(Qt::StrongFocus);
+    for (Control *control : std::initializer_list<Control *>{
+             &Command1(0), &Command2(0), &Command3(0), &Command4(0), Command5, &Picture1(0),
+             Picture2, Command6, Command8, Command9, Picture3})
+        control->setFocusPolicy(Qt::NoFocus);
+    // The cursor's frames lie over the tiles and arrows; the preview covers them as it covers
+    // the board.
+    Picture2->raise();
     Picture2->setAutoSize(true);
     Picture3->setAutoSize(true);
     connect(Command5, &Control::Click, this, &Form3::Command5_Click);
@@ -245,6 +258,7 @@ void Form3::BuildBoard()
 {
     BuiltColumns = m_settings.ColumnCount;
     BuiltRows = static_cast<std::uint8_t>(m_settings.RowCount);
+    m_keyboard.setBoardSize(BuiltColumns, BuiltRows);
     // A win dialog still due from the previous board would cover this new, unsolved one.
     Timer2->setEnabled(false);
     m_work = Work::Idle;
@@ -258,6 +272,8 @@ void Form3::BuildBoard()
     LayOutRowStrip(Command3, board.rightArrow);
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
+    if (m_keyboard.cursorShown())
+        ShowCursor();
     Refresh();
 }
 

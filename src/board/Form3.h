@@ -2,6 +2,7 @@
 // the corner commands, and the timers that shuffle a new board and announce a solved one.
 #pragma once
 
+#include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
@@ -20,6 +21,8 @@
 namespace quilterama {
 
 class AssetPaths;
+class KeyHelpWindow;
+class KeyboardCursorView;
 class SoundCues;
 
 class Form3 : public Form
@@ -39,6 +42,10 @@ public:
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
+    const BoardKeyboard &keyboard() const { return m_keyboard; }
+    const KeyboardCursorView &cursorView() const { return *m_cursorView; }
+    // The key help while it is open, or none.
+    const KeyHelpWindow *keyHelp() const;
     // Tests slide faster than a player could follow.
     void setSlideSpeed(int twipsPerSecond) { m_slideSpeed = twipsPerSecond; }
 
@@ -68,6 +75,7 @@ signals:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Command1_Click(int Index);
@@ -82,6 +90,7 @@ private:
     void Picture2_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void Form_KeyDown(const BoardKeyAction &action);
 
     void BuildBoard();
     void LoadChosenPicture(const BoardLayout &board);
@@ -105,6 +114,9 @@ private:
     std::vector<PictureBox *> TilesOfLine(const Shift &shift);
     void Shuffle();
     void CheckSolved();
+    void KeyboardShift(const Shift &shift);
+    void ShowCursor();
+    void ShowKeyHelp();
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
@@ -119,6 +131,10 @@ private:
     std::uint8_t BuiltColumns = 0;
     std::uint8_t BuiltRows = 0;
     bool BordersShown = false;
+
+    BoardKeyboard m_keyboard;
+    KeyboardCursorView *const m_cursorView;
+    KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for
 
     Work m_work = Work::Idle;
     int m_slideSpeed = kPlayerSlideSpeed;

@@ -164,13 +164,13 @@ inline void QueueClick(QWidget *target)
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
-inline void QueueKey(QWidget *window, int key)
+inline void QueueKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     using Queue = QWindowSystemInterface;
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress,
-                                                       key, Qt::NoModifier);
+                                                       key, modifiers);
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease,
-                                                       key, Qt::NoModifier);
+                                                       key, modifiers);
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
