@@ -1,0 +1,283 @@
+// The board played from the keyboard, through the window system's queue: the cursor and its
+// frames, Shift+arrows through the arrows' path, keys during a slide, the preview keys, the
+// corner buttons' shortcuts and the key help.
+#include "BoardFixture.h"
+
+#include "board/KeyHelp.h"
+#include "board/KeyboardCursorView.h"
+#include "core/Rotations.h"
+#include "core/Shift.h"
+
+#include <QLabel>
+
+using namespace quilterama;
+using namespace quilterama::test;
+
+namespace {
+
+using Direction = Shift::Direction;
+
+SlotGrid Solved(int columns, int rows)
+{
+    SlotGrid grid;
+    ResetSlotGrid(grid, columns, rows);
+    return grid;
+}
+
+SlotGrid Shifted(SlotGrid grid, std::initializer_list<Shift> shifts, int columns, int rows)
+{
+    for (const Shift &shift : shifts)
+        ApplyShift(grid, shift, columns, rows);
+    return grid;
+}
+
+// Handles what the window system has queued, slides and all.
+void Settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Press(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QueueKey(&window, key, modifiers);
+    Settle();
+}
+
+TwipRect RectOf(const Control &control)
+{
+    return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+} // namespace
+
+class BoardInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pictures.isValid());
+        m_gradient
+            = SavePicture(m_pictures, QStringLiteral("gradient.png"), GradientPicture({400, 200}));
+    }
+
+    void cursorShowsAtTheFirstKeyAndFramesItsSlotAndArrows()
+    {
+        Board fixture(4, 3);
+        Form3 &board = fixture.show(m_gradient);
+        QVERIFY(!board.cursorView().isVisible());
+        // Clicks never show it.
+        QueueClick(&board.Picture1(5));
+        QueueClick(board.Picture2);
+        Settle();
+        QVERIFY(!board.cursorView().isVisible());
+
+        Press(board, Qt::Key_Left);
+        QVERIFY(board.cursorView().isVisible());
+        QCOMPARE(board.keyboard().column(), 0);
+        Press(board, Qt::Key_Left);
+        Press(board, Qt::Key_Up);
+        QCOMPARE(board.keyboard().column(), 3);
+        QCOMPARE(board.keyboard().row(), 2);
+        const std::array<TwipRect, 5> marks = board.cursorView().marks();
+        QCOMPARE(marks[0], RectOf(board.Picture1(11)));
+        QCOMPARE(marks[1], RectOf(board.Command1(3)));
+        QCOMPARE(marks[2], RectOf(board.Command4(3)));
+        QCOMPARE(marks[3], RectOf(board.Command2(2)));
+        QCOMPARE(marks[4], RectOf(board.Command3(2)));
+
+        // A dark line and a light one inside it, over the tile and over the arrows.
+        const QImage screen = board.grab().toImage();
+        for (const TwipRect &mark : {marks[0], marks[1], marks[3]}) {
+            const QRect pixels = PixelRect(mark.left, mark.top, mark.width, mark.height);
+            const QPoint edge(pixels.left(), pixels.center().y());
+            QCOMPARE(QColor(screen.pixel(edge)), QColor(Qt::black));
+            QCOMPARE(QColor(screen.pixel(edge + QPoint(3, 0))), QColor(Qt::white));
+        }
+        // The preview covers the frame on the tile, not those on the arrows.
+        Press(board, Qt::Key_Space);
+        const QImage previewed = board.grab().toImage();
+        const QRect tile = PixelRect(marks[0].left, marks[0].top, marks[0].width, marks[0].height);
+        QVERIFY(QColor(previewed.pixel(tile.left(), tile.center().y())) != QColor(Qt::black));
+        const QRect up = PixelRect(marks[1].left, marks[1].top, marks[1].width, marks[1].height);
+        QCOMPARE(QColor(previewed.pixel(up.left(), up.center().y())), QColor(Qt::black));
+    }
+
+    void shiftArrowsTakeTheArrowsPathUntilTheGameIsWon()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        QSignalSpy win(&board, &Form3::winDialogDue);
+        Press(board, Qt::Key_Right);
+        Press(board, Qt::Key_Right);
+        Press(board, Qt::Key_Space);
+        bool previewAtCue = true;
+        fixture.sounds.onPlay = [&] {
+            previewAtCue = board.Picture2->Visible();
+        };
+
+        Press(board, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
+        QCOMPARE(fixture.sounds.played(), QStringList{QStringLiteral("\\sonidos\\6.wav")});
+        QVERIFY(!previewAtCue);
+        QVERIFY(!board.Picture2->Visible());
+        // The cursor stays on its column and row, as the arrows stay where they are.
+        QCOMPARE(board.keyboard().column(), 1);
+        QCOMPARE(board.keyboard().row(), 0);
+
+        Press(board, Qt::Key_Left, Qt::ShiftModifier);
+        Press(board, Qt::Key_Right, Qt::ShiftModifier | Qt::KeypadModifier);
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
+        QVERIFY(board.Command1(0).Enabled());
+
+        // The solving shift ends the game as a click would; then Shift+arrows shift nothing.
+        Press(board, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QVERIFY(!board.Command4(1).Enabled());
+        QVERIFY(board.Timer2->Enabled());
+        Press(board, Qt::Key_Down, Qt::ShiftModifier);
+        Press(board, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(fixture.sounds.played().size(), 4);
+        QVERIFY(win.wait(4000));
+    }
+
+    // Keys that reach the window system while a line slides wait for it, in order with clicks.
+    void keysDuringASlideRunAfterItInOrder()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        QList<SlotGrid> atCue;
+        fixture.sounds.onPlay = [&] {
+            atCue.append(board.slotGrid());
+            if (atCue.size() == 1) {
+                QTimer::singleShot(40, &board, [&] {
+                    QueueKey(&board, Qt::Key_Right);
+                    QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
+                    QueueClick(&board.Command3(1));
+                    QueueKey(&board, Qt::Key_Space);
+                });
+            }
+        };
+        QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(atCue.size(), 3, 5000);
+        QTRY_VERIFY(board.work() == Form3::Work::Idle && board.Picture2->Visible());
+
+        const Shift first{Direction::ColumnUp, 0};
+        const Shift second{Direction::ColumnUp, 1};
+        QCOMPARE(atCue[1], Shifted(Solved(3, 2), {first}, 3, 2));
+        QCOMPARE(atCue[2], Shifted(Solved(3, 2), {first, second}, 3, 2));
+        QCOMPARE(board.slotGrid(),
+                 Shifted(Solved(3, 2), {first, second, {Direction::RowRight, 1}}, 3, 2));
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
+        QCOMPARE(board.keyboard().column(), 1);
+    }
+
+    void previewKeys()
+    {
+        Board fixture(2, 2);
+        Form3 &board = fixture.show(m_gradient);
+        const struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            bool shown;
+        } presses[] = {
+            {Qt::Key_Escape, Qt::NoModifier, false},    {Qt::Key_Space, Qt::NoModifier, true},
+            {Qt::Key_Space, Qt::NoModifier, false},     {Qt::Key_Return, Qt::NoModifier, true},
+            {Qt::Key_Escape, Qt::NoModifier, false},    {Qt::Key_Enter, Qt::KeypadModifier, true},
+            {Qt::Key_Enter, Qt::KeypadModifier, false},
+        };
+        for (const auto &press : presses) {
+            Press(board, press.key, press.modifiers);
+            QCOMPARE(board.Picture2->Visible(), press.shown);
+        }
+        // A click on a focusable arrow used to take Space and Enter for itself.
+        QueueClick(&board.Command2(1));
+        Settle();
+        Press(board, Qt::Key_Return);
+        QVERIFY(board.Picture2->Visible());
+        QCOMPARE(fixture.sounds.played().size(), 1);
+    }
+
+    void shortcutsPressTheCornerButtons()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        QSignalSpy change(&board, &Form3::changePictureRequested);
+        QSignalSpy exit(&board, &Form3::exitRequested);
+
+        for (const auto &[key, modifiers] :
+             {std::pair{int(Qt::Key_N), Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::pair{int(Qt::Key_F2), Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+            const SlotGrid before = board.slotGrid();
+            fixture.random.script({KindDraw(4), LineDraw(1, 2)});
+            Press(board, key, modifiers);
+            QVERIFY(fixture.random.exhausted());
+            QCOMPARE(board.slotGrid(), Shifted(before, {{Direction::RowRight, 1}}, 3, 2));
+        }
+        Press(board, Qt::Key_B);
+        QCOMPARE(board.Picture1(5).BorderStyle(), 1);
+        Press(board, Qt::Key_B);
+        QCOMPARE(board.Picture1(5).BorderStyle(), 0);
+        Press(board, Qt::Key_O, Qt::ControlModifier);
+        Press(board, Qt::Key_Backspace);
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(exit.count(), 0);
+        Press(board, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+    }
+
+    void keyHelpListsEveryKeyAndClosesByEscapeOrAClick()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_gradient);
+        QVERIFY(!board.keyHelp());
+        Press(board, Qt::Key_F1);
+        const KeyHelpWindow *help = board.keyHelp();
+        QVERIFY(help);
+        QStringList shown;
+        for (const QLabel *label : help->findChildren<QLabel *>())
+            shown.append(label->text());
+        const KeyHelpTexts english = EnglishKeyHelp();
+        QVERIFY(shown.contains(english.title));
+        for (const KeyHelpRow &row : english.rows)
+            QVERIFY2(shown.contains(row.keys) && shown.contains(row.action), qPrintable(row.keys));
+        for (const char *key : {"Ctrl+Z", "Ctrl+Y", "F2", "Ctrl+O", "Ctrl+Q", "Esc", "Space"})
+            QVERIFY2(std::any_of(english.rows.begin(), english.rows.end(),
+                                 [key](const KeyHelpRow &row) {
+                                     return row.keys.contains(QLatin1String(key));
+                                 }),
+                     key);
+        QVERIFY(help->geometry().intersects(board.geometry()));
+
+        // While it is open the board takes no keys; Escape closes it and nothing else.
+        Press(*QApplication::activePopupWidget(), Qt::Key_Space);
+        QVERIFY(board.keyHelp());
+        QVERIFY(!board.Picture2->Visible());
+        Press(*QApplication::activePopupWidget(), Qt::Key_Escape);
+        QVERIFY(!board.keyHelp());
+        QVERIFY(!board.Picture2->Visible());
+
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
+        QueueClick(QApplication::activePopupWidget());
+        Settle();
+        QVERIFY(!board.keyHelp());
+        Press(board, Qt::Key_F1);
+        QueueClick(board.Command8);
+        Settle();
+        QVERIFY(!board.keyHelp());
+    }
+
+private:
+    QTemporaryDir m_pictures;
+    QString m_gradient;
+};
+
+QTEST_MAIN(BoardInputTest)
+#include "BoardInputTest.moc"
