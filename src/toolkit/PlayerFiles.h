@@ -1,0 +1,44 @@
+// Where the game keeps the player's own files: settings, language file and pictures.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+namespace quilterama {
+
+// The folders follow the desktop's conventions: the config folder is $XDG_CONFIG_HOME/quilterama
+// (by default ~/.config/quilterama) and the pictures folder $XDG_DATA_HOME/quilterama/imagenes (by
+// default ~/.local/share/quilterama/imagenes). Nothing is created or written by asking for a name.
+class PlayerFiles
+{
+public:
+    // Folders given outright, as tests give them. An empty folder stands for one the desktop
+    // cannot name: its files then have empty names and are never written.
+    PlayerFiles(QString configFolder, QString picturesFolder);
+
+    // The folders of the user running the program, found through QStandardPaths.
+    static PlayerFiles forThisPlayer();
+
+    QString configFolder() const { return m_configFolder; }
+    // quilterama.conf in the config folder: the remembered settings and the records.
+    QString settingsFile() const;
+    // The player's own language file, idioma.txt in the config folder.
+    QString languageFile() const;
+    QString picturesFolder() const { return m_picturesFolder; }
+
+    // The settings file as INI text; null when the config folder cannot be named.
+    std::unique_ptr<QSettings> openSettings() const;
+    // Makes the pictures folder, and the folders above it, when it is missing. False when it
+    // cannot be made or is not a folder.
+    bool makePicturesFolder() const;
+
+private:
+    QString inConfigFolder(const QString &name) const;
+
+    QString m_configFolder;
+    QString m_picturesFolder;
+};
+
+} // namespace quilterama
