@@ -1,6 +1,7 @@
 // A player's whole session with the built game on a real X server: the program started with
 // nothing passed to it, driven by clicks at the places its screens have on a 1024 x 768 screen,
-// and checked from screenshots. The steps run in order on one program and each builds on the last.
+// by drags and by keys, and checked from screenshots. The steps run in order on one program and
+// each builds on the last.
 #include "LineShifts.h"
 #include "Pixels.h"
 #include "ScreenPlaces.h"
@@ -150,6 +151,55 @@ QList<QRect> arrowButtons()
 
 const QRect kFullScreen(0, 0, 1024, 768);
 
+// Where the board's keyboard cursor stands, as the keys pressed so far have moved it.
+struct KeyboardCursor
+{
+    bool shown = false;
+    int column = 0;
+    int row = 0;
+};
+
+// The keys that bring the cursor to the shift's line and make the shift there. The first key
+// only shows the cursor where it stands.
+QStringList keysFor(KeyboardCursor &cursor, Shift shift)
+{
+    QStringList keys;
+    if (!cursor.shown) {
+        keys << QStringLiteral("Right");
+        cursor.shown = true;
+    }
+    const bool column
+        = shift.kind == Shift::Kind::ColumnUp || shift.kind == Shift::Kind::ColumnDown;
+    for (; column && cursor.column != shift.line; cursor.column = (cursor.column + 1) % kColumns)
+        keys << QStringLiteral("Right");
+    for (; !column && cursor.row != shift.line; cursor.row = (cursor.row + 1) % kRows)
+        keys << QStringLiteral("Down");
+    switch (shift.kind) {
+    case Shift::Kind::ColumnUp:
+        keys << QStringLiteral("shift+Up");
+        break;
+    case Shift::Kind::ColumnDown:
+        keys << QStringLiteral("shift+Down");
+        break;
+    case Shift::Kind::RowLeft:
+        keys << QStringLiteral("shift+Left");
+        break;
+    case Shift::Kind::RowRight:
+        keys << QStringLiteral("shift+Right");
+        break;
+    }
+    return keys;
+}
+
+// The cursor's frame, a dark line with a light one inside it, along the rectangle's left edge.
+bool framedByTheCursor(const QImage &shot, const QRect &place)
+{
+    const QRect dark(place.left(), place.top() + 8, 2, place.height() - 16);
+    const QRect light(place.left() + 2, place.top() + 8, 2, place.height() - 16);
+    return shareOfColour(shot, dark, qRgb(0, 0, 0)) > 0.95
+        && shareOfColour(shot, light, kWhite) > 0.95;
+}
+
 } // namespace
 
 class PlayerRunTest : public QObject
@@ -169,6 +219,8 @@ private slots:
     void tileClickShowsWholePictureUntilClicked();
     void arrowsSolveBoardAndWinDialogOpens();
     void newGameOpensChooserAndSecondPictureRebuildsBoard();
+    void keysAloneSolveBoardAndWinDialogOpens();
+    void enterAtWinDialogOpensChooserForANewGame();
     void exitButtonEndsProgram();
 
 private:
@@ -183,6 +235,8 @@ private:
     void chooseThumbnail(int k);
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
+    // Waits for the win dialog over the board, from the solving shift given by its timer.
+    void checkWinDialog(const QElapsedTimer &sinceSolvingShift);
 
     QProcess m_program;
     ScreenRecord m_record;
@@ -190,6 +244,7 @@ private:
     std::optional<TileReader> m_reader;
     Arrangement m_tiles;
     BoardReading m_lastReading;
+    KeyboardCursor m_cursor;
     bool m_failed = false;
 };
 
@@ -506,12 +561,17 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
 
     // The arrows are disabled now: this click must leave the board as it is.
     clickAt(upArrow(0).center());
+    checkWinDialog(sinceSolvingClick);
+}
 
+void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift)
+{
+    const QImage &solved = m_record.kept(QStringLiteral("board-solved"));
     const FixedWindow dialog = winDialogWindow();
     QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen, dialog.outer}),
              "no win dialog came up over the board");
-    const qint64 after = sinceSolvingClick.elapsed();
-    qInfo("the win dialog came up %lld ms after the solving click", after);
+    const qint64 after = sinceSolvingShift.elapsed();
+    qInfo("the win dialog came up %lld ms after the solving shift", after);
     QVERIFY2(after >= kWinDialogDelayMs, "the win dialog came up before its two seconds were up");
     const QImage won = waitForScreen(
         [&](const QImage &shot) {
@@ -524,7 +584,7 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
 
     const QRect area = boardArea();
     const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
-    QVERIFY2(sameRegion(won, solved, aboveDialog), "an arrow moved the solved board");
+    QVERIFY2(sameRegion(won, solved, aboveDialog), "a shift moved the solved board");
 }
 
 void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
@@ -566,12 +626,79 @@ void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
     if (QTest::currentTestFailed())
         return;
 
-    // The arrows that the last game's end disabled work on the new board.
-    const Shift shift = shortestSolution(m_tiles, kColumns, kRows).front();
+    // The arrows that the last game's end disabled work on the new board. The game goes on
+    // after this shift, so it is one that leaves a tile away from home.
+    std::vector<Shift> candidates{shortestSolution(m_tiles, kColumns, kRows).front()};
+    for (const Shift::Kind kind : {Shift::Kind::ColumnUp, Shift::Kind::RowLeft})
+        candidates.push_back({kind, 0});
+    const Arrangement solved = solvedArrangement(kColumns, kRows);
+    const Shift shift = *std::find_if(candidates.begin(), candidates.end(), [&](Shift s) {
+        return shifted(m_tiles, s, kColumns, kRows) != solved;
+    });
     const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
     clickAt(arrowFor(shift).center());
     QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
              "an arrow of the new board did not shift it");
+    m_tiles = expected;
+}
+
+// A keyboard-only game: the cursor shows at the first key, framed on its tile and its arrows,
+// and Shift+arrows at the cursor solve the board; further Shift+arrows do nothing after the win.
+void PlayerRunTest::keysAloneSolveBoardAndWinDialogOpens()
+{
+    pressKeys({QStringLiteral("Right")});
+    m_cursor.shown = true;
+    const QImage cursor = waitForScreen(
+        [](const QImage &shot) {
+            return framedByTheCursor(shot, slotRect(0, 0)) && framedByTheCursor(shot, upArrow(0))
+                && framedByTheCursor(shot, leftArrow(0));
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("keyboard-cursor"),
+                  cursor.isNull() ? ScreenRecord::grab() : cursor);
+    QVERIFY2(!cursor.isNull(), "the first key did not show the cursor on the top-left tile");
+
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    qInfo("solving by keys in %d shift(s)", int(solution.size()));
+    QElapsedTimer sinceSolvingKey;
+    for (const Shift &shift : solution) {
+        const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
+        QStringList keys = keysFor(m_cursor, shift);
+        qInfo("keys %s", qPrintable(keys.join(u' ')));
+        const QString shiftKey = keys.takeLast();
+        if (!keys.isEmpty())
+            pressKeys(keys);
+        // Started before the key is sent, so the win dialog's delay is never overstated.
+        sinceSolvingKey.start();
+        pressKeys({shiftKey});
+        QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+                 qPrintable(QStringLiteral("the keys did not give the expected board; %1")
+                                .arg(m_lastReading.describe())));
+        m_tiles = expected;
+    }
+    QCOMPARE(m_tiles, solvedArrangement(kColumns, kRows));
+    m_record.keep(QStringLiteral("board-solved"),
+                  m_record.kept(QStringLiteral("latest-board-at-rest")));
+    pressKeys({QStringLiteral("shift+Up")});
+    checkWinDialog(sinceSolvingKey);
+}
+
+void PlayerRunTest::enterAtWinDialogOpensChooserForANewGame()
+{
+    pressKeys({QStringLiteral("Return")});
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
+             "Enter at the win dialog did not give way to the chooser");
+    chooseThumbnail(2);
+    const FixedWindow window = chooserWindow();
+    const QImage board = waitForScreen(
+        [&](const QImage &shot) {
+            return shot.pixel(window.at(300, 7200)) != kPaleYellow
+                && shareOfColour(shot, upArrow(0), kMagenta) > 0.5;
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("third-board"), board.isNull() ? ScreenRecord::grab() : board);
+    QVERIFY2(!board.isNull(), "the third picture's board did not come to the front");
 }
 
 void PlayerRunTest::exitButtonEndsProgram()
