@@ -1,9 +1,25 @@
-// Maps a shift onto its data rotation.
+// Maps a shift onto its data rotation and its inverse.
 #include "core/Shift.h"
 
 #include "core/Rotations.h"
 
 namespace quilterama {
+
+Shift Inverse(const Shift &shift)
+{
+    using Direction = Shift::Direction;
+    switch (shift.direction) {
+    case Direction::ColumnUp:
+        return {Direction::ColumnDown, shift.line};
+    case Direction::ColumnDown:
+        return {Direction::ColumnUp, shift.line};
+    case Direction::RowLeft:
+        return {Direction::RowRight, shift.line};
+    case Direction::RowRight:
+        return {Direction::RowLeft, shift.line};
+    }
+    return shift;
+}
 
 void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows)
 {

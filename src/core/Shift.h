@@ -16,6 +16,9 @@ struct Shift
     friend bool operator==(const Shift &, const Shift &) = default;
 };
 
+// The shift that undoes the given one: the same line in the opposite direction.
+Shift Inverse(const Shift &shift);
+
 // Runs the rotation that matches the shift's direction on the columns x rows active area.
 void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows);
 

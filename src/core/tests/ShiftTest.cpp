@@ -1,4 +1,5 @@
-// Tests that each shift direction runs its own rotation with the right line length.
+// Tests that each shift direction runs its own rotation with the right line length, and that
+// its inverse takes it back.
 #include "core/Shift.h"
 
 #include "core/Rotations.h"
@@ -33,6 +34,22 @@ TEST(ApplyShift, RunsTheMatchingRotation)
         SlotGrid grid = solved;
         ApplyShift(grid, shift, columns, rows);
         EXPECT_EQ(grid, expected) << "direction " << static_cast<int>(shift.direction);
+    }
+}
+
+TEST(Inverse, TakesEveryShiftBack)
+{
+    SlotGrid start;
+    ResetSlotGrid(start, 5, 3);
+    RotateRowLeft(start, 5, 1); // not solved, so that a rotation of the wrong line shows
+    for (const auto direction : {Shift::Direction::ColumnUp, Shift::Direction::ColumnDown,
+                                 Shift::Direction::RowLeft, Shift::Direction::RowRight}) {
+        const Shift shift{direction, 2};
+        SlotGrid grid = start;
+        ApplyShift(grid, shift, 5, 3);
+        ApplyShift(grid, Inverse(shift), 5, 3);
+        EXPECT_EQ(grid, start) << "direction " << static_cast<int>(direction);
+        EXPECT_EQ(Inverse(Inverse(shift)), shift);
     }
 }
 

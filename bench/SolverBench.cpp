@@ -1,0 +1,165 @@
+// The hint solver measured against plain breadth-first search, the share of hints that are exact
+// within the game's budget, and how much longer the fallback way home is than the shortest.
+#include "BreadthFirst.h"
+#include "SeededRandom.h"
+#include "core/HintPlanner.h"
+#include "core/Rotations.h"
+#include "core/ShiftReduction.h"
+#include "core/Shuffle.h"
+#include "core/Solver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quilterama;
+using namespace std::chrono_literals;
+
+const ElapsedTime steadyClock = SteadyElapsedTime();
+
+double millisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Both searches on one sample of positions drawn evenly from every reachable one.
+void BM_ExactAgainstBreadthFirst(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const auto reachable = DistancesFromHome(columns, rows);
+    SeededRandom random(3);
+    std::vector<SlotGrid> sample;
+    for (int i = 0; i < 200; ++i)
+        sample.push_back(Unpack(
+            reachable[static_cast<std::size_t>(random.below(static_cast<int>(reachable.size())))]
+                .first,
+            columns, rows));
+    double exactMs = 0, breadthMs = 0, exactNodes = 0, breadthNodes = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (const SlotGrid &grid : sample)
+            exactNodes
+                += static_cast<double>(SolveExact(grid, columns, rows, {1h, steadyClock}).nodes);
+        exactMs += millisecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        for (const SlotGrid &grid : sample)
+            breadthNodes += static_cast<double>(BreadthFirstDistance(grid, columns, rows).nodes);
+        breadthMs += millisecondsSince(start);
+    }
+    const double positions = static_cast<double>(sample.size() * state.iterations());
+    state.counters["exact_us"] = 1000 * exactMs / positions;
+    state.counters["bfs_us"] = 1000 * breadthMs / positions;
+    state.counters["time_ratio"] = breadthMs / exactMs;
+    state.counters["exact_nodes"] = exactNodes / positions;
+    state.counters["bfs_nodes"] = breadthNodes / positions;
+    state.counters["node_ratio"] = breadthNodes / exactNodes;
+}
+BENCHMARK(BM_ExactAgainstBreadthFirst)
+    ->Args({3, 2})
+    ->Args({3, 3})
+    ->Args({4, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+struct ShuffledGame
+{
+    SlotGrid grid;
+    std::vector<Shift> shifts;
+};
+
+ShuffledGame shuffled(SeededRandom &random, int columns, int rows, int turns)
+{
+    ShuffledGame game;
+    ResetSlotGrid(game.grid, columns, rows);
+    Shuffle(random, turns, columns, rows, [&](const Shift &shift) {
+        ApplyShift(game.grid, shift, columns, rows);
+        game.shifts.push_back(shift);
+    });
+    return game;
+}
+
+void eachGridAndLevel(benchmark::internal::Benchmark *benchmark)
+{
+    for (int columns = 2; columns <= 7; ++columns)
+        for (int rows = 2; rows <= columns; ++rows)
+            for (const int turns : {4, 8, 12, 16, 20})
+                benchmark->Args({columns, rows, turns});
+}
+
+constexpr int gamesPerCase = 20;
+
+// Games played by following hints alone from the shuffle to the solved picture, each hint with
+// the game's budget on a steady clock: the share of first hints and of all hints that are exact.
+void BM_ExactHintShare(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const int turns = static_cast<int>(state.range(2));
+    SeededRandom random(11);
+    double firstExact = 0, firstHints = 0, exact = 0, hints = 0, slowestMs = 0;
+    for (auto _ : state) {
+        for (int g = 0; g < gamesPerCase; ++g) {
+            ShuffledGame game = shuffled(random, columns, rows, turns);
+            HintPlanner planner;
+            for (bool first = true;; first = false) {
+                const auto start = std::chrono::steady_clock::now();
+                const Hint hint = planner.nextHint(game.grid, columns, rows, game.shifts,
+                                                   HintBudget, steadyClock);
+                slowestMs = std::max(slowestMs, millisecondsSince(start));
+                if (hint.source == Hint::Source::Solved)
+                    break;
+                const double isExact = hint.source == Hint::Source::Exact ? 1 : 0;
+                exact += isExact;
+                ++hints;
+                if (first) {
+                    firstExact += isExact;
+                    ++firstHints;
+                }
+                ApplyShift(game.grid, *hint.shift, columns, rows);
+                game.shifts.push_back(*hint.shift);
+            }
+        }
+    }
+    state.counters["first_exact_pct"] = firstHints > 0 ? 100 * firstExact / firstHints : 100;
+    state.counters["all_exact_pct"] = hints > 0 ? 100 * exact / hints : 100;
+    state.counters["hints"] = hints;
+    state.counters["slowest_ms"] = slowestMs;
+}
+BENCHMARK(BM_ExactHintShare)->Apply(eachGridAndLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The fallback (the shuffle undone, reduced) against the shortest way home, over the games whose
+// shortest way is found within a second.
+void BM_FallbackLength(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const int turns = static_cast<int>(state.range(2));
+    SeededRandom random(13);
+    double shuffleMoves = 0, fallbackMoves = 0, exactMoves = 0, games = 0;
+    for (auto _ : state) {
+        for (int g = 0; g < gamesPerCase; ++g) {
+            const ShuffledGame game = shuffled(random, columns, rows, turns);
+            const ExactSolution exact = SolveExact(game.grid, columns, rows, {1s, steadyClock});
+            if (exact.outcome != ExactSolution::Outcome::Found || exact.shifts.empty())
+                continue;
+            shuffleMoves += static_cast<double>(game.shifts.size());
+            fallbackMoves += static_cast<double>(ReducedInverse(game.shifts, columns, rows).size());
+            exactMoves += static_cast<double>(exact.shifts.size());
+            ++games;
+        }
+    }
+    state.counters["games"] = games;
+    state.counters["shuffle_moves"] = games > 0 ? shuffleMoves / games : 0;
+    state.counters["fallback_moves"] = games > 0 ? fallbackMoves / games : 0;
+    state.counters["exact_moves"] = games > 0 ? exactMoves / games : 0;
+    state.counters["length_ratio"] = exactMoves > 0 ? fallbackMoves / exactMoves : 0;
+}
+BENCHMARK(BM_FallbackLength)->Apply(eachGridAndLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

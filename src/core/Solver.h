@@ -1,0 +1,48 @@
+// The exact (shortest) way home from a position, searched within a time budget.
+#pragma once
+
+#include "core/Shift.h"
+#include "core/SlotGrid.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace quilterama {
+
+// The time elapsed since any fixed moment; the search reads it only to keep within its budget,
+// so a test can hand in a clock that advances by rule.
+using ElapsedTime = std::function<std::chrono::nanoseconds()>;
+
+// The machine's steady clock as an ElapsedTime.
+ElapsedTime SteadyElapsedTime();
+
+struct SearchBudget
+{
+    std::chrono::nanoseconds time;
+    ElapsedTime clock;
+    // Only solutions shorter than this are searched for.
+    int lengthBelow = std::numeric_limits<int>::max();
+};
+
+struct ExactSolution
+{
+    enum class Outcome {
+        Found, // shifts is a shortest way home
+        NoneShorter, // no way home is shorter than the budget's lengthBelow
+        OutOfTime,
+    };
+
+    Outcome outcome;
+    std::vector<Shift> shifts;
+    std::uint64_t nodes; // positions the search looked at
+};
+
+// Iterative-deepening A* over the shifts of the columns x rows area, bounded below by
+// ceil(sum of the tiles' horizontal wrap distances / columns) + ceil(sum of the vertical ones /
+// rows). The grid must hold an arrangement of the area's tiles (std::invalid_argument otherwise).
+ExactSolution SolveExact(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget);
+
+} // namespace quilterama
