@@ -259,6 +259,7 @@ void Form3::BuildBoard()
     BuiltColumns = m_settings.ColumnCount;
     BuiltRows = static_cast<std::uint8_t>(m_settings.RowCount);
     m_keyboard.setBoardSize(BuiltColumns, BuiltRows);
+    m_history.clear();
     // A win dialog still due from the previous board would cover this new, unsolved one.
     Timer2->setEnabled(false);
     m_work = Work::Idle;
@@ -436,51 +437,38 @@ void Form3::LoadCornerPictures()
 
 void Form3::Command1_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftColumnUp);
+    playerShift({Shift::Direction::ColumnUp, Index});
 }
 
 void Form3::Command2_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftRowLeft);
+    playerShift({Shift::Direction::RowLeft, Index});
 }
 
 void Form3::Command3_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftRowRight);
+    playerShift({Shift::Direction::RowRight, Index});
 }
 
 void Form3::Command4_Click(int Index)
 {
-    MakePlayerShift(Index, &Form3::ShiftColumnDown);
+    playerShift({Shift::Direction::ColumnDown, Index});
 }
 
-void Form3::MakePlayerShift(int Index, void (Form3::*shift)())
+// Recorded before it runs, so that the win it may bring clears it with the rest of the game.
+void Form3::playerShift(const Shift &shift)
 {
-    SelectedLine = static_cast<std::int16_t>(Index);
+    m_history.record(shift);
+    MoveLine(shift);
+}
+
+void Form3::MoveLine(const Shift &shift)
+{
+    SelectedLine = static_cast<std::int16_t>(shift.line);
     Picture2->setVisible(false);
     m_sounds.play(kShiftCue.toString());
-    (this->*shift)();
+    SlideLine(shift);
     CheckSolved();
-}
-
-void Form3::ShiftColumnUp()
-{
-    SlideLine({Shift::Direction::ColumnUp, SelectedLine});
-}
-
-void Form3::ShiftColumnDown()
-{
-    SlideLine({Shift::Direction::ColumnDown, SelectedLine});
-}
-
-void Form3::ShiftRowLeft()
-{
-    SlideLine({Shift::Direction::RowLeft, SelectedLine});
-}
-
-void Form3::ShiftRowRight()
-{
-    SlideLine({Shift::Direction::RowRight, SelectedLine});
 }
 
 // The one procedure behind every move, the player's and the shuffle's: the line slides by one
@@ -512,6 +500,7 @@ std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
 
 void Form3::Shuffle()
 {
+    m_history.clear();
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);
     quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
@@ -546,6 +535,8 @@ void Form3::CheckSolved()
     }
     Timer2->setEnabled(true);
     m_work = Work::SolvedWaiting;
+    // A won game is over: nothing of it can be taken back.
+    m_history.clear();
 }
 
 void Form3::Command8_Click()

@@ -5,6 +5,7 @@
 #include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
 #include "core/GameSettings.h"
+#include "core/MoveHistory.h"
 #include "core/RandomSource.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
@@ -64,6 +65,12 @@ public:
     Timer *const Timer1; // shuffles a second after a build
     Timer *const Timer2; // the win dialog, two seconds after the solving shift
 
+    // Every move the player makes, whatever made it: it can be undone, the preview goes, the
+    // shift cue plays, the line slides and the solved test follows.
+    void playerShift(const Shift &shift);
+    // The player's shifts since the shuffle, for undo and redo.
+    const MoveHistory &history() const { return m_history; }
+
 signals:
     // Command9: the player wants another picture.
     void changePictureRequested();
@@ -105,11 +112,9 @@ private:
     void TearDownBoard();
     void LoadCornerPictures();
 
-    void MakePlayerShift(int Index, void (Form3::*shift)());
-    void ShiftColumnUp();
-    void ShiftColumnDown();
-    void ShiftRowLeft();
-    void ShiftRowRight();
+    void MoveLine(const Shift &shift);
+    void UndoShift();
+    void RedoShift();
     void SlideLine(const Shift &shift);
     std::vector<PictureBox *> TilesOfLine(const Shift &shift);
     void Shuffle();
@@ -132,6 +137,7 @@ private:
     std::uint8_t BuiltRows = 0;
     bool BordersShown = false;
 
+    MoveHistory m_history;
     BoardKeyboard m_keyboard;
     KeyboardCursorView *const m_cursorView;
     KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for

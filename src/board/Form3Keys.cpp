@@ -1,5 +1,5 @@
-// The board screen's keys: the cursor, shifts at the cursor through the arrows' own path, the
-// preview, the corner buttons' shortcuts and the key help.
+// The board screen's keys: the cursor, shifts at the cursor through the arrows' own path, undo
+// and redo, the preview, the corner buttons' shortcuts and the key help.
 #include "board/Form3.h"
 
 #include "board/KeyHelp.h"
@@ -50,7 +50,10 @@ void Form3::Form_KeyDown(const BoardKeyAction &action)
         Picture2_Click();
         break;
     case Kind::Undo:
+        UndoShift();
+        break;
     case Kind::Redo:
+        RedoShift();
         break;
     case Kind::Shuffle:
         Command6_Click();
@@ -93,6 +96,19 @@ void Form3::KeyboardShift(const Shift &shift)
         clickIfEnabled(Command4, &Form3::Command4_Click);
         break;
     }
+}
+
+// The reverse slide, with the cue and the solved test as any move has them.
+void Form3::UndoShift()
+{
+    if (const std::optional<Shift> reverse = m_history.undo())
+        MoveLine(*reverse);
+}
+
+void Form3::RedoShift()
+{
+    if (const std::optional<Shift> again = m_history.redo())
+        MoveLine(*again);
 }
 
 void Form3::ShowCursor()

@@ -1,6 +1,6 @@
 // The board played from the keyboard, through the window system's queue: the cursor and its
-// frames, Shift+arrows through the arrows' path, keys during a slide, the preview keys, the
-// corner buttons' shortcuts and the key help.
+// frames, Shift+arrows through the arrows' path, keys during a slide, undo and redo, the preview
+// keys, the corner buttons' shortcuts and the key help.
 #include "BoardFixture.h"
 
 #include "board/KeyHelp.h"
@@ -44,6 +44,15 @@ void Press(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
     Settle();
 }
 
+// A shown board whose shuffle a second after the build never comes: the shuffle would clear
+// the history the tests build up.
+Form3 &ShowUnshuffled(Board &fixture, const QString &picture)
+{
+    Form3 &board = fixture.show(picture);
+    board.Timer1->setEnabled(false);
+    return board;
+}
+
 TwipRect RectOf(const Control &control)
 {
     return {control.Left(), control.Top(), control.Width(), control.Height()};
@@ -66,7 +75,7 @@ private slots:
     void cursorShowsAtTheFirstKeyAndFramesItsSlotAndArrows()
     {
         Board fixture(4, 3);
-        Form3 &board = fixture.show(m_gradient);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
         QVERIFY(!board.cursorView().isVisible());
         // Clicks never show it.
         QueueClick(&board.Picture1(5));
@@ -108,7 +117,7 @@ private slots:
     void shiftArrowsTakeTheArrowsPathUntilTheGameIsWon()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
         QSignalSpy win(&board, &Form3::winDialogDue);
         Press(board, Qt::Key_Right);
         Press(board, Qt::Key_Right);
@@ -149,7 +158,7 @@ private slots:
     void keysDuringASlideRunAfterItInOrder()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
         board.setSlideSpeed(Form3::kPlayerSlideSpeed);
         QList<SlotGrid> atCue;
         fixture.sounds.onPlay = [&] {
@@ -159,28 +168,109 @@ private slots:
                     QueueKey(&board, Qt::Key_Right);
                     QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
                     QueueClick(&board.Command3(1));
+                    QueueKey(&board, Qt::Key_Z, Qt::ControlModifier);
                     QueueKey(&board, Qt::Key_Space);
                 });
             }
         };
         QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(atCue.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(atCue.size(), 4, 5000);
         QTRY_VERIFY(board.work() == Form3::Work::Idle && board.Picture2->Visible());
 
         const Shift first{Direction::ColumnUp, 0};
         const Shift second{Direction::ColumnUp, 1};
+        const Shift third{Direction::RowRight, 1};
         QCOMPARE(atCue[1], Shifted(Solved(3, 2), {first}, 3, 2));
         QCOMPARE(atCue[2], Shifted(Solved(3, 2), {first, second}, 3, 2));
-        QCOMPARE(board.slotGrid(),
-                 Shifted(Solved(3, 2), {first, second, {Direction::RowRight, 1}}, 3, 2));
+        QCOMPARE(atCue[3], Shifted(Solved(3, 2), {first, second, third}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {first, second}, 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
         QCOMPARE(board.keyboard().column(), 1);
+    }
+
+    void undoAndRedoRunTheReverseSlideUntilTheWin()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QSignalSpy win(&board, &Form3::winDialogDue);
+        const Shift a{Direction::ColumnUp, 0};
+        const Shift b{Direction::RowRight, 1};
+        const Shift c{Direction::ColumnDown, 2};
+        QueueClick(&board.Command1(0));
+        QueueClick(&board.Command3(1));
+        QueueClick(&board.Command4(2));
+        Settle();
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {a, b, c}, 3, 2));
+        Press(board, Qt::Key_Space);
+        const struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            std::initializer_list<Shift> done;
+            int cues;
+        } steps[] = {
+            {Qt::Key_Z, Qt::ControlModifier, {a, b}, 4},
+            {Qt::Key_Z, Qt::ControlModifier, {a}, 5},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {a, b}, 6},
+            {Qt::Key_Y, Qt::ControlModifier, {a, b, c}, 7},
+            // Nothing left to redo: no slide, no cue.
+            {Qt::Key_Y, Qt::ControlModifier, {a, b, c}, 7},
+            {Qt::Key_Z, Qt::ControlModifier, {a, b}, 8},
+        };
+        for (const auto &step : steps) {
+            Press(board, step.key, step.modifiers);
+            QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), step.done, 3, 2));
+            QCOMPARE(fixture.sounds.played().size(), step.cues);
+            QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
+            QVERIFY(!board.Picture2->Visible());
+        }
+        // A new shift drops what could have been redone.
+        QueueClick(&board.Command2(0));
+        Settle();
+        Press(board, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {a, b, {Direction::RowLeft, 0}}, 3, 2));
+
+        // Undoing back to the picture in order wins, and the won game cannot be taken back.
+        for (int k = 0; k < 3; ++k)
+            Press(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QVERIFY(!board.Command1(0).Enabled());
+        const int cues = fixture.sounds.played().size();
+        Press(board, Qt::Key_Z, Qt::ControlModifier);
+        Press(board, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(fixture.sounds.played().size(), cues);
+        QVERIFY(win.wait(4000));
+    }
+
+    void aShuffleOrANewPictureClearsTheHistory()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QueueClick(&board.Command1(1));
+        Settle();
+        QVERIFY(board.history().canUndo());
+        fixture.random.script({KindDraw(3), LineDraw(0, 2)});
+        Press(board, Qt::Key_F2);
+        const SlotGrid shuffled = board.slotGrid();
+        Press(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), shuffled);
+
+        QueueClick(&board.Command1(1));
+        Settle();
+        QVERIFY(board.history().canUndo());
+        fixture.choose(m_gradient, 4, 3);
+        QTRY_COMPARE(board.Picture1.count(), 12);
+        Press(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Solved(4, 3));
+        QVERIFY(!board.history().canUndo());
     }
 
     void previewKeys()
     {
         Board fixture(2, 2);
-        Form3 &board = fixture.show(m_gradient);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
         const struct
         {
             int key;
@@ -207,7 +297,7 @@ private slots:
     void shortcutsPressTheCornerButtons()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
         QSignalSpy change(&board, &Form3::changePictureRequested);
         QSignalSpy exit(&board, &Form3::exitRequested);
 
@@ -235,7 +325,7 @@ private slots:
     void keyHelpListsEveryKeyAndClosesByEscapeOrAClick()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         const KeyHelpWindow *help = board.keyHelp();
