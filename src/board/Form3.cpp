@@ -213,6 +213,7 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     // The cursor's frames lie over the tiles and arrows; the preview covers them as it covers
     // the board.
     Picture2->raise();
+    WatchTile(Picture1(0));
     Picture2->setAutoSize(true);
     Picture3->setAutoSize(true);
     connect(Command5, &Control::Click, this, &Form3::Command5_Click);
@@ -321,6 +322,7 @@ void Form3::PlaceTiles(const BoardLayout &board)
     for (int k = 1; k < columns * BuiltRows; ++k) {
         Picture1.Load(k);
         PictureBox &tile = Picture1(k);
+        WatchTile(tile);
         tile.setLeft(first.Left() + first.Width() * (k % columns));
         tile.setTop(first.Top() + first.Width() * (k / columns));
         m_slotGrid.set(k % columns, k / columns, static_cast<std::int16_t>(k));
@@ -396,6 +398,7 @@ void Form3::PlacePreview()
 
 void Form3::TearDownBoard()
 {
+    CancelDrag();
     // The previous picture goes before the next one is decoded, so the two are never held at once.
     Picture3->setPicture(LoadedPicture());
     Picture2->setPicture(LoadedPicture());
@@ -500,6 +503,7 @@ std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
 
 void Form3::Shuffle()
 {
+    CancelDrag();
     m_history.clear();
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);

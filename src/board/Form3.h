@@ -4,6 +4,7 @@
 
 #include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
+#include "board/LineDrag.h"
 #include "core/GameSettings.h"
 #include "core/MoveHistory.h"
 #include "core/RandomSource.h"
@@ -17,6 +18,7 @@
 #include "toolkit/Twips.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quilterama {
@@ -70,6 +72,8 @@ public:
     void playerShift(const Shift &shift);
     // The player's shifts since the shuffle, for undo and redo.
     const MoveHistory &history() const { return m_history; }
+    // The line a player is dragging now, if any.
+    const std::optional<LineDrag> &drag() const { return m_drag; }
 
 signals:
     // Command9: the player wants another picture.
@@ -83,6 +87,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Command1_Click(int Index);
@@ -98,6 +104,9 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Form_KeyDown(const BoardKeyAction &action);
+    bool Picture1_MouseDown(int Index, const QMouseEvent &event);
+    bool Picture1_MouseMove(const QMouseEvent &event);
+    bool Picture1_MouseUp();
 
     void BuildBoard();
     void LoadChosenPicture(const BoardLayout &board);
@@ -122,6 +131,10 @@ private:
     void KeyboardShift(const Shift &shift);
     void ShowCursor();
     void ShowKeyHelp();
+    void WatchTile(PictureBox &tile);
+    void ShowDraggedLine(const LineDrag &drag, int travel);
+    void DropLine();
+    void CancelDrag();
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
@@ -141,6 +154,11 @@ private:
     BoardKeyboard m_keyboard;
     KeyboardCursorView *const m_cursorView;
     KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for
+    std::optional<LineDrag> m_drag;
+    // Where the pointer was pressed, in device-independent pixels of the screen.
+    QPointF m_dragStart;
+    // A drag given up while the button is still down: its release is no click.
+    bool m_releaseTaken = false;
 
     Work m_work = Work::Idle;
     int m_slideSpeed = kPlayerSlideSpeed;

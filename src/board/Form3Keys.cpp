@@ -18,6 +18,13 @@ const KeyHelpWindow *Form3::keyHelp() const
 // after it in the order they were pressed.
 void Form3::keyPressEvent(QKeyEvent *event)
 {
+    // A line held by the pointer answers only Escape, which lets it go back where it stood.
+    if (m_drag) {
+        event->accept();
+        if (event->key() == Qt::Key_Escape)
+            CancelDrag();
+        return;
+    }
     const BoardKeyAction action
         = m_keyboard.press(event->key(), event->modifiers(), event->isAutoRepeat());
     if (action.kind == BoardKeyAction::Kind::None) {
