@@ -221,6 +221,7 @@ private slots:
     void newGameOpensChooserAndSecondPictureRebuildsBoard();
     void keysAloneSolveBoardAndWinDialogOpens();
     void enterAtWinDialogOpensChooserForANewGame();
+    void dragSlidesALineHome();
     void exitButtonEndsProgram();
 
 private:
@@ -245,6 +246,8 @@ private:
     Arrangement m_tiles;
     BoardReading m_lastReading;
     KeyboardCursor m_cursor;
+    // The last step won the game: the win dialog is up, and the board takes no clicks.
+    bool m_won = false;
     bool m_failed = false;
 };
 
@@ -697,14 +700,58 @@ void PlayerRunTest::enterAtWinDialogOpensChooserForANewGame()
                 && shareOfColour(shot, upArrow(0), kMagenta) > 0.5;
         },
         kWindowTimeoutMs);
-    m_record.keep(QStringLiteral("third-board"), board.isNull() ? ScreenRecord::grab() : board);
     QVERIFY2(!board.isNull(), "the third picture's board did not come to the front");
+    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
+    QVERIFY(!inOrder.isNull());
+    m_record.keep(QStringLiteral("third-board-in-order"), inOrder);
+    m_reader.emplace(inOrder);
+    checkScrambled(inOrder, QStringLiteral("third-board-shuffled"));
 }
 
+// The solution's first shifts along one line, made by one drag of as many tiles: the line
+// follows the pointer and lands where the shifts put it. A drag that solves the board wins.
+void PlayerRunTest::dragSlidesALineHome()
+{
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    const Shift shift = solution.front();
+    const auto tiles = std::find_if(solution.begin(), solution.end(),
+                                    [&](const Shift &s) { return !(s == shift); })
+        - solution.begin();
+    Arrangement expected = m_tiles;
+    for (int k = 0; k < tiles; ++k)
+        expected = shifted(expected, shift, kColumns, kRows);
+    // From the middle of a tile on the line, by whole tiles and a little less, so the line
+    // snaps on to them.
+    const bool column
+        = shift.kind == Shift::Kind::ColumnUp || shift.kind == Shift::Kind::ColumnDown;
+    const bool forward
+        = shift.kind == Shift::Kind::ColumnDown || shift.kind == Shift::Kind::RowRight;
+    const QPoint from = (column ? slotRect(shift.line, 0) : slotRect(0, shift.line)).center();
+    const int reach = (forward ? 1 : -1) * int(tiles) * (kTile / kTwipsPerPixel) * 9 / 10;
+    const QPoint to = from + (column ? QPoint(3, reach) : QPoint(reach, -3));
+    qInfo("dragging %d tile(s) from %d,%d to %d,%d", int(tiles), from.x(), from.y(), to.x(),
+          to.y());
+    QElapsedTimer sinceDrop;
+    dragFrom(from, to);
+    sinceDrop.start();
+    QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+             qPrintable(QStringLiteral("the drag did not give the expected board; %1")
+                            .arg(m_lastReading.describe())));
+    m_tiles = expected;
+    if (m_tiles == solvedArrangement(kColumns, kRows)) {
+        m_record.keep(QStringLiteral("board-solved"),
+                      m_record.kept(QStringLiteral("latest-board-at-rest")));
+        checkWinDialog(sinceDrop);
+        m_won = true;
+    }
+}
+
+// The exit button, or the win dialog's end button when the game has just been won.
 void PlayerRunTest::exitButtonEndsProgram()
 {
     QElapsedTimer sinceClick;
-    clickAt(exitButton().center());
+    clickAt(m_won ? endButton().center() : exitButton().center());
     sinceClick.start();
     QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "the program is still running");
     qInfo("the program ended %lld ms after the exit click", sinceClick.elapsed());
