@@ -3,10 +3,10 @@
 #include "board/BoardLayout.h"
 #include "board/Form3.h"
 #include "core/ClockSeededRandom.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/Picture.h"
-#include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -28,14 +28,9 @@
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::SilentSoundCues;
 
 namespace {
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // The peak resident memory of this process so far, in KiB.
 long PeakKib()
@@ -114,7 +109,7 @@ struct Board
     }
 
     GameSettings settings;
-    SilentCues sounds;
+    SilentSoundCues sounds;
     AssetPaths assets;
     ClockSeededRandom random;
     FormSlot<Form3> slot;

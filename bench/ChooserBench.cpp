@@ -2,9 +2,9 @@
 #include "chooser/Form2.h"
 #include "chooser/ThumbnailLoading.h"
 #include "core/GameSettings.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
-#include "toolkit/SoundCues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,14 +23,9 @@
 namespace {
 
 using namespace quilterama;
+using quilterama::testing::SilentSoundCues;
 
 constexpr int kPageSize = 9;
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // A photo-like picture: a diagonal gradient under per-pixel noise, so that its JPEG is as large
 // as a camera's (about 3 MB at 4000 x 3000) and decodes as slowly.
@@ -106,7 +101,7 @@ void BM_ChooserPage(benchmark::State &state)
         = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
     GameSettings settings;
-    SilentCues cues;
+    SilentSoundCues cues;
     const AssetPaths assets(folder.path());
     Form2 form(settings, cues, assets);
     form.load();

@@ -1,6 +1,5 @@
 // Timings of the puzzle core on the largest board: single rotations and a full-depth shuffle.
 #include "core/ClockSeededRandom.h"
-#include "core/GameSettings.h"
 #include "core/Rotations.h"
 #include "core/Shuffle.h"
 
@@ -37,15 +36,12 @@ BENCHMARK(BM_RotateRowLeft7x7);
 // Includes the reseed from the clock that opens every shuffle.
 void BM_HeadlessShuffle20Turns7x7(benchmark::State &state)
 {
-    GameSettings settings;
-    settings.ColumnCount = boardSide;
-    settings.RowCount = boardSide;
-    settings.ShuffleMoves = 20;
     ClockSeededRandom random;
     SlotGrid grid;
     ResetSlotGrid(grid, boardSide, boardSide);
     for (auto _ : state) {
-        Shuffle(grid, random, settings);
+        Shuffle(random, 20, boardSide, boardSide,
+                [&](const Shift &shift) { ApplyShift(grid, shift, boardSide, boardSide); });
         benchmark::DoNotOptimize(grid);
     }
 }

@@ -1,12 +1,12 @@
 // The hint solver measured against plain breadth-first search, the share of hints that are exact
 // within the game's budget, and how much longer the fallback way home is than the shortest.
 #include "BreadthFirst.h"
-#include "SeededRandom.h"
 #include "core/HintPlanner.h"
 #include "core/Rotations.h"
 #include "core/ShiftReduction.h"
 #include "core/Shuffle.h"
 #include "core/Solver.h"
+#include "support/SeededRandom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace quilterama;
+using quilterama::testing::SeededRandom;
 using namespace std::chrono_literals;
 
 const ElapsedTime steadyClock = SteadyElapsedTime();

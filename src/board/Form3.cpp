@@ -27,18 +27,12 @@ namespace {
 constexpr std::uint32_t kArrowBackground = 0x00FF00FF;
 // What the tiles show when the chosen picture cannot be read: a plain light grey.
 constexpr std::uint32_t kNeutralFill = 0x00C0C0C0;
-constexpr QStringView kShiftCue = u"\\sonidos\\6.wav";
-
-LoadedPicture DesignedPicture(const char *resource)
-{
-    return LoadedPicture(LoadPicture(QString::fromLatin1(resource)));
-}
 
 CommandButton *DesignedArrow(QWidget *client, const char *resource)
 {
     auto *arrow = new CommandButton(client);
     arrow->setBackColor(kArrowBackground);
-    arrow->setPicture(DesignedPicture(resource));
+    arrow->setPicture(LoadBuiltInPicture(QString::fromLatin1(resource)));
     return arrow;
 }
 
@@ -227,8 +221,6 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
 
 void Form3::Form_Load()
 {
-    Picture1(0).setScaleMode(1);
-    Picture2->setScaleMode(1);
     AnimationStep = 25;
     BuildBoard();
     PaintTiles();
@@ -302,10 +294,8 @@ void Form3::StretchPictureToBoard(const BoardLayout &board)
     Picture2->setLeft(Picture1(0).Left());
     Picture2->setWidth(board.boardWidth());
     Picture2->setHeight(board.boardHeight());
-    Picture2->setAutoRedraw(true);
     Picture2->PaintPicture(Picture3->Picture(), 0, 0, Picture2->ScaleWidth(),
                            Picture2->ScaleHeight());
-    Picture2->setAutoRedraw(false);
     Picture2->setPicture(Picture2->Image());
 }
 
@@ -376,14 +366,12 @@ void Form3::PaintTiles()
     const int columns = BuiltColumns;
     for (int k = 0; k < columns * BuiltRows; ++k) {
         PictureBox &tile = Picture1(k);
-        tile.setAutoRedraw(true);
         // Each slice starts where its home slot stands on the screen, so the solved board
         // shows the picture without a seam or a blank pixel column.
         const int sliceLeft = PixelAlignedOffset(first.Left(), (k % columns) * first.Width());
         const int sliceTop = PixelAlignedOffset(first.Top(), (k / columns) * first.Height());
         tile.PaintPicture(Picture2->Picture(), 0, 0, tile.Width(), tile.Height(), sliceLeft,
                           sliceTop, first.Width(), first.Height());
-        tile.setAutoRedraw(false);
     }
 }
 
@@ -469,7 +457,7 @@ void Form3::MoveLine(const Shift &shift)
 {
     SelectedLine = static_cast<std::int16_t>(shift.line);
     Picture2->setVisible(false);
-    m_sounds.play(kShiftCue.toString());
+    m_sounds.play(SoundCue::LineShifted);
     SlideLine(shift);
     CheckSolved();
 }

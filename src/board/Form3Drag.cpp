@@ -16,11 +16,6 @@
 #include <cmath>
 
 namespace quilterama {
-namespace {
-
-constexpr QStringView kShiftCue = u"\\sonidos\\6.wav";
-
-} // namespace
 
 void Form3::WatchTile(PictureBox &tile)
 {
@@ -105,7 +100,7 @@ void Form3::DropLine()
     const LineDrag drag = *std::exchange(m_drag, std::nullopt);
     const std::vector<Shift> shifts = drag.shifts();
     if (!shifts.empty())
-        m_sounds.play(kShiftCue.toString());
+        m_sounds.play(SoundCue::LineShifted);
     for (const Shift &shift : shifts) {
         m_history.record(shift);
         ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);

@@ -5,13 +5,13 @@
 #include "chooser/ThumbnailLoading.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundCues.h"
 
 #include <QImage>
 
 #include <algorithm>
-#include <optional>
 
 namespace quilterama {
 namespace {
@@ -29,15 +29,6 @@ constexpr int kPageSize = 9;
 
 constexpr int kForward = 0;
 constexpr int kBack = 1;
-
-const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
-const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
-const QString kPageCue = QStringLiteral("\\sonidos\\4.wav");
-
-LoadedPicture designPicture(const QString &resource)
-{
-    return LoadedPicture(QImage(resource));
-}
 
 // A further element of a control array that the design holds, shown as designed ones are.
 template<class T>
@@ -94,9 +85,9 @@ void Form2::designBrowser()
 
     Command1(kForward).Move(6600, 6480, 1215, 1095);
     Command1(kForward).setBackColor(colour::White);
-    Command1(kForward).setPicture(designPicture(QStringLiteral(":/chooser/page-forward.png")));
+    Command1(kForward).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-forward.png")));
     loadDesigned(Command1, kBack).setLeft(5040);
-    Command1(kBack).setPicture(designPicture(QStringLiteral(":/chooser/page-back.png")));
+    Command1(kBack).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-back.png")));
 
     // Only what the picture loader can read is a picture to choose from.
     File1.setFilter(IsPictureFile);
@@ -156,13 +147,13 @@ void Form2::Command1_Click(int Index)
         m_pageOffset = static_cast<std::int16_t>(next);
         showPage(page);
         Command1(kBack).setEnabled(true);
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         return;
     }
     if (m_pageOffset > kPageSize - 1) {
         m_pageOffset -= kPageSize;
         ShowThumbnailPage();
-        m_sounds.play(kPageCue);
+        m_sounds.play(SoundCue::PageTurned);
         Command1(kForward).setEnabled(true);
     } else {
         Command1(kBack).setEnabled(false);
@@ -180,7 +171,7 @@ void Form2::Command2_Click(int Index)
     } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
         ++m_settings.RowCount;
     }
-    m_sounds.play(kSelectorCue);
+    m_sounds.play(SoundCue::GridSizeChanged);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
 }
@@ -190,7 +181,7 @@ void Form2::Command3_Click(int Index)
     m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
-    m_sounds.play(kLevelCue);
+    m_sounds.play(SoundCue::LevelChosen);
     Command3(Index).setBackColor(kBlue);
 }
 
@@ -261,25 +252,11 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
 
 void Form2::LoadLanguage()
 {
-    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
-    const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
-    m_textFiles.OpenForInput(path, fileNumber);
-    QString heldText;
-    const auto readLine = [&] {
-        if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
-            heldText = *line;
-    };
-    readLine(); // the win dialog's message, not used here
-    readLine();
-    Label1(0).setCaption(heldText);
-    readLine();
-    Label1(1).setCaption(heldText);
-    for (int k = 0; k < kLevelCount; ++k) {
-        readLine();
-        Command3(k).setCaption(heldText);
-    }
-    m_textFiles.Close(fileNumber);
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);
+    Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
 }
 
 void Form2::setPanelFonts()

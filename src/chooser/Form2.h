@@ -9,7 +9,6 @@
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 #include "toolkit/LoadedPicture.h"
-#include "toolkit/TextFile.h"
 
 #include <QList>
 
@@ -79,7 +78,6 @@ private:
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     std::int16_t m_pageOffset = 0;
     bool m_gameStarted = false;
 };

@@ -46,12 +46,4 @@ void Shuffle(RandomSource &random, int shuffleMoves, int columns, int rows,
     }
 }
 
-void Shuffle(SlotGrid &grid, RandomSource &random, const GameSettings &settings)
-{
-    const int columns = settings.ColumnCount;
-    const int rows = settings.RowCount;
-    Shuffle(random, settings.ShuffleMoves, columns, rows,
-            [&](const Shift &shift) { ApplyShift(grid, shift, columns, rows); });
-}
-
 } // namespace quilterama

@@ -1,10 +1,8 @@
 // Scrambling the board in random turns, each a random line shift or no move at all.
 #pragma once
 
-#include "core/GameSettings.h"
 #include "core/RandomSource.h"
 #include "core/Shift.h"
-#include "core/SlotGrid.h"
 
 #include <functional>
 #include <optional>
@@ -21,8 +19,5 @@ std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows);
 // Reseeds once, then runs exactly shuffleMoves turns, handing every drawn move to perform.
 void Shuffle(RandomSource &random, int shuffleMoves, int columns, int rows,
              const std::function<void(const Shift &)> &perform);
-
-// The same turns without a screen: every drawn move is the data rotation alone.
-void Shuffle(SlotGrid &grid, RandomSource &random, const GameSettings &settings);
 
 } // namespace quilterama

@@ -45,7 +45,7 @@ Form1::Form1(SoundCues &sounds)
     , Shape1(new Shape(client(), Shape::Kind::Rectangle, 0x00C00000, 2))
 {
     Image1->Move(960, 1200, 4725, 4800);
-    Image1->setPicture(LoadedPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp"))));
+    Image1->setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp")));
     connect(Image1, &ImageControl::Click, this, &Form1::Image1_Click);
 
     Label1->Move(720, 360, 5415, 1095);
@@ -75,7 +75,7 @@ void Form1::designCredits()
 void Form1::Form_Load()
 {
     Centre();
-    m_sounds.play(QStringLiteral("\\sonidos\\inicio.wav"));
+    m_sounds.play(SoundCue::Start);
     Label1->setFontSize(36);
     for (int i = 0; i <= 4; ++i)
         Label2(i).setFontSize(14);

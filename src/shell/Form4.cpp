@@ -4,6 +4,8 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
+#include "toolkit/LanguageFile.h"
+#include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
 
@@ -32,14 +34,14 @@ void Form4::designButtons()
     CommandButton &newGame = Command1(0);
     newGame.Move(1800, 1680, 4335, 4215);
     newGame.setBackColor(0x00FFC0C0);
-    newGame.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/new-game.jpg"))));
+    newGame.setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/new-game.jpg")));
     newGame.setFontSize(24);
 
     Command1.Load(1);
     CommandButton &end = Command1(1);
     end.Move(6720, 2880, 1575, 1695);
     end.setBackColor(colour::White);
-    end.setPicture(LoadedPicture(QImage(QStringLiteral(":/shell/end.jpg"))));
+    end.setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/end.jpg")));
     end.setVisible(true);
 }
 
@@ -48,7 +50,7 @@ void Form4::Form_Load()
     Centre();
     emit boardDisableDue();
     LoadWinMessage();
-    m_sounds.play(QStringLiteral("\\sonidos\\7.wav"));
+    m_sounds.play(SoundCue::Won);
     Label1->setFontSize(36);
     for (int i = 0; i <= 1; ++i)
         Command1(i).setFontSize(18);
@@ -62,18 +64,10 @@ void Form4::Command1_Click(int Index)
         emit exitRequested();
 }
 
-// Every step runs whatever the one before it gave; a read that finds no line leaves the held
-// text as it was, so a missing or empty file gives an empty message.
+// Read anew at every win, so a file changed while the program runs shows at the next one.
 void Form4::LoadWinMessage()
 {
-    QString heldText;
-    const int fileNumber = m_textFiles.FreeFile();
-    const QString path = m_assets.path(u"\\configuracion\\idioma.txt");
-    m_textFiles.OpenForInput(path, fileNumber);
-    if (const std::optional<QString> line = m_textFiles.LineInput(fileNumber))
-        heldText = *line;
-    Label1->setCaption(heldText);
-    m_textFiles.Close(fileNumber);
+    Label1->setCaption(ReadLanguageFile(m_assets)[LanguageLine::WinMessage]);
 }
 
 } // namespace quilterama

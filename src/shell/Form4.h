@@ -4,7 +4,6 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/TextFile.h"
 
 namespace quilterama {
 
@@ -38,7 +37,6 @@ private:
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    TextFiles m_textFiles;
     Label *Label1;
     ControlArray<CommandButton> Command1;
     Shape *Shape2;

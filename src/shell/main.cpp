@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     app.setWindowIcon(
-        QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")))));
+        QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));
     // The screens end the program themselves; for a moment between two screens none is shown.
     app.setQuitOnLastWindowClosed(false);
 

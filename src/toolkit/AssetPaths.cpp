@@ -30,11 +30,6 @@ AssetPaths AssetPaths::forThisProgram()
     return AssetPaths(QCoreApplication::applicationDirPath());
 }
 
-QString AssetPaths::programFolder() const
-{
-    return m_programFolder;
-}
-
 QString AssetPaths::path(QStringView relativeName) const
 {
     const bool allowed = staysBelowProgramFolder(relativeName);

@@ -14,8 +14,6 @@ public:
 
     static AssetPaths forThisProgram();
 
-    QString programFolder() const;
-
     // relativeName is one of the program's own constants such as "\sonidos\6.wav" or
     // "\imagenes\"; a trailing backslash stays a trailing separator. A name that does not begin
     // with a backslash or that climbs with ".." is a programming error and gives an empty path.

@@ -33,9 +33,8 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
-    // A disabled screen takes no input and cannot become the active screen.
+    // A disabled screen (QWidget::setEnabled) takes no input and cannot become the active screen.
     bool Enabled() const { return isEnabled(); }
-    void setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
     void Refresh();
     // Moves the window to the middle of the screen.
     void Centre();

@@ -31,7 +31,6 @@ public:
         return *m_form;
     }
 
-    bool isLoaded() const { return !m_form.isNull(); }
     T *ifLoaded() const { return m_form.data(); }
 
     // The window goes at once; the object itself is deleted when the event loop next runs, so

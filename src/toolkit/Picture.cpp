@@ -146,11 +146,11 @@ bool PictureDecodes(const QString &path)
     return source.isOpen() && source.decodesThrough();
 }
 
-QImage LoadBuiltInPicture(const QString &resource)
+LoadedPicture LoadBuiltInPicture(const QString &resource)
 {
     QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return LoadedPicture(reader.read());
 }
 
 } // namespace quilterama

@@ -1,6 +1,8 @@
 // Picture loading for the screens: whole, scaled or header only, on any thread.
 #pragma once
 
+#include "toolkit/LoadedPicture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -31,9 +33,10 @@ bool IsPictureFile(const QString &path);
 // LoadPictureScaled at an eighth of the natural size, but little memory whatever the size.
 bool PictureDecodes(const QString &path);
 
-// A picture stored with the program in a format that Qt reads itself (png, bmp), named by its
-// suffix. Unlike the loaders above it never asks the picture plugins: finding a format by asking
-// them loads every one of them, which would be most of the splash screen's start-up time.
-QImage LoadBuiltInPicture(const QString &resource);
+// A picture stored with the program (a Qt resource), in the format its suffix names: the one way
+// the screens load their designed pictures. Unlike the loaders above it never asks the picture
+// plugins to find the format: that loads every one of them, which would be most of the splash
+// screen's start-up time; a jpg loads the JPEG plugin alone.
+LoadedPicture LoadBuiltInPicture(const QString &resource);
 
 } // namespace quilterama

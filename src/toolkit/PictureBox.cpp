@@ -22,10 +22,8 @@ void PictureBox::copyDesignFrom(const PictureBox &element0)
 {
     Control::copyDesignFrom(element0);
     m_picture = element0.m_picture;
-    m_autoRedraw = element0.m_autoRedraw;
     m_autoSize = element0.m_autoSize;
     m_borderStyle = element0.m_borderStyle;
-    m_scaleMode = element0.m_scaleMode;
 }
 
 void PictureBox::setPicture(const LoadedPicture &picture)

@@ -24,16 +24,11 @@ public:
     // The persistent image, at device resolution.
     LoadedPicture Image() const;
 
-    bool AutoRedraw() const { return m_autoRedraw; }
-    void setAutoRedraw(bool on) { m_autoRedraw = on; }
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on) { m_autoSize = on; }
     // 0 none, 1 a single line.
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
-    // Only twips (1) is used by the screens, and every coordinate here is in twips.
-    int ScaleMode() const { return m_scaleMode; }
-    void setScaleMode(int mode) { m_scaleMode = mode; }
     // The inner area in twips, inside the border.
     int ScaleWidth() const;
     int ScaleHeight() const;
@@ -59,10 +54,8 @@ private:
 
     LoadedPicture m_picture;
     QImage m_image;
-    bool m_autoRedraw = false;
     bool m_autoSize = false;
     int m_borderStyle = 0;
-    int m_scaleMode = 1;
 };
 
 } // namespace quilterama

@@ -17,16 +17,16 @@ QtSoundCues::QtSoundCues(AssetPaths assetPaths, QObject *parent)
     , m_assetPaths(std::move(assetPaths))
 { }
 
-void QtSoundCues::play(const QString &relativeName)
+void QtSoundCues::play(SoundCue cue)
 {
     switch (m_output) {
     case Output::Present:
-        start(relativeName);
+        start(cue);
         return;
     case Output::Absent:
         return;
     case Output::NotAskedYet:
-        m_waitingCues.append(relativeName);
+        m_waitingCues.append(cue);
         if (m_waitingCues.size() == 1)
             QTimer::singleShot(0, this, &QtSoundCues::startWaitingCues);
         return;
@@ -36,16 +36,16 @@ void QtSoundCues::play(const QString &relativeName)
 void QtSoundCues::startWaitingCues()
 {
     m_output = QMediaDevices::defaultAudioOutput().isNull() ? Output::Absent : Output::Present;
-    const QStringList waiting = std::exchange(m_waitingCues, {});
+    const QList<SoundCue> waiting = std::exchange(m_waitingCues, {});
     if (m_output == Output::Present) {
-        for (const QString &relativeName : waiting)
-            start(relativeName);
+        for (const SoundCue cue : waiting)
+            start(cue);
     }
 }
 
-void QtSoundCues::start(const QString &relativeName)
+void QtSoundCues::start(SoundCue cue)
 {
-    QSoundEffect *effect = effectFor(relativeName);
+    QSoundEffect *effect = effectFor(cue);
     if (m_current)
         m_current->stop();
     m_current = effect;
@@ -57,15 +57,15 @@ void QtSoundCues::start(const QString &relativeName)
     effect->play();
 }
 
-QSoundEffect *QtSoundCues::effectFor(const QString &relativeName)
+QSoundEffect *QtSoundCues::effectFor(SoundCue cue)
 {
-    QSoundEffect *&effect = m_effects[relativeName];
+    QSoundEffect *&effect = m_effects[cue];
     if (!effect) {
         effect = new QSoundEffect(this);
         // Loading runs in the background, so a missing or undecodable file shows up later.
         connect(effect, &QSoundEffect::statusChanged, this,
                 [this, effect] { alertIfCurrentFailed(effect); });
-        effect->setSource(QUrl::fromLocalFile(m_assetPaths.path(relativeName)));
+        effect->setSource(QUrl::fromLocalFile(m_assetPaths.path(SoundCueAsset(cue))));
     }
     return effect;
 }

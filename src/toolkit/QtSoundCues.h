@@ -5,8 +5,8 @@
 #include "toolkit/SoundCues.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
-#include <QStringList>
 
 class QSoundEffect;
 
@@ -19,12 +19,12 @@ class QtSoundCues : public QObject, public SoundCues
 public:
     explicit QtSoundCues(AssetPaths assetPaths, QObject *parent = nullptr);
 
-    void play(const QString &relativeName) override;
+    void play(SoundCue cue) override;
 
 private:
     void startWaitingCues();
-    void start(const QString &relativeName);
-    QSoundEffect *effectFor(const QString &relativeName);
+    void start(SoundCue cue);
+    QSoundEffect *effectFor(SoundCue cue);
     void alertIfCurrentFailed(QSoundEffect *effect);
 
     // Connecting to the sound server costs start-up time, so it waits for the event loop after
@@ -33,8 +33,8 @@ private:
 
     AssetPaths m_assetPaths;
     Output m_output = Output::NotAskedYet;
-    QStringList m_waitingCues; // asked for before the output was known, in order
-    QHash<QString, QSoundEffect *> m_effects;
+    QList<SoundCue> m_waitingCues; // asked for before the output was known, in order
+    QHash<SoundCue, QSoundEffect *> m_effects;
     QSoundEffect *m_current = nullptr;
 };
 

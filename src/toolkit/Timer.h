@@ -16,7 +16,6 @@ public:
     bool Enabled() const { return m_timer.isActive() || m_tickHeld; }
     // Enabling an enabled timer leaves its count running.
     void setEnabled(bool enabled);
-    int Interval() const { return m_timer.interval(); }
     void setInterval(int intervalMs);
 
 signals:

@@ -2,13 +2,15 @@
 // function; the real pictures among them are noted in the folder.
 #pragma once
 
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 
 namespace quilterama::robustness {
+
+using testing::ProgramFolder;
 
 // A picture of one colour from the folder's set, written by Qt in format.
 void AddFlat(ProgramFolder &folder, const QString &name, const char *format, QSize size);

@@ -5,7 +5,7 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "PictureFixtures.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "toolkit/Program.h"
 #include "toolkit/QtSoundCues.h"
@@ -254,8 +254,7 @@ class Session
 public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
-        , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()),
-                 std::make_unique<NoMoveDraws>())
+        , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()), NoMoveDraws())
     { }
 
     void toChooser()
@@ -401,7 +400,7 @@ private slots:
     {
         QFETCH(int, index);
         const Case &row = Cases().at(index);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         row.make(folder);
         if (QTest::currentTestFailed())
             return;

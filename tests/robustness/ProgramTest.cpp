@@ -3,7 +3,7 @@
 // nothing to its terminal beyond a few harmless lines.
 #include "BadFolders.h"
 #include "MessageWatch.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -137,7 +137,7 @@ private slots:
     void playsEveryRealPictureAndPrintsNothingAlarming()
     {
         QFETCH(int, index);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         folders().at(index).second(folder);
         RunningProgram program(folder);
 

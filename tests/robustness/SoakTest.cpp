@@ -6,12 +6,12 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "ObjectCensus.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "board/BoardLayout.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Program.h"
-#include "toolkit/SoundCues.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -46,12 +46,6 @@ constexpr int kGames = 8;
 constexpr int kPaceMs = 2;
 constexpr int kShuffleDelayMs = 4 * kPaceMs;
 constexpr int kWinDialogDelayMs = 8 * kPaceMs;
-
-class SilentCues : public SoundCues
-{
-public:
-    void play(const QString &) override { }
-};
 
 // The shuffle's draws from the run's own seed, so a failing run can be replayed.
 class SeededDraws : public RandomSource
@@ -117,7 +111,7 @@ class RandomPlayer
 public:
     RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
         : m_random(random)
-        , m_flow(folder.assets(), std::make_unique<SilentCues>(),
+        , m_flow(folder.assets(), std::make_unique<SilentSoundCues>(),
                  std::make_unique<SeededDraws>(random()))
     {
         m_flow.start();
@@ -415,7 +409,7 @@ private slots:
                     seed, seed);
         std::fflush(stdout);
         std::mt19937 random(seed);
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
         AddGoodPictures(folder);
         AddOddNames(folder);
         AddCutOff(folder);

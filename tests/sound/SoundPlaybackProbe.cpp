@@ -6,9 +6,26 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
+using quilterama::SoundCue;
+
+namespace {
+
+// The cue that plays FOLDER/sonidos/NAME.
+std::optional<SoundCue> CueOfFile(const QString &name)
+{
+    for (const SoundCue cue : {SoundCue::Start, SoundCue::LevelChosen, SoundCue::GridSizeChanged,
+                               SoundCue::PageTurned, SoundCue::LineShifted, SoundCue::Won}) {
+        if (quilterama::SoundCueAsset(cue) == QStringLiteral("\\sonidos\\") + name)
+            return cue;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,19 +35,21 @@ int main(int argc, char *argv[])
     bool afterOk = arguments.size() == 4;
     const int quitAfterMs = arguments.value(2).toInt(&quitOk);
     const int secondAfterMs = arguments.size() == 6 ? arguments[4].toInt(&afterOk) : 0;
-    if (!quitOk || !afterOk) {
+    const std::optional<SoundCue> first = CueOfFile(arguments.value(3));
+    const std::optional<SoundCue> second
+        = arguments.size() == 6 ? CueOfFile(arguments[5]) : std::optional<SoundCue>();
+    if (!quitOk || !afterOk || !first || (arguments.size() == 6 && !second)) {
         std::fputs("usage: sound_playback_probe FOLDER QUIT_AFTER_MS FIRST.wav"
-                   " [SECOND_AFTER_MS SECOND.wav]\n",
+                   " [SECOND_AFTER_MS SECOND.wav], each the file of a cue in FOLDER/sonidos\n",
                    stderr);
         return 2;
     }
 
     QtSoundCues cues{AssetPaths(arguments[1])};
-    cues.play(u'\\' + arguments[3]);
-    if (arguments.size() == 6) {
-        const QString second = u'\\' + arguments[5];
+    cues.play(*first);
+    if (second) {
         QTimer::singleShot(secondAfterMs, Qt::PreciseTimer, &cues,
-                           [&cues, second] { cues.play(second); });
+                           [&cues, cue = *second] { cues.play(cue); });
     }
     QTimer::singleShot(quitAfterMs, Qt::PreciseTimer, &app, &QCoreApplication::quit);
     return QApplication::exec();

@@ -19,11 +19,12 @@ trap 'exit 143' TERM
 
 start_null_sink_server
 work=$sound_dir/work
-mkdir "$work"
+mkdir -p "$work/sonidos"
 # Qt Multimedia stops a cue's stream as soon as it has handed over the last sample, dropping what
 # the server still holds (about 0.2 s here), so cues end with silence to lose nothing audible.
-sox -n -b 16 "$work/long.wav" synth 1.5 sine 440 vol 0.5 pad 0 0.3
-sox -n -b 16 "$work/short.wav" synth 0.2 sine 880 vol 0.5 pad 0 0.3
+# The probe plays cues, so the tones stand in the files of two of them: 6.wav long, 7.wav short.
+sox -n -b 16 "$work/sonidos/6.wav" synth 1.5 sine 440 vol 0.5 pad 0 0.3
+sox -n -b 16 "$work/sonidos/7.wav" synth 0.2 sine 880 vol 0.5 pad 0 0.3
 
 # record NAME PROBE_ARGUMENTS...: what the probe plays, into $work/NAME.wav.
 record() {
@@ -62,9 +63,9 @@ check() {
     fi
 }
 
-record alone 2500 long.wav
-record cut 2500 long.wav 300 short.wav
-record again 3500 long.wav 700 long.wav
+record alone 2500 6.wav
+record cut 2500 6.wav 300 7.wav
+record again 3500 6.wav 700 6.wav
 
 check "peak of the 1.5 s tone played alone" "$(peak "$work/alone.wav")" 0.3 1.0
 check "sounding time of the 1.5 s tone played alone" "$(sounding_seconds "$work/alone.wav")" 1.3 1.9

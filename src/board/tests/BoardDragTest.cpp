@@ -6,11 +6,14 @@
 #include "core/Rotations.h"
 #include "core/Shift.h"
 
+#include <QAbstractEventDispatcher>
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QPointingDevice>
 #include <QStyleHints>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 
 namespace {
 
@@ -195,7 +198,7 @@ private slots:
         const BoardLayout layout = ScreenLayout(3, 2);
         Pointer pointer(board);
         SlotGrid atCue;
-        fixture.sounds.onPlay = [&] {
+        fixture.sounds.onPlay = [&](SoundCue) {
             if (fixture.sounds.played().size() == 1)
                 QTimer::singleShot(40, &board, [&] {
                     pointer.drag(SlotCentre(layout, 0, 1), SlotCentre(layout, 1, 1));

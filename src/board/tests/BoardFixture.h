@@ -1,77 +1,26 @@
-// What the board's screen tests share: a board with its settings, sounds and random draws,
-// pictures made on the spot, and input sent through the window system's queue.
+// What the board's screen tests share: a board with its settings, sounds and random draws, and
+// pictures made on the spot.
 #pragma once
 
 #include "board/BoardLayout.h"
 #include "board/Form3.h"
-#include "core/RandomSource.h"
 #include "core/SlotGrid.h"
+#include "support/Clicks.h"
+#include "support/ScriptedRandom.h"
+#include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/RecordingSoundCues.h"
 #include "toolkit/Twips.h"
 
-#include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
-#include <deque>
-#include <functional>
 #include <memory>
+#include <vector>
 
-namespace quilterama::test {
-
-// Hands out scripted numbers, then only numbers that draw a turn without a move.
-class ScriptedDraws : public RandomSource
-{
-public:
-    void script(std::initializer_list<float> draws) { m_draws.insert(m_draws.end(), draws); }
-    void reseedFromClock() override { ++reseeds; }
-    float next() override
-    {
-        if (m_draws.empty())
-            return 0.99f;
-        const float draw = m_draws.front();
-        m_draws.pop_front();
-        return draw;
-    }
-    bool exhausted() const { return m_draws.empty(); }
-
-    int reseeds = 0;
-
-private:
-    std::deque<float> m_draws;
-};
-
-// Draws of one turn that make the given move: kinds 1 to 4 are column up, column down, row
-// left and row right; the line is drawn as floor(r * count).
-inline float KindDraw(int kind)
-{
-    return (kind - 1) * 0.2f + 0.1f;
-}
-
-inline float LineDraw(int line, int count)
-{
-    return (line + 0.5f) / count;
-}
-
-// Remembers every cue and lets a test look at the board at the moment each one starts.
-class WatchedSoundCues : public RecordingSoundCues
-{
-public:
-    void play(const QString &relativeName) override
-    {
-        RecordingSoundCues::play(relativeName);
-        if (onPlay)
-            onPlay();
-    }
-
-    std::function<void()> onPlay;
-};
+namespace quilterama::testing {
 
 // A smooth picture in which every pixel differs from its neighbours: red follows x, green y,
 // blue both, so a slice taken at the wrong place shows.
@@ -106,6 +55,7 @@ struct Board
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
         settings.ShuffleMoves = 4;
+        random.thenAlways(kNoMoveDraw);
     }
 
     Form3 &form() { return slot.get(); }
@@ -143,36 +93,12 @@ struct Board
     static constexpr int kFast = 1'000'000'000;
 
     GameSettings settings;
-    WatchedSoundCues sounds;
+    RecordingSoundCues sounds;
     AssetPaths assets;
-    ScriptedDraws random;
+    // The scripted turns, then turns without a move.
+    ScriptedRandom random;
     FormSlot<Form3> slot;
 };
-
-// A click as the window system delivers it: queued, and handled when the event loop gets to it.
-inline void QueueClick(QWidget *target)
-{
-    QWidget *window = target->window();
-    const QPointF local = target->mapTo(window, QPointF(target->rect().center()));
-    const QPointF global = target->mapToGlobal(QPointF(target->rect().center()));
-    QWindow *handle = window->windowHandle();
-    using Queue = QWindowSystemInterface;
-    Queue::handleMouseEvent<Queue::AsynchronousDelivery>(handle, local, global, Qt::LeftButton,
-                                                         Qt::LeftButton, QEvent::MouseButtonPress);
-    Queue::handleMouseEvent<Queue::AsynchronousDelivery>(
-        handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-    QAbstractEventDispatcher::instance()->wakeUp();
-}
-
-inline void QueueKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    using Queue = QWindowSystemInterface;
-    Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress,
-                                                       key, modifiers);
-    Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease,
-                                                       key, modifiers);
-    QAbstractEventDispatcher::instance()->wakeUp();
-}
 
 // The layout of a board of that size on this screen.
 inline BoardLayout ScreenLayout(int columns, int rows)
@@ -209,4 +135,4 @@ inline bool IsPermutation(const SlotGrid &grid, int columns, int rows)
     return true;
 }
 
-} // namespace quilterama::test
+} // namespace quilterama::testing

@@ -11,7 +11,7 @@
 #include <QLabel>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 
 namespace {
 
@@ -123,13 +123,13 @@ private slots:
         Press(board, Qt::Key_Right);
         Press(board, Qt::Key_Space);
         bool previewAtCue = true;
-        fixture.sounds.onPlay = [&] {
+        fixture.sounds.onPlay = [&](SoundCue) {
             previewAtCue = board.Picture2->Visible();
         };
 
         Press(board, Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
-        QCOMPARE(fixture.sounds.played(), QStringList{QStringLiteral("\\sonidos\\6.wav")});
+        QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
         QVERIFY(!previewAtCue);
         QVERIFY(!board.Picture2->Visible());
         // The cursor stays on its column and row, as the arrows stay where they are.
@@ -161,7 +161,7 @@ private slots:
         Form3 &board = ShowUnshuffled(fixture, m_gradient);
         board.setSlideSpeed(Form3::kPlayerSlideSpeed);
         QList<SlotGrid> atCue;
-        fixture.sounds.onPlay = [&] {
+        fixture.sounds.onPlay = [&](SoundCue) {
             atCue.append(board.slotGrid());
             if (atCue.size() == 1) {
                 QTimer::singleShot(40, &board, [&] {

@@ -16,7 +16,7 @@
 #include <random>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 
 namespace {
 
@@ -253,13 +253,13 @@ private slots:
         QTest::mouseClick(&board.Picture1(0), Qt::LeftButton);
         bool previewShownAtCue = true;
         bool tilesHomeAtCue = false;
-        fixture.sounds.onPlay = [&] {
+        fixture.sounds.onPlay = [&](SoundCue) {
             previewShownAtCue = board.Picture2->Visible();
             tilesHomeAtCue = TilesStandOnTheirSlots(board, ScreenLayout(3, 2))
                 && board.slotGrid() == Solved(3, 2);
         };
         QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
-        QCOMPARE(fixture.sounds.played(), QStringList{QStringLiteral("\\sonidos\\6.wav")});
+        QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
         QVERIFY(!previewShownAtCue);
         QVERIFY(tilesHomeAtCue);
 
@@ -376,7 +376,7 @@ private slots:
             SlotGrid grid;
         };
         QList<Seen> seen;
-        fixture.sounds.onPlay = [&] {
+        fixture.sounds.onPlay = [&](SoundCue) {
             seen.append({board.work(), board.slotGrid()});
             if (seen.size() == 1) {
                 // A click and a key press that reach the window system while the column slides.
@@ -410,14 +410,14 @@ private slots:
             = {KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
                KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2)};
         fixture.random.script(turns);
-        ScriptedDraws headless;
-        headless.script(turns);
+        ScriptedRandom headless(turns);
         SlotGrid expected = Solved(3, 2);
-        quilterama::Shuffle(expected, headless, fixture.settings);
+        quilterama::Shuffle(headless, 4, 3, 2,
+                            [&](const Shift &shift) { ApplyShift(expected, shift, 3, 2); });
 
         Form3::Work workAtCue = Form3::Work::Sliding;
         SlotGrid gridAtCue;
-        fixture.sounds.onPlay = [&] {
+        fixture.sounds.onPlay = [&](SoundCue) {
             workAtCue = board.work();
             gridAtCue = board.slotGrid();
         };
@@ -483,13 +483,13 @@ private slots:
         const float down = KindDraw(2);
         const float first = LineDraw(0, 3);
         fixture.random.script({up, first, down, first, up, first, down, first, up, first, down,
-                               first, 0.99f, up, LineDraw(1, 3)});
+                               first, kNoMoveDraw, up, LineDraw(1, 3)});
         QElapsedTimer sinceLoad;
         sinceLoad.start();
         Form3 &board = fixture.show(m_gradient);
         board.setSlideSpeed(Form3::kPlayerSlideSpeed);
         QSignalSpy win(&board, &Form3::winDialogDue);
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.random.reseeds, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.random.reseeds(), 1, 3000);
         QVERIFY(sinceLoad.elapsed() >= 990);
         QTRY_VERIFY_WITH_TIMEOUT(fixture.random.exhausted() && board.work() == Form3::Work::Idle,
                                  5000);
@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(win.count(), 1);
         QVERIFY(!board.Timer2->Enabled());
         QCOMPARE(board.work(), Form3::Work::Idle);
-        QCOMPARE(fixture.random.reseeds, 1);
+        QCOMPARE(fixture.random.reseeds(), 1);
     }
 
     void teardownLeavesExactlyTheNewBoardsElements()

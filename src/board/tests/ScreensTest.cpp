@@ -8,7 +8,7 @@
 #include <limits>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 
 class ScreensTest : public QObject
 {

@@ -10,12 +10,10 @@
 #include <QtTest>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kPageCue = u"\\sonidos\\4.wav"_s;
 
 // Picture k of a browser folder: a solid colour of its own, in one of four shapes that the fit
 // treats differently (fits as it is, wide, tall, square).
@@ -120,7 +118,7 @@ void checkPage(const Form2 &form, int count)
 // 'F' clicks the forward button, 'B' the back button.
 void clickPaging(Form2 &form, QChar which)
 {
-    click(form.Command1(which == u'F' ? 0 : 1));
+    ClickCentre(form.Command1(which == u'F' ? 0 : 1));
 }
 
 } // namespace
@@ -198,7 +196,7 @@ private slots:
             clickPaging(form, c);
             moves += form.PageOffset() != before ? 1 : 0;
             checkPage(form, count);
-            QCOMPARE(chooser.sounds.played(), QStringList(moves, kPageCue));
+            QCOMPARE(chooser.sounds.played(), QList<SoundCue>(moves, SoundCue::PageTurned));
         }
         QCOMPARE(form.PageOffset(), offset);
         QCOMPARE(form.Command1(0).Enabled(), forward);
@@ -212,7 +210,7 @@ private slots:
         Chooser chooser(folder);
         Form2 &form = *chooser.form;
         QStringList atCue;
-        chooser.sounds.onPlay = [&](const QString &) {
+        chooser.sounds.onPlay = [&](SoundCue) {
             atCue.append(u"page %1 shows %2, forward %3, back %4"_s.arg(form.PageOffset())
                              .arg(pictureIn(form.Image1(0), 10))
                              .arg(int(form.Command1(0).Enabled()))
@@ -235,7 +233,7 @@ private slots:
         Form2 &form = *chooser.form;
         QSignalSpy chosen(&form, &Form2::pictureChosen);
 
-        click(form.Image1(2));
+        ClickCentre(form.Image1(2));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(nameOf(2)));
         QVERIFY(form.GameStarted());
@@ -246,11 +244,11 @@ private slots:
         form.hide();
         form.Show();
         clickPaging(form, u'F');
-        click(form.Image1(0));
+        ClickCentre(form.Image1(0));
         QCOMPARE(chosen.count(), 2);
         QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(nameOf(9)));
         QVERIFY(chooser.settings.RebuildRequested);
-        click(form.Image1(0));
+        ClickCentre(form.Image1(0));
         QVERIFY(chooser.settings.RebuildRequested);
         QVERIFY(form.GameStarted());
     }
@@ -261,8 +259,8 @@ private slots:
         fillFolder(folder, 7);
         Chooser chooser(folder);
         QSignalSpy chosen(chooser.form.get(), &Form2::pictureChosen);
-        click(chooser.form->Image1(7));
-        click(chooser.form->Image1(8));
+        ClickCentre(chooser.form->Image1(7));
+        ClickCentre(chooser.form->Image1(8));
         QCOMPARE(chosen.count(), 0);
         QVERIFY(chooser.settings.PicturePath.empty());
         QVERIFY(!chooser.form->GameStarted());
@@ -275,11 +273,11 @@ private slots:
         Chooser chooser(folder);
         Form2 &form = *chooser.form;
         for (int n = 0; n < 3; ++n)
-            click(form.Command2(0));
-        click(form.Command2(1));
-        click(form.Command3(3));
+            ClickCentre(form.Command2(0));
+        ClickCentre(form.Command2(1));
+        ClickCentre(form.Command3(3));
         clickPaging(form, u'F');
-        click(form.Image1(4));
+        ClickCentre(form.Image1(4));
         const GameSettings left = chooser.settings;
 
         const auto checkAsLeft = [&] {
@@ -312,10 +310,10 @@ private slots:
     void onlyReadablePicturesAreListed()
     {
         ProgramFolder folder;
-        folder.writeFile(u"imagenes/a notes.txt"_s, "not a picture\n");
-        folder.writeFile(u"imagenes/b empty.jpg"_s, {});
+        folder.write(u"imagenes/a notes.txt"_s, "not a picture\n");
+        folder.write(u"imagenes/b empty.jpg"_s, {});
         const QByteArray noisy = jpegBytes(photo(QSize(400, 300)));
-        folder.writeFile(u"imagenes/c cut.jpg"_s, noisy.left(noisy.size() / 2));
+        folder.write(u"imagenes/c cut.jpg"_s, noisy.left(noisy.size() / 2));
         const QString accented = u"d  Café à la plage  .jpg"_s;
         folder.savePicture(accented, photo(QSize(1200, 900)), "JPEG");
         folder.savePicture(u"e fleur.bmp"_s, photo(QSize(300, 200)), "BMP");
@@ -334,9 +332,9 @@ private slots:
         QVERIFY(!form.Command1(0).Enabled());
 
         QSignalSpy chosen(&form, &Form2::pictureChosen);
-        click(form.Image1(3));
+        ClickCentre(form.Image1(3));
         QCOMPARE(chosen.count(), 0);
-        click(form.Image1(0));
+        ClickCentre(form.Image1(0));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(accented));
         QVERIFY(chooser.settings.PicturePath.find("Caf\xC3\xA9 \xC3\xA0 la plage  .jpg")
@@ -348,21 +346,21 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, 3);
         const QByteArray jpeg = jpegBytes(photo(QSize(400, 300)));
-        folder.writeFile(u"imagenes/p03.jpg"_s, jpeg);
+        folder.write(u"imagenes/p03.jpg"_s, jpeg);
         Chooser chooser(folder);
         Form2 &form = *chooser.form;
         QSignalSpy chosen(&form, &Form2::pictureChosen);
 
         QVERIFY(QFile::remove(folder.picture(nameOf(0))));
-        folder.writeFile(u"imagenes/"_s + nameOf(1), "no longer a picture");
-        folder.writeFile(u"imagenes/p03.jpg"_s, jpeg.left(jpeg.size() / 2));
+        folder.write(u"imagenes/"_s + nameOf(1), "no longer a picture");
+        folder.write(u"imagenes/p03.jpg"_s, jpeg.left(jpeg.size() / 2));
         for (const int s : {0, 1, 3})
-            click(form.Image1(s));
+            ClickCentre(form.Image1(s));
         QCOMPARE(chosen.count(), 0);
         QVERIFY(chooser.settings.PicturePath.empty());
         QVERIFY(form.isVisible());
 
-        click(form.Image1(2));
+        ClickCentre(form.Image1(2));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(nameOf(2)));
     }
@@ -370,16 +368,16 @@ private slots:
     void aMissingPicturesFolderGivesAnEmptyBrowser()
     {
         ProgramFolder folder;
-        QVERIFY(QDir(folder.picturesFolder()).removeRecursively());
+        QVERIFY(QDir(folder.filePath(u"imagenes"_s)).removeRecursively());
         Chooser chooser(folder);
         Form2 &form = *chooser.form;
         checkPage(form, 0);
         QSignalSpy chosen(&form, &Form2::pictureChosen);
-        click(form.Image1(0));
+        ClickCentre(form.Image1(0));
         clickPaging(form, u'F');
         QCOMPARE(chosen.count(), 0);
         QVERIFY(!form.Command1(0).Enabled());
-        click(form.Command2(0));
+        ClickCentre(form.Command2(0));
         QCOMPARE(int(chooser.settings.ColumnCount), 4);
     }
 };

@@ -11,15 +11,13 @@
 #include <QtTest>
 
 using namespace quilterama;
-using namespace quilterama::test;
+using namespace quilterama::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::uint32_t kLightPink = 0x00C0C0FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;
-const QString kSelectorCue = QStringLiteral("\\sonidos\\3.wav");
-const QString kLevelCue = QStringLiteral("\\sonidos\\2.wav");
 
 // The index of the one blue difficulty button, or -1 when there is not exactly one.
 int highlightedLevel(const Form2 &form)
@@ -55,7 +53,7 @@ QList<int> grid(const GameSettings &settings)
 // 'C' clicks the column selector, 'R' the row selector.
 void clickSelector(Form2 &form, QChar which)
 {
-    click(form.Command2(which == u'C' ? 0 : 1));
+    ClickCentre(form.Command2(which == u'C' ? 0 : 1));
 }
 
 void clickSelectors(Form2 &form, const QString &clicks)
@@ -179,7 +177,8 @@ private slots:
                                   QString::number(chooser.settings.RowCount)}));
         }
         QCOMPARE(grid(chooser.settings), (QList<int>{columns, rows, 4}));
-        QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kSelectorCue));
+        QCOMPARE(chooser.sounds.played(),
+                 QList<SoundCue>(clicks.size(), SoundCue::GridSizeChanged));
     }
 
     void difficultyButtonHighlightsItsLevel_data()
@@ -200,14 +199,14 @@ private slots:
         ProgramFolder folder;
         Chooser chooser(folder);
         for (const int k : clicks)
-            click(chooser.form->Command3(k));
+            ClickCentre(chooser.form->Command3(k));
         QCOMPARE(int(chooser.settings.ShuffleMoves), moves);
         QCOMPARE(highlightedLevel(*chooser.form), clicks.last());
         for (int k = 0; k < 5; ++k) {
             if (k != clicks.last())
                 QCOMPARE(chooser.form->Command3(k).BackColor(), kLightPink);
         }
-        QCOMPARE(chooser.sounds.played(), QStringList(clicks.size(), kLevelCue));
+        QCOMPARE(chooser.sounds.played(), QList<SoundCue>(clicks.size(), SoundCue::LevelChosen));
     }
 
     void everyClickKeepsTheSettingsConsistent()
@@ -218,7 +217,7 @@ private slots:
         QRandomGenerator random(20240611);
         for (int n = 0; n < 300; ++n) {
             const int choice = random.bounded(7);
-            click(choice < 2 ? form.Command2(choice) : form.Command3(choice - 2));
+            ClickCentre(choice < 2 ? form.Command2(choice) : form.Command3(choice - 2));
             QVERIFY(chooser.settings.holdsInvariant());
             QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (highlightedLevel(form) + 1));
         }
@@ -231,7 +230,7 @@ private slots:
         Form2 &form = *chooser.form;
         QList<QStringList> captionsAtCue;
         QList<int> columnsAtCue;
-        chooser.sounds.onPlay = [&](const QString &) {
+        chooser.sounds.onPlay = [&](SoundCue) {
             captionsAtCue.append(sizeCaptions(form));
             columnsAtCue.append(chooser.settings.ColumnCount);
         };
@@ -248,15 +247,15 @@ private slots:
         Form2 &form = *chooser.form;
         QList<int> highlightAtCue;
         QList<int> movesAtCue;
-        chooser.sounds.onPlay = [&](const QString &) {
+        chooser.sounds.onPlay = [&](SoundCue) {
             int pink = 0;
             for (int k = 0; k < 5; ++k)
                 pink += form.Command3(k).BackColor() == kLightPink ? 1 : 0;
             highlightAtCue.append(pink == 5 ? -1 : highlightedLevel(form));
             movesAtCue.append(chooser.settings.ShuffleMoves);
         };
-        click(form.Command3(2));
-        click(form.Command3(2));
+        ClickCentre(form.Command3(2));
+        ClickCentre(form.Command3(2));
         QCOMPARE(highlightAtCue, (QList<int>{-1, -1}));
         QCOMPARE(movesAtCue, (QList<int>{12, 12}));
         QCOMPARE(highlightedLevel(form), 2);

@@ -1,11 +1,11 @@
 // Tests that following hints alone solves every game, whenever the search's budget runs out.
 #include "core/HintPlanner.h"
 
-#include "SeededRandom.h"
 #include "ShiftNotation.h"
 #include "core/Rotations.h"
 #include "core/ShiftReduction.h"
 #include "core/Shuffle.h"
+#include "support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::SeededRandom;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,15 +1,16 @@
 // Tests of the reduction of shift lists and of the way back it gives.
 #include "core/ShiftReduction.h"
 
-#include "SeededRandom.h"
 #include "ShiftNotation.h"
 #include "core/Rotations.h"
+#include "support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using namespace quilterama;
+using quilterama::testing::SeededRandom;
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Tests that each shift direction runs its own rotation with the right line length, and that
+// Tests that each shift direction moves its own line, the way it names, by one slot, and that
 // its inverse takes it back.
 #include "core/Shift.h"
 
@@ -6,34 +6,34 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace quilterama;
 
 namespace {
 
-TEST(ApplyShift, RunsTheMatchingRotation)
+// Each direction on a 3 x 3 board, tile numbers row by row.
+TEST(ApplyShift, MovesItsOwnLineTheWayItNames)
 {
-    constexpr int columns = 5;
-    constexpr int rows = 3;
-    SlotGrid solved;
-    ResetSlotGrid(solved, columns, rows);
-
+    using Grid = std::array<int, 9>;
     const struct
     {
         Shift shift;
-        void (*rotate)(SlotGrid &, int, int);
-        int length;
+        Grid after;
     } cases[] = {
-        {{Shift::Direction::ColumnUp, 4}, RotateColumnUp, rows},
-        {{Shift::Direction::ColumnDown, 1}, RotateColumnDown, rows},
-        {{Shift::Direction::RowLeft, 2}, RotateRowLeft, columns},
-        {{Shift::Direction::RowRight, 0}, RotateRowRight, columns},
+        {{Shift::Direction::ColumnUp, 0}, {3, 1, 2, 6, 4, 5, 0, 7, 8}},
+        {{Shift::Direction::ColumnDown, 1}, {0, 7, 2, 3, 1, 5, 6, 4, 8}},
+        {{Shift::Direction::RowLeft, 2}, {0, 1, 2, 3, 4, 5, 7, 8, 6}},
+        {{Shift::Direction::RowRight, 0}, {2, 0, 1, 3, 4, 5, 6, 7, 8}},
     };
-    for (const auto &[shift, rotate, length] : cases) {
-        SlotGrid expected = solved;
-        rotate(expected, length, shift.line);
-        SlotGrid grid = solved;
-        ApplyShift(grid, shift, columns, rows);
-        EXPECT_EQ(grid, expected) << "direction " << static_cast<int>(shift.direction);
+    for (const auto &[shift, after] : cases) {
+        SlotGrid grid;
+        ResetSlotGrid(grid, 3, 3);
+        ApplyShift(grid, shift, 3, 3);
+        Grid tiles{};
+        for (int k = 0; k < 9; ++k)
+            tiles[std::size_t(k)] = grid.at(k % 3, k / 3);
+        EXPECT_EQ(tiles, after) << "direction " << static_cast<int>(shift.direction);
     }
 }
 

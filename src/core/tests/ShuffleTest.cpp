@@ -1,8 +1,8 @@
 // Tests of the shuffle's draws, their consumption of random numbers and the turn loop.
 #include "core/Shuffle.h"
 
-#include "ScriptedRandom.h"
 #include "core/Rotations.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::ScriptedRandom;
 
 namespace {
 
@@ -97,27 +98,6 @@ TEST(Shuffle, TurnsWithoutAMoveStillCount)
 
     Shuffle(random, 0, 3, 2, [&](const Shift &) { ++moves; });
     EXPECT_EQ(random.log(), "SnnnnS");
-}
-
-TEST(Shuffle, HeadlessFormRotatesTheGridWithTheSettingsSize)
-{
-    GameSettings settings;
-    settings.ColumnCount = 5;
-    settings.RowCount = 3;
-    settings.ShuffleMoves = 4;
-    SlotGrid grid;
-    ResetSlotGrid(grid, 5, 3);
-    SlotGrid expected = grid;
-
-    // Turns: row 0 left, column 4 down, nothing, row 2 right.
-    ScriptedRandom random({0.5f, 0.0f, 0.3f, justBelowOne, 0.9f, 0.7f, 0.9f});
-    Shuffle(grid, random, settings);
-
-    RotateRowLeft(expected, 5, 0);
-    RotateColumnDown(expected, 3, 4);
-    RotateRowRight(expected, 5, 2);
-    EXPECT_EQ(grid, expected);
-    EXPECT_EQ(random.log(), "Snnnnnnn");
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "core/Solver.h"
 
 #include "BreadthFirst.h"
-#include "SeededRandom.h"
 #include "ShiftNotation.h"
 #include "core/Rotations.h"
+#include "support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::SeededRandom;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,11 +1,14 @@
 // The screen flow: what each screen's event shows, enables, disables or unloads, and when the
 // program ends, with the cues in the order they are asked for.
-#include "ScreenTesting.h"
+#include "support/Clicks.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenPlaces.h"
+#include "support/ScriptedRandom.h"
+#include "support/SoundCueDoubles.h"
 
 #include "shell/ScreenFlow.h"
 #include "toolkit/Label.h"
 #include "toolkit/Program.h"
-#include "toolkit/RecordingSoundCues.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -15,51 +18,37 @@ using namespace quilterama::testing;
 
 namespace {
 
-const QString kStartCue = QStringLiteral("\\sonidos\\inicio.wav");
-const QString kShiftCue = QStringLiteral("\\sonidos\\6.wav");
-const QString kWinCue = QStringLiteral("\\sonidos\\7.wav");
-
-// Places on the screens, in twips of their client areas.
-constexpr QPoint kSplashPicture(3322, 3600);
-constexpr QPoint kSplashTitle(3427, 907);
-// Inside the first thumbnail, which hangs from the top-left corner of its frame.
-constexpr QPoint kFirstThumbnail(3030, 510);
-constexpr QPoint kWinMessage(3967, 1027);
-constexpr QPoint kNewGame(3967, 3787);
-constexpr QPoint kEnd(7507, 3727);
-
-// Every turn of a shuffle draws the kind that makes no move, so a new board stays solved.
-class NoMoveDraws : public RandomSource
-{
-public:
-    void reseedFromClock() override { }
-    float next() override { return 0.99f; }
-};
+constexpr SoundCue kStartCue = SoundCue::Start;
+constexpr SoundCue kShiftCue = SoundCue::LineShifted;
+constexpr SoundCue kWinCue = SoundCue::Won;
 
 // A flow over a program folder of its own, with its cues recorded.
 struct Program
 {
     Program()
     {
-        folder.writeLanguageFile(LanguageFile());
+        folder.writeLanguageFile(SampleLanguageFile());
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         folder.savePicture(QStringLiteral("colcha.bmp"), picture);
         auto recording = std::make_unique<RecordingSoundCues>();
         cues = recording.get();
+        // Every turn of a shuffle makes no move, so a new board stays solved.
+        auto noMoves = std::make_unique<ScriptedRandom>();
+        noMoves->thenAlways(kNoMoveDraw);
         flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
-                                            std::make_unique<NoMoveDraws>());
+                                            std::move(noMoves));
     }
 
     // From the start to the chooser in front.
     Form2 &toChooser()
     {
         flow->start();
-        ClickAt(*flow->splash(), kSplashPicture.x(), kSplashPicture.y());
+        ClickAt(*flow->splash(), kSplashPicture);
         return *flow->chooser();
     }
 
-    void choosePicture() { ClickAt(*flow->chooser(), kFirstThumbnail.x(), kFirstThumbnail.y()); }
+    void choosePicture() { ClickAt(*flow->chooser(), kFirstThumbnail); }
 
     // Plays the board to its win: once the shuffle has run, the first column of the 3 x 2 board
     // is shifted up twice, which brings its two tiles home; the win dialog follows.
@@ -80,7 +69,7 @@ struct Program
 
 QString WinMessage(const Form4 &dialog)
 {
-    return ControlAt<Label>(dialog, kWinMessage.x(), kWinMessage.y())->Caption();
+    return ControlAt<Label>(dialog, kWinMessage)->Caption();
 }
 
 } // namespace
@@ -107,7 +96,7 @@ private slots:
         QCOMPARE(Form::activeScreen(), splash);
         QCOMPARE(splash->frameGeometry(), QRect(293, 86, 437, 596));
         QVERIFY(!program.flow->chooser() && !program.flow->board() && !program.flow->winDialog());
-        QCOMPARE(program.cues->played(), QStringList{kStartCue});
+        QCOMPARE(program.cues->played(), QList<SoundCue>{kStartCue});
     }
 
     void splashPictureLeadsToTheChooserAndTheSplashGoes()
@@ -115,11 +104,11 @@ private slots:
         Program program;
         program.flow->start();
         QPointer<Form1> splash = program.flow->splash();
-        ClickAt(*splash, kSplashTitle.x(), kSplashTitle.y());
+        ClickAt(*splash, kSplashTitle);
         QVERIFY(!program.flow->chooser());
         QVERIFY(splash->isVisible());
 
-        ClickAt(*splash, kSplashPicture.x(), kSplashPicture.y());
+        ClickAt(*splash, kSplashPicture);
         Form2 *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
@@ -129,7 +118,7 @@ private slots:
         QVERIFY(!program.flow->splash());
         QTRY_VERIFY(splash.isNull());
         QVERIFY(!program.flow->board());
-        QCOMPARE(program.cues->played(), QStringList{kStartCue});
+        QCOMPARE(program.cues->played(), QList<SoundCue>{kStartCue});
         QCOMPARE(m_ends, 0);
     }
 
@@ -207,7 +196,7 @@ private slots:
         QCOMPARE(m_ends, 0);
 
         program.folder.writeLanguageFile("Otra vez ganaste\n");
-        ClickAt(*dialog, kNewGame.x(), kNewGame.y());
+        ClickAt(*dialog, kNewGame);
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!program.flow->winDialog());
         QTRY_VERIFY(dialog.isNull());
@@ -219,12 +208,12 @@ private slots:
         program.winGame();
         QCOMPARE(program.flow->board(), &board);
         QCOMPARE(WinMessage(*program.flow->winDialog()), QStringLiteral("Otra vez ganaste"));
-        QCOMPARE(
-            program.cues->played(),
-            (QStringList{kStartCue, kShiftCue, kShiftCue, kWinCue, kShiftCue, kShiftCue, kWinCue}));
+        QCOMPARE(program.cues->played(),
+                 (QList<SoundCue>{kStartCue, kShiftCue, kShiftCue, kWinCue, kShiftCue, kShiftCue,
+                                  kWinCue}));
         QCOMPARE(m_ends, 0);
 
-        ClickAt(*program.flow->winDialog(), kEnd.x(), kEnd.y());
+        ClickAt(*program.flow->winDialog(), kEnd);
         QCOMPARE(m_ends, 1);
         QVERIFY(program.flow->winDialog());
     }

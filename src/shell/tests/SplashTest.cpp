@@ -1,6 +1,9 @@
 // The splash screen: its place on a 1024 x 768 screen, its controls, its load order, and that
 // only its picture leads on.
-#include "ScreenTesting.h"
+#include "support/Clicks.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenPlaces.h"
+#include "support/SoundCueDoubles.h"
 
 #include "shell/Form1.h"
 #include "toolkit/ImageControl.h"
@@ -18,12 +21,6 @@ namespace {
 // or 6555 x 8940 twips. (15360 - 6555) \ 2 = 4402 twips and (11520 - 8940) \ 2 = 1290 twips.
 const QRect kSplashWindow(293, 86, 437, 596);
 
-// The middle of the picture, of the version line, and a bit of background between the frame and
-// the picture.
-constexpr QPoint kPicture(3322, 3600);
-constexpr QPoint kVersionLine(3187, 6367);
-constexpr QPoint kBackground(500, 4000);
-
 } // namespace
 
 class SplashTest : public QObject
@@ -33,19 +30,16 @@ class SplashTest : public QObject
 private slots:
     void opensCentredWithTheStartCueBeforeTheFonts()
     {
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form1 splash(sounds);
-        QStringList played;
         QPoint placeAtCue;
         qreal versionPointsAtCue = 0;
-        sounds.onPlay = [&](const QString &name) {
-            played << name;
+        sounds.onPlay = [&](SoundCue) {
             placeAtCue = splash.pos();
-            versionPointsAtCue
-                = ControlAt<Label>(splash, kVersionLine.x(), kVersionLine.y())->FontSize();
+            versionPointsAtCue = ControlAt<Label>(splash, kSplashVersionLine)->FontSize();
         };
         splash.load();
-        QCOMPARE(played, QStringList{QStringLiteral("\\sonidos\\inicio.wav")});
+        QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Start});
         QCOMPARE(placeAtCue, kSplashWindow.topLeft());
         QCOMPARE(versionPointsAtCue, 18.0);
 
@@ -84,10 +78,10 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(uint, colour);
         QFETCH(qreal, points);
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form1 splash(sounds);
         splash.load();
-        const Label *label = ControlAt<Label>(splash, place.center().x(), place.center().y());
+        const Label *label = ControlAt<Label>(splash, place.center());
         QVERIFY(label);
         QCOMPARE(QRect(label->Left(), label->Top(), label->Width(), label->Height()), place);
         QCOMPARE(label->Caption(), caption);
@@ -98,9 +92,9 @@ private slots:
 
     void pictureShownAtItsNaturalSize()
     {
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form1 splash(sounds);
-        const ImageControl *picture = ControlAt<ImageControl>(splash, kPicture.x(), kPicture.y());
+        const ImageControl *picture = ControlAt<ImageControl>(splash, kSplashPicture);
         QVERIFY(picture);
         QCOMPARE(picture->Picture().naturalSize(), QSize(315, 320));
         QCOMPARE(picture->geometry(), QRect(64, 80, 315, 320));
@@ -109,17 +103,18 @@ private slots:
 
     void onlyThePictureLeadsOn()
     {
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form1 splash(sounds);
         splash.load();
         splash.Show();
         QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
-        const QPoint elsewhere[] = {{3427, 907},  kVersionLine, {3187, 6787}, {3247, 7267},
-                                    {3067, 7747}, {3127, 8227}, kBackground,  {130, 4000}};
+        const QPoint elsewhere[]
+            = {{3427, 907},  kSplashVersionLine, {3187, 6787},      {3247, 7267},
+               {3067, 7747}, {3127, 8227},       kSplashBackground, {130, 4000}};
         for (const QPoint point : elsewhere)
-            ClickAt(splash, point.x(), point.y());
+            ClickAt(splash, point);
         QCOMPARE(leadsOn.count(), 0);
-        ClickAt(splash, kPicture.x(), kPicture.y());
+        ClickAt(splash, kSplashPicture);
         QCOMPARE(leadsOn.count(), 1);
     }
 

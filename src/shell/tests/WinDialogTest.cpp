@@ -1,6 +1,9 @@
-// The win dialog: its place, its load order, the message from the language file with every way
-// reading it can fail, and its two buttons.
-#include "ScreenTesting.h"
+// The win dialog: its place, its load order, the message it places from the language file, and
+// its two buttons.
+#include "support/Clicks.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenPlaces.h"
+#include "support/SoundCueDoubles.h"
 
 #include "shell/Form4.h"
 #include "toolkit/Label.h"
@@ -16,14 +19,9 @@ namespace {
 // or 9210 x 6495 twips. (15360 - 9210) \ 2 = 3075 twips and (11520 - 6495) \ 2 = 2512 twips.
 const QRect kWinDialogWindow(205, 167, 614, 433);
 
-// The middles of the message, the new-game button and the end button.
-constexpr QPoint kMessage(3967, 1027);
-constexpr QPoint kNewGame(3967, 3787);
-constexpr QPoint kEnd(7507, 3727);
-
 QString MessageOf(const Form4 &dialog)
 {
-    return ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->Caption();
+    return ControlAt<Label>(dialog, kWinMessage)->Caption();
 }
 
 } // namespace
@@ -36,9 +34,9 @@ private slots:
     void loadCentresThenDisablesTheBoardThenReadsThenPlaysThenSetsFonts()
     {
         ProgramFolder folder;
-        folder.writeLanguageFile(LanguageFile());
+        folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form4 dialog(sounds, assets);
         QStringList steps;
         connect(&dialog, &Form4::boardDisableDue, [&] {
@@ -46,33 +44,33 @@ private slots:
             QCOMPARE(dialog.pos(), kWinDialogWindow.topLeft());
             QCOMPARE(MessageOf(dialog), QString());
         });
-        sounds.onPlay = [&](const QString &name) {
-            steps << name;
+        sounds.onPlay = [&](SoundCue cue) {
+            steps << SoundCueAsset(cue).toString();
             QCOMPARE(MessageOf(dialog), QStringLiteral("¡Enhorabuena!"));
-            QCOMPARE(ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->FontSize(), 48.0);
+            QCOMPARE(ControlAt<Label>(dialog, kWinMessage)->FontSize(), 48.0);
         };
         dialog.load();
         QCOMPARE(
             steps,
             (QStringList{QStringLiteral("disable the board"), QStringLiteral("\\sonidos\\7.wav")}));
-        QCOMPARE(ControlAt<Label>(dialog, kMessage.x(), kMessage.y())->FontSize(), 36.0);
-        QCOMPARE(ControlAt<CommandButton>(dialog, kNewGame.x(), kNewGame.y())->FontSize(), 18.0);
-        QCOMPARE(ControlAt<CommandButton>(dialog, kEnd.x(), kEnd.y())->FontSize(), 18.0);
+        QCOMPARE(ControlAt<Label>(dialog, kWinMessage)->FontSize(), 36.0);
+        QCOMPARE(ControlAt<CommandButton>(dialog, kNewGame)->FontSize(), 18.0);
+        QCOMPARE(ControlAt<CommandButton>(dialog, kEnd)->FontSize(), 18.0);
     }
 
     void opensCentredWithTheNewGameButtonFocused()
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form4 dialog(sounds, assets);
         dialog.load();
         dialog.Show();
         QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
         QCOMPARE(dialog.client()->geometry(), QRect(1, 1, 612, 431));
 
-        auto *newGame = ControlAt<CommandButton>(dialog, kNewGame.x(), kNewGame.y());
-        auto *end = ControlAt<CommandButton>(dialog, kEnd.x(), kEnd.y());
+        auto *newGame = ControlAt<CommandButton>(dialog, kNewGame);
+        auto *end = ControlAt<CommandButton>(dialog, kEnd);
         QVERIFY(newGame && end);
         QCOMPARE(newGame->geometry(), QRect(120, 112, 289, 281));
         QCOMPARE(newGame->BackColor(), 0x00FFC0C0u);
@@ -84,61 +82,46 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), newGame);
     }
 
-    void messageIsLineOneOrEmpty_data()
+    // The reader's rules are its own; the dialog places line 1, and goes on without a file.
+    void messageIsLineOne_data()
     {
         QTest::addColumn<bool>("fileExists");
-        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no file") << false << QByteArray() << QString();
-        QTest::newRow("empty file") << true << QByteArray() << QString();
-        QTest::newRow("one line") << true << QByteArray("Bien hecho")
-                                  << QStringLiteral("Bien hecho");
-        QTest::newRow("spaces kept")
-            << true << QByteArray("  Bien  \nColumnas\n") << QStringLiteral("  Bien  ");
-        QTest::newRow("Windows line ends")
-            << true << QByteArray("Bien hecho\r\nColumnas\r\n") << QStringLiteral("Bien hecho");
-        QTest::newRow("empty first line") << true << QByteArray("\nColumnas\n") << QString();
-        QTest::newRow("ten lines") << true << LanguageFile() + "nueve\ndiez\n"
-                                   << QStringLiteral("¡Enhorabuena!");
+        QTest::newRow("no file") << false << QString();
+        QTest::newRow("eight lines") << true << QStringLiteral("¡Enhorabuena!");
     }
 
-    void messageIsLineOneOrEmpty()
+    void messageIsLineOne()
     {
         QFETCH(bool, fileExists);
-        QFETCH(QByteArray, content);
         QFETCH(QString, message);
         ProgramFolder folder;
         if (fileExists)
-            folder.writeLanguageFile(content);
+            folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
-        ProbingSoundCues sounds;
-        QStringList played;
-        sounds.onPlay = [&](const QString &name) {
-            played << name;
-        };
+        RecordingSoundCues sounds;
         Form4 dialog(sounds, assets);
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
-        // The steps after the read run whatever it gave.
-        QCOMPARE(played, QStringList{QStringLiteral("\\sonidos\\7.wav")});
+        QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
     }
 
     void buttonsSayWhatWasChosen()
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
-        ProbingSoundCues sounds;
+        RecordingSoundCues sounds;
         Form4 dialog(sounds, assets);
         dialog.load();
         dialog.Show();
         QSignalSpy newGame(&dialog, &Form4::newGameRequested);
         QSignalSpy exit(&dialog, &Form4::exitRequested);
-        ClickAt(dialog, kMessage.x(), kMessage.y());
-        ClickAt(dialog, 600, 600);
+        ClickAt(dialog, kWinMessage);
+        ClickAt(dialog, QPoint(600, 600));
         QCOMPARE(newGame.count() + exit.count(), 0);
-        ClickAt(dialog, kNewGame.x(), kNewGame.y());
+        ClickAt(dialog, kNewGame);
         QCOMPARE(newGame.count(), 1);
-        ClickAt(dialog, kEnd.x(), kEnd.y());
+        ClickAt(dialog, kEnd);
         QCOMPARE(exit.count(), 1);
         QCOMPARE(newGame.count(), 1);
     }

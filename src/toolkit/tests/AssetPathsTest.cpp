@@ -79,7 +79,6 @@ void AssetPathsTest::namesThatCouldLeaveTheFolderAreRefused()
 void AssetPathsTest::forThisProgramUsesTheProgramsOwnFolder()
 {
     const AssetPaths paths = AssetPaths::forThisProgram();
-    QCOMPARE(paths.programFolder(), QCoreApplication::applicationDirPath());
     QCOMPARE(paths.path(u"\\sonidos\\6.wav"),
              QCoreApplication::applicationDirPath() + QStringLiteral("/sonidos/6.wav"));
 }

@@ -36,7 +36,6 @@ private slots:
         auto *design = new PictureBox(&screen);
         design->Move(300, 450, 1500, 1500);
         design->setBorderStyle(1);
-        design->setScaleMode(1);
         design->setBackColor(0x00FF00FF);
         design->setEnabled(false);
         design->setPicture(LoadedPicture(quadrants()));
@@ -48,7 +47,6 @@ private slots:
         QCOMPARE(copy.Height(), 1500);
         QCOMPARE(copy.Left(), 300);
         QCOMPARE(copy.BorderStyle(), 1);
-        QCOMPARE(copy.ScaleMode(), 1);
         QCOMPARE(copy.BackColor(), 0x00FF00FFu);
         QVERIFY(!copy.Enabled());
         QCOMPARE(copy.Picture().pixels(), design->Picture().pixels());
@@ -150,7 +148,6 @@ private slots:
         QWidget screen;
         PictureBox board(&screen);
         board.Move(0, 0, 40 * 15 * 2, 20 * 15 * 2); // twice the source's size
-        board.setAutoRedraw(true);
         const LoadedPicture source(quadrants());
         board.PaintPicture(source, 0, 0, board.ScaleWidth(), board.ScaleHeight());
         const QImage drawn = board.Image().pixels();
@@ -164,7 +161,6 @@ private slots:
         QWidget screen;
         PictureBox tile(&screen);
         tile.Move(0, 0, 300, 300);
-        tile.setAutoRedraw(true);
         // The slice whose corner is at (20, 10) pixels: the yellow quadrant.
         tile.PaintPicture(LoadedPicture(quadrants()), 0, 0, 300, 300, 300, 150, 300, 150);
         const QImage drawn = tile.Image().pixels();
@@ -178,7 +174,6 @@ private slots:
         QWidget screen;
         PictureBox tile(&screen);
         tile.Move(0, 0, 300, 150);
-        tile.setAutoRedraw(true);
         const LoadedPicture source(quadrants().scaled(80, 40), QSize(40, 20));
         tile.PaintPicture(source, 0, 0, 300, 150, 0, 150, 300, 150);
         QCOMPARE(tile.Image().pixels().pixelColor(10, 5), QColor(Qt::green));
@@ -193,7 +188,6 @@ private slots:
         QWidget screen;
         PictureBox tile(&screen);
         tile.Move(0, 0, 150, 150);
-        tile.setAutoRedraw(true);
         // The corner at (160, 80) twips lies between pixels; it is copied from the nearest one,
         // not resampled.
         tile.PaintPicture(LoadedPicture(noise), 0, 0, 150, 150, 160, 80, 150, 150);

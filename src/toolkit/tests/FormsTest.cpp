@@ -51,7 +51,7 @@ private slots:
     void touchingAnUnloadedFormLoadsItOnce()
     {
         FormSlot<CountingForm> slot(makeForm);
-        QVERIFY(!slot.isLoaded());
+        QVERIFY(!slot.ifLoaded());
         CountingForm &form = slot.get();
         QCOMPARE(form.loads, 1);
         QCOMPARE(&slot.get(), &form);
@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(guard->unloads, 1);
         };
         form.Show();
-        QVERIFY(!slot.isLoaded());
+        QVERIFY(!slot.ifLoaded());
         QVERIFY(guard && !guard->isVisible());
         QTRY_VERIFY(guard.isNull());
         // Touching it again loads a new one.

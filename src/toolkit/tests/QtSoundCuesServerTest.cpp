@@ -1,23 +1,23 @@
 // Checks how Qt sound cues set themselves up, reuse and cut off effects when a sound server runs.
 #include "WavFiles.h"
+#include "support/ProgramFolder.h"
 #include "toolkit/QtSoundCues.h"
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QTest>
 
-using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
-using quilterama::test::WavEncoding;
-using quilterama::test::writeWav;
+using quilterama::SoundCue;
+using quilterama::testing::WavEncoding;
+using quilterama::testing::writeWav;
 
 namespace {
 
-const QString longCue = QStringLiteral("\\sonidos\\6.wav");
-const QString otherCue = QStringLiteral("\\sonidos\\7.wav");
+// 6.wav and 7.wav.
+constexpr SoundCue longCue = SoundCue::LineShifted;
+constexpr SoundCue otherCue = SoundCue::Won;
 
 QSoundEffect *effectOf(const QtSoundCues &cues, const QString &fileName)
 {
@@ -49,19 +49,17 @@ private:
         return cues.findChildren<QSoundEffect *>();
     }
 
-    QTemporaryDir m_programFolder;
+    quilterama::testing::ProgramFolder m_programFolder;
 };
 
 void QtSoundCuesServerTest::initTestCase()
 {
-    QVERIFY(m_programFolder.isValid());
-    QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("sonidos")));
     // Long enough to be still playing however loaded the machine is.
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/6.wav")), WavEncoding::Pcm16,
                      8.0));
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/7.wav")), WavEncoding::Pcm16,
                      8.0));
-    QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/32bit.wav")),
+    QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/4.wav")),
                      WavEncoding::Extensible32, 0.5));
     QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(),
              "this test needs a sound server: run it through tests/sound/with_null_sink.sh");
@@ -69,7 +67,7 @@ void QtSoundCuesServerTest::initTestCase()
 
 void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     QVERIFY(effectsOf(cues).isEmpty());
     QTRY_COMPARE(effectsOf(cues).size(), 1);
@@ -78,22 +76,22 @@ void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop()
 
 void QtSoundCuesServerTest::unplayableFilesFailQuietly_data()
 {
-    QTest::addColumn<QString>("relativeName");
-    QTest::addRow("missing") << QStringLiteral("\\sonidos\\5.wav");
-    QTest::addRow("32-bit samples") << QStringLiteral("\\sonidos\\32bit.wav");
+    QTest::addColumn<SoundCue>("cue");
+    QTest::addRow("missing") << SoundCue::Start;
+    QTest::addRow("32-bit samples") << SoundCue::PageTurned;
 }
 
 void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 {
-    QFETCH(QString, relativeName);
+    QFETCH(SoundCue, cue);
 
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
-    QVERIFY_THROWS_NO_EXCEPTION(cues.play(relativeName));
+    QtSoundCues cues(m_programFolder.assets());
+    QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QTRY_COMPARE(effectsOf(cues).size(), 1);
     QSoundEffect *effect = effectsOf(cues).constFirst();
     QTRY_COMPARE(effect->status(), QSoundEffect::Error);
     // Playing it again must neither throw nor lose what went wrong with it.
-    QVERIFY_THROWS_NO_EXCEPTION(cues.play(relativeName));
+    QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QCOMPARE(effect->status(), QSoundEffect::Error);
     QVERIFY_THROWS_NO_EXCEPTION(cues.play(longCue));
     QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
@@ -101,7 +99,7 @@ void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 
 void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     QTRY_COMPARE(effectsOf(cues).size(), 1);
 
@@ -115,7 +113,7 @@ void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
 
 void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))
                 && effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
@@ -134,7 +132,7 @@ void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
 
 void QtSoundCuesServerTest::cuesBeforeTheEventLoopPlayInOrder()
 {
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     cues.play(longCue);
     cues.play(otherCue);
     QTRY_COMPARE(effectsOf(cues).size(), 2);

@@ -1,18 +1,17 @@
 // Checks that on a machine with no sound server every cue is silent and harmless.
 #include "toolkit/QtSoundCues.h"
 #include "WavFiles.h"
+#include "support/ProgramFolder.h"
 
 #include <QAudioDevice>
-#include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTemporaryDir>
 #include <QTest>
 
-using quilterama::AssetPaths;
 using quilterama::QtSoundCues;
-using quilterama::test::WavEncoding;
-using quilterama::test::writeWav;
+using quilterama::SoundCue;
+using quilterama::testing::WavEncoding;
+using quilterama::testing::writeWav;
 
 class QtSoundCuesTest : public QObject
 {
@@ -24,37 +23,35 @@ private slots:
     void everyCueReturnsAndStaysSilent();
 
 private:
-    QTemporaryDir m_programFolder;
+    quilterama::testing::ProgramFolder m_programFolder;
 };
 
 void QtSoundCuesTest::initTestCase()
 {
-    QVERIFY(m_programFolder.isValid());
-    QVERIFY(QDir(m_programFolder.path()).mkdir(QStringLiteral("sonidos")));
     QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/6.wav")), WavEncoding::Pcm16,
                      0.5));
-    QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/32bit.wav")),
+    QVERIFY(writeWav(m_programFolder.filePath(QStringLiteral("sonidos/7.wav")),
                      WavEncoding::Extensible32, 0.5));
     QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "this test needs a machine with no sound");
 }
 
 void QtSoundCuesTest::everyCueReturnsAndStaysSilent_data()
 {
-    QTest::addColumn<QString>("relativeName");
-    QTest::addRow("playable") << QStringLiteral("\\sonidos\\6.wav");
-    QTest::addRow("missing") << QStringLiteral("\\sonidos\\5.wav");
-    QTest::addRow("32-bit samples") << QStringLiteral("\\sonidos\\32bit.wav");
+    QTest::addColumn<SoundCue>("cue");
+    QTest::addRow("playable") << SoundCue::LineShifted;
+    QTest::addRow("missing") << SoundCue::Start;
+    QTest::addRow("32-bit samples") << SoundCue::Won;
 }
 
 void QtSoundCuesTest::everyCueReturnsAndStaysSilent()
 {
-    QFETCH(QString, relativeName);
+    QFETCH(SoundCue, cue);
 
-    QtSoundCues cues(AssetPaths(m_programFolder.path()));
+    QtSoundCues cues(m_programFolder.assets());
     // Once before the event loop has run and once after it has looked for an output.
-    QVERIFY_THROWS_NO_EXCEPTION(cues.play(relativeName));
+    QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QCoreApplication::processEvents();
-    QVERIFY_THROWS_NO_EXCEPTION(cues.play(relativeName));
+    QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QCoreApplication::processEvents();
     // Effects that could never play are not even made.
     QVERIFY(cues.findChildren<QSoundEffect *>().isEmpty());

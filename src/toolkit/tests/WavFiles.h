@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace quilterama::test {
+namespace quilterama::testing {
 
 enum class WavEncoding {
     Pcm16, // what the game's cues are made of
@@ -53,4 +53,4 @@ inline bool writeWav(const QString &path, WavEncoding encoding, double seconds)
     return out.status() == QDataStream::Ok;
 }
 
-} // namespace quilterama::test
+} // namespace quilterama::testing

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-namespace quilterama {
+namespace quilterama::testing {
 
 class SeededRandom final : public RandomSource
 {
@@ -27,4 +27,4 @@ private:
     std::mt19937 m_engine;
 };
 
-} // namespace quilterama
+} // namespace quilterama::testing

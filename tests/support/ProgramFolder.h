@@ -1,17 +1,19 @@
-// A temporary program folder holding the shipped cues, language file and button bitmaps, and a
-// pictures folder that a test fills with good and bad files.
+// A temporary program folder with the three asset folders, empty or holding the shipped cues,
+// language file and button bitmaps, and a pictures folder that a test fills with good and bad
+// files.
 #pragma once
 
 #include "toolkit/AssetPaths.h"
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
-namespace quilterama::robustness {
+namespace quilterama::testing {
 
 class ProgramFolder
 {
@@ -24,12 +26,28 @@ public:
         QSize natural;
     };
 
-    ProgramFolder();
+    enum class Content {
+        // Empty imagenes, sonidos and configuracion folders.
+        Empty,
+        // The shipped sonidos and configuracion folders, and an empty imagenes.
+        Shipped,
+    };
+
+    explicit ProgramFolder(Content content = Content::Empty);
 
     QString path() const { return m_root.path(); }
     AssetPaths assets() const { return AssetPaths(m_root.path()); }
     // relative is below the program folder, with forward slashes.
     QString filePath(const QString &relative) const;
+    QString picture(const QString &name) const
+    {
+        return filePath(QStringLiteral("imagenes/") + name);
+    }
+
+    // A picture written by Qt into the pictures folder; the format follows the name's suffix
+    // unless given.
+    void savePicture(const QString &name, const QImage &image, const char *format = nullptr) const;
+    void writeLanguageFile(const QByteArray &bytes) const;
 
     // The next of a set of colours far enough apart to tell every picture of a folder by it.
     QColor nextColour();
@@ -57,4 +75,7 @@ private:
     int m_colours = 0;
 };
 
-} // namespace quilterama::robustness
+// Eight lines in their roles, line 1 being the win message.
+QByteArray SampleLanguageFile();
+
+} // namespace quilterama::testing

@@ -1,5 +1,5 @@
 // The temporary program folder.
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace quilterama::robustness {
+namespace quilterama::testing {
 namespace {
 
 void copyFolder(const QString &from, const QString &to)
@@ -21,15 +21,36 @@ void copyFolder(const QString &from, const QString &to)
 
 } // namespace
 
-ProgramFolder::ProgramFolder()
+QByteArray SampleLanguageFile()
+{
+    return QStringLiteral(
+               "¡Enhorabuena!\nColumnas\nFilas\nMuy fácil\nFácil\nNormal\nDifícil\nExperto\n")
+        .toUtf8();
+}
+
+ProgramFolder::ProgramFolder(Content content)
 {
     if (!m_root.isValid())
         qFatal("no temporary folder");
-    const QString shipped = QStringLiteral(QUILTERAMA_ASSETS_DIR);
-    copyFolder(shipped + QStringLiteral("/sonidos"), filePath(QStringLiteral("sonidos")));
-    copyFolder(shipped + QStringLiteral("/configuracion"),
-               filePath(QStringLiteral("configuracion")));
+    const QString shipped = QStringLiteral(QUILTERAMA_SHIPPED_ASSETS);
+    for (const QString &folder : {QStringLiteral("sonidos"), QStringLiteral("configuracion")}) {
+        if (content == Content::Shipped)
+            copyFolder(shipped + u'/' + folder, filePath(folder));
+        else
+            makeFolder(folder);
+    }
     makeFolder(QStringLiteral("imagenes"));
+}
+
+void ProgramFolder::savePicture(const QString &name, const QImage &image, const char *format) const
+{
+    if (!image.save(picture(name), format, 90))
+        qFatal("cannot save the picture %s", qPrintable(name));
+}
+
+void ProgramFolder::writeLanguageFile(const QByteArray &bytes) const
+{
+    write(QStringLiteral("configuracion/idioma.txt"), bytes);
 }
 
 QString ProgramFolder::filePath(const QString &relative) const
@@ -112,4 +133,4 @@ void ProgramFolder::makeFifo(const QString &relative) const
         qFatal("cannot make the pipe %s", qPrintable(relative));
 }
 
-} // namespace quilterama::robustness
+} // namespace quilterama::testing

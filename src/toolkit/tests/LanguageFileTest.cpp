@@ -1,0 +1,136 @@
+// The language file's reader: what every kind of file gives for each line's role.
+#include "toolkit/LanguageFile.h"
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <optional>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using File = std::optional<QByteArray>;
+
+// The design's eight lines, the win message first.
+const QStringList kEight{u"You won"_s, u"Columns"_s, u"Rows"_s, u"Easy"_s,
+                         u"Fair"_s,    u"Mid"_s,     u"Hard"_s, u"Top"_s};
+// What a file without the later lines gives for them.
+const QStringList kEnglishLater{u"%1 moves in %2"_s, u"with %1 hints"_s, u"New record!"_s,
+                                u"No pictures. Put your pictures in %1"_s, u"Not a picture: %1"_s};
+
+QByteArray Lines(const QStringList &texts, const char *end = "\n")
+{
+    return texts.join(QString::fromLatin1(end)).toUtf8() + end;
+}
+
+QStringList TextsOf(const LanguageTexts &texts)
+{
+    QStringList all;
+    for (int line = 0; line < kLanguageLineCount; ++line)
+        all.append(texts[LanguageLine(line)]);
+    return all;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(File)
+
+class LanguageFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyLineFollowsTheFile_data()
+    {
+        QTest::addColumn<File>("file");
+        // Lines 1 to 8 as the file gives them; the later ones are kEnglishLater unless given.
+        QTest::addColumn<QStringList>("eight");
+        QTest::addColumn<QStringList>("later");
+
+        const QStringList empty(8, QString());
+        QTest::newRow("missing") << File() << empty << kEnglishLater;
+        QTest::newRow("empty") << File("") << empty << kEnglishLater;
+        QTest::newRow("one line") << File("Won\n") << QStringList(8, u"Won"_s) << kEnglishLater;
+        QTest::newRow("one line, no line end")
+            << File("Won") << QStringList(8, u"Won"_s) << kEnglishLater;
+        QTest::newRow("three lines: the third held to the eighth")
+            << File("Won\nColumns\nRows\n")
+            << QStringList{u"Won"_s,  u"Columns"_s, u"Rows"_s, u"Rows"_s,
+                           u"Rows"_s, u"Rows"_s,    u"Rows"_s, u"Rows"_s}
+            << kEnglishLater;
+        QTest::newRow("eight lines") << File(Lines(kEight)) << kEight << kEnglishLater;
+        QTest::newRow("ten lines: the rest in English")
+            << File(Lines(kEight + QStringList{u"%1 en %2"_s, u"con %1"_s})) << kEight
+            << QStringList{u"%1 en %2"_s, u"con %1"_s} + kEnglishLater.mid(2);
+        const QStringList spanishLater{u"%1 movimientos en %2"_s, u"con %1 pistas"_s,
+                                       u"¡Nuevo récord!"_s, u"No hay imágenes en %1"_s,
+                                       u"No es una imagen: %1"_s};
+        QTest::newRow("every line, and more")
+            << File(Lines(kEight + spanishLater + QStringList{u"extra"_s})) << kEight
+            << spanishLater;
+        QTest::newRow("empty lines are empty texts")
+            << File("\nColumns\n\n\n\n\n\nTop\n\n")
+            << QStringList{QString(), u"Columns"_s, QString(), QString(),
+                           QString(), QString(),    QString(), u"Top"_s}
+            << QStringList{QString()} + kEnglishLater.mid(1);
+        QTest::newRow("spaces kept")
+            << File("  Won \n\tColumns\nRows \n Easy\nFair\nMid\nHard\nTop\n")
+            << QStringList{u"  Won "_s, u"\tColumns"_s, u"Rows "_s, u" Easy"_s,
+                           u"Fair"_s,   u"Mid"_s,       u"Hard"_s,  u"Top"_s}
+            << kEnglishLater;
+        QTest::newRow("CRLF") << File(Lines(kEight, "\r\n")) << kEight << kEnglishLater;
+        QTest::newRow("CR") << File(Lines(kEight, "\r")) << kEight << kEnglishLater;
+        QTest::newRow("UTF-8 with byte order mark")
+            << File("\xEF\xBB\xBF"
+                    "\xC2\xA1"
+                    "Ganaste!\nColumnas\nFilas\nF\xC3\xA1"
+                    "cil\n")
+            << QStringList{u"¡Ganaste!"_s, u"Columnas"_s, u"Filas"_s, u"Fácil"_s,
+                           u"Fácil"_s,     u"Fácil"_s,    u"Fácil"_s, u"Fácil"_s}
+            << kEnglishLater;
+        QTest::newRow("Windows-1252")
+            << File("\xA1Ganaste!\r\nColumnas\r\nFilas\r\nF\xE1"
+                    "cil\r\nNormal\r\nDif\xED"
+                    "cil\r\nMuy dif\xED"
+                    "cil\r\nExperto \x80\r\n")
+            << QStringList{u"¡Ganaste!"_s, u"Columnas"_s, u"Filas"_s,       u"Fácil"_s,
+                           u"Normal"_s,    u"Difícil"_s,  u"Muy difícil"_s, u"Experto €"_s}
+            << kEnglishLater;
+    }
+
+    void everyLineFollowsTheFile()
+    {
+        QFETCH(File, file);
+        QFETCH(QStringList, eight);
+        QFETCH(QStringList, later);
+        ProgramFolder folder;
+        if (file)
+            folder.writeLanguageFile(*file);
+        QCOMPARE(TextsOf(ReadLanguageFile(folder.assets())), eight + later);
+    }
+
+    void aFileThatCannotBeOpenedGivesWhatAMissingOneGives()
+    {
+        ProgramFolder folder;
+        folder.makeFolder(u"configuracion/idioma.txt"_s);
+        QCOMPARE(TextsOf(ReadLanguageFile(folder.assets())),
+                 QStringList(8, QString()) + kEnglishLater);
+    }
+
+    void eachReadStartsAfresh()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile("First\n");
+        QCOMPARE(ReadLanguageFile(folder.assets())[LanguageLine::WinMessage], u"First"_s);
+        folder.writeLanguageFile("Second\n");
+        QCOMPARE(ReadLanguageFile(folder.assets())[LanguageLine::WinMessage], u"Second"_s);
+        QCOMPARE(ReadLanguageFile(folder.assets())[LanguageLine::WinMessage], u"Second"_s);
+    }
+};
+
+QTEST_MAIN(LanguageFileTest)
+#include "LanguageFileTest.moc"
