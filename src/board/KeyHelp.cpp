@@ -6,10 +6,10 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace quilterama {
 namespace {
@@ -31,18 +31,17 @@ KeyHelpTexts EnglishKeyHelp()
 {
     return {QStringLiteral("Keys"),
             {
-                {QStringLiteral("← → ↑ ↓"), QStringLiteral("Move the cursor")},
-                {QStringLiteral("Shift + ← →"), QStringLiteral("Shift the cursor's row")},
-                {QStringLiteral("Shift + ↑ ↓"), QStringLiteral("Shift the cursor's column")},
-                {QStringLiteral("Space, Enter"), QStringLiteral("Show or hide the picture")},
-                {QStringLiteral("Esc"), QStringLiteral("Hide the picture")},
-                {QStringLiteral("Ctrl+Z"), QStringLiteral("Undo")},
-                {QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"), QStringLiteral("Redo")},
-                {QStringLiteral("Ctrl+N, F2"), QStringLiteral("Shuffle")},
-                {QStringLiteral("B"), QStringLiteral("Tile borders on and off")},
-                {QStringLiteral("Ctrl+O, Backspace"), QStringLiteral("Change picture")},
-                {QStringLiteral("Ctrl+Q"), QStringLiteral("Exit")},
-                {QStringLiteral("F1"), QStringLiteral("This help")},
+                QStringLiteral("Arrow keys: move the cursor"),
+                QStringLiteral("Shift+arrow keys: shift the cursor's row or column"),
+                QStringLiteral("Space or Enter: show or hide the whole picture"),
+                QStringLiteral("Escape: hide the whole picture"),
+                QStringLiteral("Ctrl+Z: undo the last shift"),
+                QStringLiteral("Ctrl+Shift+Z or Ctrl+Y: redo"),
+                QStringLiteral("Ctrl+N or F2: shuffle"),
+                QStringLiteral("B: show or hide the borders"),
+                QStringLiteral("Ctrl+O or Backspace: change picture"),
+                QStringLiteral("Ctrl+Q: exit"),
+                QStringLiteral("F1: this list of keys"),
             }};
 }
 
@@ -55,17 +54,12 @@ KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts)
     colours.setColor(QPalette::WindowText, DesignColour(colour::SystemWindowText));
     setPalette(colours);
     setAutoFillBackground(true);
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(18, 12, 18, 14);
-    grid->setHorizontalSpacing(24);
-    grid->setVerticalSpacing(4);
-    grid->addWidget(HelpLabel(this, texts.title, kTitlePoints), 0, 0, 1, 2);
-    int row = 1;
-    for (const KeyHelpRow &help : texts.rows) {
-        grid->addWidget(HelpLabel(this, help.keys, kTextPoints), row, 0);
-        grid->addWidget(HelpLabel(this, help.action, kTextPoints), row, 1);
-        ++row;
-    }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(18, 12, 18, 14);
+    column->setSpacing(4);
+    column->addWidget(HelpLabel(this, texts.title, kTitlePoints));
+    for (const QString &line : texts.lines)
+        column->addWidget(HelpLabel(this, line, kTextPoints));
     adjustSize();
 }
 

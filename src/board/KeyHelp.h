@@ -2,26 +2,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-#include <vector>
-
 namespace quilterama {
-
-struct KeyHelpRow
-{
-    QString keys;
-    QString action;
-};
 
 struct KeyHelpTexts
 {
     QString title;
-    std::vector<KeyHelpRow> rows;
+    // One line for each key or group of keys, with what it does.
+    QStringList lines;
 };
 
-// Every key of the board with its action in English. The keys' names are the same in every
-// language, as on the keycaps.
+// Every key of the board with what it does, in English.
 KeyHelpTexts EnglishKeyHelp();
 
 // A popup over the board, closed by Escape or by a click anywhere.

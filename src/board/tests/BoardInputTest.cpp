@@ -334,14 +334,12 @@ private slots:
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
         const KeyHelpTexts english = EnglishKeyHelp();
-        QVERIFY(shown.contains(english.title));
-        for (const KeyHelpRow &row : english.rows)
-            QVERIFY2(shown.contains(row.keys) && shown.contains(row.action), qPrintable(row.keys));
-        for (const char *key : {"Ctrl+Z", "Ctrl+Y", "F2", "Ctrl+O", "Ctrl+Q", "Esc", "Space"})
-            QVERIFY2(std::any_of(english.rows.begin(), english.rows.end(),
-                                 [key](const KeyHelpRow &row) {
-                                     return row.keys.contains(QLatin1String(key));
-                                 }),
+        QCOMPARE(shown, QStringList{english.title} + english.lines);
+        for (const char *key : {"Arrow keys", "Shift+arrow", "Space", "Escape", "Ctrl+Z", "Ctrl+Y",
+                                "F2", "B:", "Backspace", "Ctrl+Q", "F1"})
+            QVERIFY2(std::any_of(
+                         english.lines.begin(), english.lines.end(),
+                         [key](const QString &line) { return line.contains(QLatin1String(key)); }),
                      key);
         QVERIFY(help->geometry().intersects(board.geometry()));
 
