@@ -562,6 +562,9 @@ void Form3::Picture2_Click()
 void Form3::Timer2_Timer()
 {
     m_work = Work::Idle;
+    // The key help would hold the keys and clicks that the win dialog is there for.
+    if (m_keyHelp)
+        m_keyHelp->close();
     emit winDialogDue();
     Timer2->setEnabled(false);
 }

@@ -151,7 +151,10 @@ private slots:
         Press(board, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
         QCOMPARE(fixture.sounds.played().size(), 4);
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
         QVERIFY(win.wait(4000));
+        QVERIFY(!board.keyHelp());
     }
 
     // Keys that reach the window system while a line slides wait for it, in order with clicks.
