@@ -260,7 +260,7 @@ private slots:
         Board fixture(3, 2);
         Form3 &board = show(fixture);
         const BoardLayout layout = ScreenLayout(3, 2);
-        QPointingDevice *touchScreen = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
         QWindow *window = board.windowHandle();
         const auto touch = [&](QPointF at, QEventPoint::State state) {
             QWindowSystemInterface::TouchPoint point;
@@ -269,7 +269,8 @@ private slots:
             point.pressure = state == QEventPoint::State::Released ? 0 : 1;
             const QPointF global = window->mapToGlobal(at);
             point.area = QRectF(global - QPointF(2, 2), QSizeF(4, 4));
-            Queue::handleTouchEvent<Queue::AsynchronousDelivery>(window, touchScreen, {point});
+            Queue::handleTouchEvent<Queue::AsynchronousDelivery>(window, touchScreen.get(),
+                                                                 {point});
             QAbstractEventDispatcher::instance()->wakeUp();
         };
         const QPointF from = SlotCentre(layout, 2, 1);
