@@ -9,6 +9,7 @@
 #include "core/Shuffle.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundCues.h"
@@ -266,6 +267,7 @@ void Form3::BuildBoard()
     LayOutRowStrip(Command3, board.rightArrow);
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
+    NameControls(ReadLanguageFile(m_assets));
     if (m_keyboard.cursorShown())
         ShowCursor();
     Refresh();
@@ -357,6 +359,30 @@ void Form3::PlaceCornerButtons(const BoardLayout &board)
     Place(*Command9, board.changePicture);
     Place(*Command8, board.borders);
     Place(*Command6, board.shuffle);
+}
+
+// For a screen reader: lines are counted from 1, as a player counts them, and a tile is named by
+// its home place.
+void Form3::NameControls(const LanguageTexts &texts)
+{
+    for (int i = 0; i < BuiltColumns; ++i) {
+        Command1(i).setAccessibleName(texts.withNumber(LanguageLine::ShiftColumnUp, i + 1));
+        Command4(i).setAccessibleName(texts.withNumber(LanguageLine::ShiftColumnDown, i + 1));
+    }
+    for (int j = 0; j < BuiltRows; ++j) {
+        Command2(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowLeft, j + 1));
+        Command3(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowRight, j + 1));
+    }
+    for (int k = 0; k < BuiltColumns * BuiltRows; ++k) {
+        Picture1(k).setAccessibleName(texts.withNumber(LanguageLine::TileName, k + 1));
+        Picture1(k).setAccessibleDescription(texts[LanguageLine::TileDescription]);
+    }
+    Picture2->setAccessibleName(texts[LanguageLine::PreviewName]);
+    Picture2->setAccessibleDescription(texts[LanguageLine::PreviewDescription]);
+    Command6->setAccessibleName(texts[LanguageLine::ShuffleButton]);
+    Command8->setAccessibleName(texts[LanguageLine::BordersButton]);
+    Command9->setAccessibleName(texts[LanguageLine::ChangePictureButton]);
+    Command5->setAccessibleName(texts[LanguageLine::ExitButton]);
 }
 
 // Tile k copies its own square of the stretched picture, at device resolution.

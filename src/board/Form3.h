@@ -26,6 +26,7 @@ namespace quilterama {
 class AssetPaths;
 class KeyHelpWindow;
 class KeyboardCursorView;
+class LanguageTexts;
 class SoundCues;
 
 class Form3 : public Form
@@ -116,6 +117,7 @@ private:
     void LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
     void LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
     void PlaceCornerButtons(const BoardLayout &board);
+    void NameControls(const LanguageTexts &texts);
     void PaintTiles();
     void PlacePreview();
     void TearDownBoard();

@@ -4,6 +4,7 @@
 
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
+#include "toolkit/LanguageFile.h"
 
 #include <QKeyEvent>
 
@@ -127,7 +128,7 @@ void Form3::ShowCursor()
 void Form3::ShowKeyHelp()
 {
     if (!m_keyHelp)
-        m_keyHelp = new KeyHelpWindow(this, EnglishKeyHelp());
+        m_keyHelp = new KeyHelpWindow(this, KeyHelpFrom(ReadLanguageFile(m_assets)));
     m_keyHelp->Show();
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Twips.h"
 
 #include <QKeyEvent>
@@ -27,22 +28,13 @@ QLabel *HelpLabel(QWidget *parent, const QString &text, qreal points)
 
 } // namespace
 
-KeyHelpTexts EnglishKeyHelp()
+KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
 {
-    return {QStringLiteral("Keys"),
-            {
-                QStringLiteral("Arrow keys: move the cursor"),
-                QStringLiteral("Shift+arrow keys: shift the cursor's row or column"),
-                QStringLiteral("Space or Enter: show or hide the whole picture"),
-                QStringLiteral("Escape: hide the whole picture"),
-                QStringLiteral("Ctrl+Z: undo the last shift"),
-                QStringLiteral("Ctrl+Shift+Z or Ctrl+Y: redo"),
-                QStringLiteral("Ctrl+N or F2: shuffle"),
-                QStringLiteral("B: show or hide the borders"),
-                QStringLiteral("Ctrl+O or Backspace: change picture"),
-                QStringLiteral("Ctrl+Q: exit"),
-                QStringLiteral("F1: this list of keys"),
-            }};
+    KeyHelpTexts help{texts[LanguageLine::KeyHelpTitle], {}};
+    for (int line = int(LanguageLine::KeyHelpCursor); line <= int(LanguageLine::KeyHelpKeys);
+         ++line)
+        help.lines.append(texts[LanguageLine(line)]);
+    return help;
 }
 
 KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts)

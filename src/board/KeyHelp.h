@@ -7,6 +7,8 @@
 
 namespace quilterama {
 
+class LanguageTexts;
+
 struct KeyHelpTexts
 {
     QString title;
@@ -14,8 +16,8 @@ struct KeyHelpTexts
     QStringList lines;
 };
 
-// Every key of the board with what it does, in English.
-KeyHelpTexts EnglishKeyHelp();
+// Every key of the board with what it does, in the words of the language file.
+KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
 
 // A popup over the board, closed by Escape or by a click anywhere.
 class KeyHelpWindow : public QWidget

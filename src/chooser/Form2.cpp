@@ -10,6 +10,7 @@
 #include "toolkit/SoundCues.h"
 
 #include <QImage>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -81,6 +82,7 @@ void Form2::designBrowser()
     for (int k = 0; k < kPageSize; ++k) {
         ImageControl &frame = k == 0 ? Image1(0) : loadDesigned(Image1, k);
         frame.Move(2880 + 2400 * (k % 3), 360 + 2040 * (k / 3), 2295, 1935);
+        frame.setTakesFocus(true);
     }
 
     Command1(kForward).Move(6600, 6480, 1215, 1095);
@@ -101,6 +103,8 @@ void Form2::orderTabs()
         order.append(&Command2(i));
     for (int k = 0; k < kLevelCount; ++k)
         order.append(&Command3(k));
+    for (int s = 0; s < kPageSize; ++s)
+        order.append(&Image1(s));
     order.append(&Command1(kBack));
     order.append(&Command1(kForward));
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -116,6 +120,7 @@ void Form2::Form_Load()
     m_pageOffset = 0;
     m_gameStarted = false;
     Command3(0).setBackColor(kBlue);
+    MarkChosenLevel(0);
     Command2(0).setCaption(QStringLiteral("3"));
     Command2(1).setCaption(QStringLiteral("2"));
     m_settings.ColumnCount = 3;
@@ -171,6 +176,11 @@ void Form2::Command2_Click(int Index)
     } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
         ++m_settings.RowCount;
     }
+    ShowSizeCaptions();
+}
+
+void Form2::ShowSizeCaptions()
+{
     m_sounds.play(SoundCue::GridSizeChanged);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
@@ -183,6 +193,14 @@ void Form2::Command3_Click(int Index)
         Command3(k).setBackColor(kLightPink);
     m_sounds.play(SoundCue::LevelChosen);
     Command3(Index).setBackColor(kBlue);
+    MarkChosenLevel(Index);
+}
+
+// What the highlight shows, told to a screen reader too.
+void Form2::MarkChosenLevel(int Index)
+{
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setChosen(k == Index);
 }
 
 void Form2::Image1_Click(int Index)
@@ -199,6 +217,96 @@ void Form2::Image1_Click(int Index)
     emit pictureChosen();
 }
 
+// Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Left)
+        MoveFocus(FocusDirection::Left);
+    else if (key == Qt::Key_Right)
+        MoveFocus(FocusDirection::Right);
+    else if (key == Qt::Key_Up)
+        MoveFocus(FocusDirection::Up);
+    else if (key == Qt::Key_Down)
+        MoveFocus(FocusDirection::Down);
+    else if (key == Qt::Key_PageUp)
+        TurnPageByKey(kBack);
+    else if (key == Qt::Key_PageDown)
+        TurnPageByKey(kForward);
+    else if (key >= Qt::Key_2 && key <= Qt::Key_7)
+        TypeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Escape)
+        emit returnToGameRequested();
+    else
+        Form::keyPressEvent(event);
+}
+
+void Form2::MoveFocus(FocusDirection direction)
+{
+    const QList<Control *> places = FocusPlaces();
+    const int current = static_cast<int>(places.indexOf(focusWidget()));
+    if (current < 0) {
+        places.first()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QList<QRect> rects;
+    for (const Control *place : places)
+        rects.append(QRect(place->Left(), place->Top(), place->Width(), place->Height()));
+    places.at(NextFocus(rects, current, direction))->setFocus(Qt::OtherFocusReason);
+}
+
+// Every control that can take the focus now: an empty frame or a disabled button cannot.
+QList<Control *> Form2::FocusPlaces()
+{
+    QList<Control *> places;
+    for (int i = 0; i < kSelectorCount; ++i)
+        places.append(&Command2(i));
+    for (int k = 0; k < kLevelCount; ++k)
+        places.append(&Command3(k));
+    for (int s = 0; s < kPageSize; ++s) {
+        if (Image1(s).Visible() && !Image1(s).Picture().isNull())
+            places.append(&Image1(s));
+    }
+    for (const int index : {kBack, kForward}) {
+        if (Command1(index).Enabled())
+            places.append(&Command1(index));
+    }
+    return places;
+}
+
+// As a click on the paging button, which a disabled one does not take. A focused thumbnail frame
+// keeps the focus across the page, or the page's last picture takes it when the frame is empty.
+void Form2::TurnPageByKey(int Index)
+{
+    if (!Command1(Index).Enabled())
+        return;
+    int focusedFrame = -1;
+    for (int s = 0; s < kPageSize; ++s) {
+        if (focusWidget() == &Image1(s))
+            focusedFrame = s;
+    }
+    Command1_Click(Index);
+    if (focusedFrame < 0)
+        return;
+    for (int s = focusedFrame; s >= 0; --s) {
+        if (!Image1(s).Picture().isNull()) {
+            Image1(s).setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// As a step of the column selector, to the typed count.
+void Form2::TypeColumnCount(int columns)
+{
+    if (m_settings.typeColumnCount(columns))
+        ShowSizeCaptions();
+}
+
 void Form2::ShowThumbnailPage()
 {
     showPage(loadPageThumbnails(m_pageOffset));
@@ -207,6 +315,7 @@ void Form2::ShowThumbnailPage()
 void Form2::showPage(const QList<LoadedPicture> &page)
 {
     for (int s = 0; s < kPageSize; ++s) {
+        Image1(s).setAccessibleName(s < page.size() ? File1.List(m_pageOffset + s) : QString());
         if (s < page.size())
             showThumbnail(Image1(s), page.at(s));
         else
@@ -257,6 +366,28 @@ void Form2::LoadLanguage()
     Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
+    NameControls(texts);
+}
+
+// For a screen reader; a level without a caption is named by its number.
+void Form2::NameControls(const LanguageTexts &texts)
+{
+    Command2(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
+    Command2(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
+    Command2(1).setAccessibleName(texts[LanguageLine::RowsSelector]);
+    Command2(1).setAccessibleDescription(texts[LanguageLine::RowsDescription]);
+    for (int k = 0; k < kLevelCount; ++k) {
+        CommandButton &level = Command3(k);
+        level.setAccessibleName(level.Caption().isEmpty()
+                                    ? texts.withNumber(LanguageLine::LevelName, k + 1)
+                                    : QString());
+        level.setAccessibleDescription(
+            texts.withNumber(LanguageLine::LevelDescription, 4 * (k + 1)));
+    }
+    Command1(kBack).setAccessibleName(texts[LanguageLine::PreviousPage]);
+    Command1(kForward).setAccessibleName(texts[LanguageLine::NextPage]);
+    for (int s = 0; s < kPageSize; ++s)
+        Image1(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }
 
 void Form2::setPanelFonts()

@@ -1,6 +1,7 @@
 // The chooser screen: the game settings, the paged picture browser and the language file.
 #pragma once
 
+#include "chooser/FocusNavigation.h"
 #include "core/GameSettings.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -17,6 +18,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
 class SoundCues;
 
 class Form2 : public Form
@@ -52,10 +54,13 @@ signals:
     void pictureChosen();
     // The chooser was unloaded: the program ends.
     void unloaded();
+    // Escape: the player wants back to a game in progress, if there is one.
+    void returnToGameRequested();
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void designSettingsPanel();
@@ -67,12 +72,20 @@ private:
     void Command3_Click(int Index);
     void Image1_Click(int Index);
 
+    void MoveFocus(FocusDirection direction);
+    QList<Control *> FocusPlaces();
+    void TurnPageByKey(int Index);
+    void TypeColumnCount(int columns);
+    void ShowSizeCaptions();
+    void MarkChosenLevel(int Index);
+
     void ShowThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void LoadLanguage();
+    void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
 
     GameSettings &m_settings;

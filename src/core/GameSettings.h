@@ -14,6 +14,16 @@ struct GameSettings
     std::string PicturePath; // UTF-8; empty until the first picture is chosen
     bool RebuildRequested = false;
 
+    // A column count typed by the player: taken when it is 2 to 7 and holds the rows, so that
+    // the invariant stays; says whether it was taken.
+    bool typeColumnCount(int columns)
+    {
+        if (columns < RowCount || columns < 2 || columns > 7)
+            return false;
+        ColumnCount = static_cast<std::uint8_t>(columns);
+        return true;
+    }
+
     bool holdsInvariant() const
     {
         const bool sizeOk = 2 <= RowCount && RowCount <= ColumnCount && ColumnCount <= 7;

@@ -3,9 +3,12 @@
 
 #include "toolkit/Colours.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
+
+#include <QKeyEvent>
 
 #include <cstdint>
 
@@ -35,9 +38,10 @@ constexpr CreditLine kCreditLines[] = {
 
 } // namespace
 
-Form1::Form1(SoundCues &sounds)
+Form1::Form1(SoundCues &sounds, const AssetPaths &assets)
     : Form(Frame::FixedSingle, 6525, 8910, colour::White)
     , m_sounds(sounds)
+    , m_assets(assets)
     , Image1(new ImageControl(client()))
     , Label1(new Label(client()))
     , Label2(new Label(client(), Qt::AlignHCenter))
@@ -79,6 +83,24 @@ void Form1::Form_Load()
     Label1->setFontSize(36);
     for (int i = 0; i <= 4; ++i)
         Label2(i).setFontSize(14);
+    NameControls();
+}
+
+void Form1::NameControls()
+{
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Image1->setAccessibleName(texts[LanguageLine::SplashPicture]);
+    Image1->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
+}
+
+// The picture is the splash's one control, so Enter or Space leads into the game as its click does.
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        Image1_Click();
+    else
+        Form::keyPressEvent(event);
 }
 
 void Form1::Image1_Click()

@@ -7,6 +7,7 @@
 
 namespace quilterama {
 
+class AssetPaths;
 class ImageControl;
 class Shape;
 class SoundCues;
@@ -16,7 +17,7 @@ class Form1 : public Form
     Q_OBJECT
 
 public:
-    explicit Form1(SoundCues &sounds);
+    Form1(SoundCues &sounds, const AssetPaths &assets);
 
 signals:
     // Image1 was clicked: the chooser shows.
@@ -24,12 +25,15 @@ signals:
 
 protected:
     void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void designCredits();
+    void NameControls();
     void Image1_Click();
 
     SoundCues &m_sounds;
+    const AssetPaths &m_assets;
     ImageControl *Image1;
     Label *Label1;
     ControlArray<Label> Label2;

@@ -9,6 +9,8 @@
 #include "toolkit/Shape.h"
 #include "toolkit/SoundCues.h"
 
+#include <QShortcut>
+
 namespace quilterama {
 
 Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
@@ -25,6 +27,7 @@ Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
     Label1->setFontSize(48);
 
     designButtons();
+    designKeys();
     Shape2->Move(240, 240, 8655, 6015);
     Shape1->Move(120, 120, 8895, 6255);
 }
@@ -45,6 +48,18 @@ void Form4::designButtons()
     end.setVisible(true);
 }
 
+// Enter and Escape both mean a new game, whichever button has the focus, so that no stray key ends
+// the program; Ctrl+Q is the end button's key.
+void Form4::designKeys()
+{
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { Command1_Click(0); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            [this] { Command1_Click(1); });
+}
+
 void Form4::Form_Load()
 {
     Centre();
@@ -54,6 +69,14 @@ void Form4::Form_Load()
     Label1->setFontSize(36);
     for (int i = 0; i <= 1; ++i)
         Command1(i).setFontSize(18);
+    NameControls();
+}
+
+void Form4::NameControls()
+{
+    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    Command1(0).setAccessibleName(texts[LanguageLine::NewGameButton]);
+    Command1(1).setAccessibleName(texts[LanguageLine::ExitButton]);
 }
 
 void Form4::Command1_Click(int Index)

@@ -32,8 +32,10 @@ protected:
 
 private:
     void designButtons();
+    void designKeys();
     void Command1_Click(int Index);
     void LoadWinMessage();
+    void NameControls();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;

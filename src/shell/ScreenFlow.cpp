@@ -23,7 +23,7 @@ void ScreenFlow::start()
 
 std::unique_ptr<Form1> ScreenFlow::makeSplash()
 {
-    auto splash = std::make_unique<Form1>(*m_sounds);
+    auto splash = std::make_unique<Form1>(*m_sounds, m_assets);
     connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
@@ -36,6 +36,8 @@ std::unique_ptr<Form2> ScreenFlow::makeChooser()
     connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
     connect(chooser.get(), &Form2::unloaded, this, &ScreenFlow::chooserUnloaded);
+    connect(chooser.get(), &Form2::returnToGameRequested, this,
+            &ScreenFlow::chooserReturnToGameRequested);
     return chooser;
 }
 
@@ -93,6 +95,14 @@ void ScreenFlow::chooserCloseRequested()
 void ScreenFlow::chooserUnloaded()
 {
     EndProgram();
+}
+
+// Only a board still in play is returned to: a won game's board stays disabled behind.
+void ScreenFlow::chooserReturnToGameRequested()
+{
+    Form3 *board = m_board.ifLoaded();
+    if (board && board->Enabled())
+        board->Show();
 }
 
 void ScreenFlow::boardChangePictureRequested()

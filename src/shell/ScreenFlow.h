@@ -51,6 +51,7 @@ private:
     void chooserPictureChosen();
     void chooserCloseRequested();
     void chooserUnloaded();
+    void chooserReturnToGameRequested();
 
     void boardChangePictureRequested();
     void boardExitRequested();

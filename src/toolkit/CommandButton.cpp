@@ -3,10 +3,29 @@
 
 #include "toolkit/Colours.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace quilterama {
+namespace {
+
+// Black or white, whichever stands out more against the face (by relative luminance), so that the
+// frame reads on a highlighted level's pure blue as on a white face.
+QColor FocusFrameColour(const QColor &face)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    const float luminance = 0.2126f * linear(face.redF()) + 0.7152f * linear(face.greenF())
+        + 0.0722f * linear(face.blueF());
+    // Where black and white stand out equally: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
+    return luminance < 0.179f ? Qt::white : Qt::black;
+}
+
+} // namespace
 
 CommandButton::CommandButton(QWidget *parent)
     : Control(parent)
@@ -32,6 +51,21 @@ void CommandButton::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
+    announceNameChange();
+}
+
+void CommandButton::setChosen(bool chosen)
+{
+    m_isOption = true;
+    if (m_chosen == chosen)
+        return;
+    m_chosen = chosen;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CommandButton::mousePressEvent(QMouseEvent *event)
@@ -81,7 +115,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     const int shift = m_down ? 1 : 0;
     drawContent(painter, rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift));
     if (hasFocus()) {
-        painter.setPen(QPen(DesignColour(ForeColor()), 1, Qt::DotLine));
+        painter.setPen(QPen(FocusFrameColour(DesignColour(BackColor())), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
 }

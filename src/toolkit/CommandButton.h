@@ -1,4 +1,6 @@
-// A graphical command button: its back colour, a picture and a caption on a raised face.
+// A graphical command button: its back colour, a picture and a caption on a raised face. Its
+// accessible name is the caption unless one is set; a set name may hold %1 for the caption, so
+// that a selector's name tells its value.
 #pragma once
 
 #include "toolkit/Control.h"
@@ -20,6 +22,11 @@ public:
     void setPicture(const LoadedPicture &picture);
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // A button that stands for one of several options, as a difficulty level does, tells a
+    // screen reader whether it is the chosen one; its face shows that by the screen's colours.
+    bool IsOption() const { return m_isOption; }
+    bool Chosen() const { return m_chosen; }
+    void setChosen(bool chosen);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,6 +42,8 @@ private:
     LoadedPicture m_picture;
     QString m_caption;
     bool m_down = false;
+    bool m_isOption = false;
+    bool m_chosen = false;
 };
 
 } // namespace quilterama

@@ -1,10 +1,13 @@
 // The shared part of every control.
 #include "toolkit/Control.h"
 
+#include "toolkit/AccessibleControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +18,7 @@ Control::Control(QWidget *parent)
     , m_backColor(colour::SystemButtonFace)
     , m_foreColor(colour::SystemWindowText)
 {
+    InstallAccessibleControls();
     setFont(CaptionFont(8));
 }
 
@@ -69,6 +73,11 @@ void Control::setFontSize(qreal points)
     update();
 }
 
+bool Control::TakesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Control::Click));
+}
+
 void Control::copyDesignFrom(const Control &element0)
 {
     m_left = element0.m_left;
@@ -105,6 +114,14 @@ void Control::mouseReleaseEvent(QMouseEvent *event)
 void Control::fillBackground(QPainter &painter) const
 {
     painter.fillRect(rect(), DesignColour(m_backColor));
+}
+
+void Control::announceNameChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Control::applyGeometry()

@@ -39,6 +39,9 @@ public:
     void setFontSize(qreal points);
     qreal FontSize() const { return font().pointSizeF(); }
 
+    // Whether the screen handles this control's click, which makes it an interactive control.
+    bool TakesClicks() const;
+
 signals:
     void Click();
 
@@ -48,6 +51,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void fillBackground(QPainter &painter) const;
+    // Tells a screen reader that the name it read may have changed with the caption.
+    void announceNameChange();
 
 private:
     void applyGeometry();

@@ -1,6 +1,7 @@
 // A screen.
 #include "toolkit/Form.h"
 
+#include "toolkit/AccessibleControl.h"
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
 #include "toolkit/LongHandler.h"
@@ -26,6 +27,7 @@ Form::Form(Frame frame, int clientWidth, int clientHeight, std::uint32_t backCol
     , m_frame(frame)
     , m_client(new QWidget(this))
 {
+    InstallAccessibleControls();
     setWindowTitle(QStringLiteral("Quilterama"));
     QPalette palette = m_client->palette();
     palette.setColor(QPalette::Window, DesignColour(backColor));

@@ -1,7 +1,11 @@
 // An image control.
 #include "toolkit/ImageControl.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include <utility>
 
 namespace quilterama {
 
@@ -23,6 +27,7 @@ void ImageControl::setPicture(const LoadedPicture &picture)
     m_picture = picture;
     if (!m_stretch && !m_picture.isNull())
         Move(Left(), Top(), m_picture.widthTwips(), m_picture.heightTwips());
+    updateFocusPolicy();
     update();
 }
 
@@ -30,6 +35,19 @@ void ImageControl::setStretch(bool stretch)
 {
     m_stretch = stretch;
     update();
+}
+
+void ImageControl::setTakesFocus(bool takesFocus)
+{
+    m_takesFocus = takesFocus;
+    updateFocusPolicy();
+}
+
+// An empty frame is not a place for the focus: nothing would show it there. A click leaves the
+// focus where it was, so a mouse player never sees the frame.
+void ImageControl::updateFocusPolicy()
+{
+    setFocusPolicy(m_takesFocus && !m_picture.isNull() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void ImageControl::paintEvent(QPaintEvent *)
@@ -40,6 +58,45 @@ void ImageControl::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect target = m_stretch ? rect() : QRect(QPoint(0, 0), m_picture.naturalSize());
     painter.drawImage(target, m_picture.pixels());
+    if (hasFocus())
+        drawFocusFrame(painter);
+}
+
+// Black outside and white inside, two pixels each, so the frame reads on any picture.
+void ImageControl::drawFocusFrame(QPainter &painter) const
+{
+    const auto ring = [&painter](const QRect &outer, const QColor &colour) {
+        const QRegion band = QRegion(outer).subtracted(outer.adjusted(2, 2, -2, -2));
+        for (const QRect &part : band)
+            painter.fillRect(part, colour);
+    };
+    ring(rect(), Qt::black);
+    ring(rect().adjusted(2, 2, -2, -2), Qt::white);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            m_spaceDown = true;
+        return;
+    }
+    Control::keyPressEvent(event);
+}
+
+void ImageControl::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        const bool clicked = std::exchange(m_spaceDown, false);
+        if (clicked)
+            emit Click();
+        return;
+    }
+    Control::keyReleaseEvent(event);
 }
 
 } // namespace quilterama

@@ -1,4 +1,6 @@
-// An image control: a picture shown at its natural size, or stretched over the control.
+// An image control: a picture shown at its natural size, or stretched over the control. One that a
+// screen lets take the focus takes it while it shows a picture, shows a frame while it has it, and
+// is clicked by Enter or Space.
 #pragma once
 
 #include "toolkit/Control.h"
@@ -21,13 +23,21 @@ public:
     void setPicture(const LoadedPicture &picture);
     bool Stretch() const { return m_stretch; }
     void setStretch(bool stretch);
+    void setTakesFocus(bool takesFocus);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    void drawFocusFrame(QPainter &painter) const;
+    void updateFocusPolicy();
+
     LoadedPicture m_picture;
     bool m_stretch = false;
+    bool m_takesFocus = false;
+    bool m_spaceDown = false;
 };
 
 } // namespace quilterama

@@ -25,6 +25,7 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
+    announceNameChange();
 }
 
 void Label::paintEvent(QPaintEvent *)

@@ -4,6 +4,8 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/TextFile.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace quilterama {
@@ -30,6 +32,42 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::NewRecord, u"New record!"},
     {LanguageLine::EmptyBrowser, u"No pictures. Put your pictures in %1"},
     {LanguageLine::RefusedFile, u"Not a picture: %1"},
+    {LanguageLine::ShiftColumnUp, u"Shift column %1 up"},
+    {LanguageLine::ShiftColumnDown, u"Shift column %1 down"},
+    {LanguageLine::ShiftRowLeft, u"Shift row %1 left"},
+    {LanguageLine::ShiftRowRight, u"Shift row %1 right"},
+    {LanguageLine::ShuffleButton, u"Shuffle"},
+    {LanguageLine::BordersButton, u"Show borders"},
+    {LanguageLine::ChangePictureButton, u"Change picture"},
+    {LanguageLine::ExitButton, u"Exit"},
+    {LanguageLine::TileName, u"Tile %1"},
+    {LanguageLine::TileDescription, u"Shows the whole picture"},
+    {LanguageLine::PreviewName, u"Whole picture"},
+    {LanguageLine::PreviewDescription, u"Hides the whole picture"},
+    {LanguageLine::ColumnsSelector, u"Columns: %1"},
+    {LanguageLine::ColumnsDescription, u"Changes the number of columns"},
+    {LanguageLine::RowsSelector, u"Rows: %1"},
+    {LanguageLine::RowsDescription, u"Changes the number of rows"},
+    {LanguageLine::LevelName, u"Difficulty %1"},
+    {LanguageLine::LevelDescription, u"Shuffles the board with %1 moves"},
+    {LanguageLine::PreviousPage, u"Previous page"},
+    {LanguageLine::NextPage, u"Next page"},
+    {LanguageLine::ThumbnailDescription, u"Starts a game with this picture"},
+    {LanguageLine::NewGameButton, u"New game"},
+    {LanguageLine::SplashPicture, u"Start"},
+    {LanguageLine::SplashDescription, u"Opens the picture chooser"},
+    {LanguageLine::KeyHelpTitle, u"Keys"},
+    {LanguageLine::KeyHelpCursor, u"Arrow keys: move the cursor"},
+    {LanguageLine::KeyHelpShift, u"Shift+arrow keys: shift the cursor's row or column"},
+    {LanguageLine::KeyHelpPreview, u"Space or Enter: show or hide the whole picture"},
+    {LanguageLine::KeyHelpHidePreview, u"Escape: hide the whole picture"},
+    {LanguageLine::KeyHelpUndo, u"Ctrl+Z: undo the last shift"},
+    {LanguageLine::KeyHelpRedo, u"Ctrl+Shift+Z or Ctrl+Y: redo"},
+    {LanguageLine::KeyHelpShuffle, u"Ctrl+N or F2: shuffle"},
+    {LanguageLine::KeyHelpBorders, u"B: show or hide the borders"},
+    {LanguageLine::KeyHelpChangePicture, u"Ctrl+O or Backspace: change picture"},
+    {LanguageLine::KeyHelpExit, u"Ctrl+Q: exit"},
+    {LanguageLine::KeyHelpKeys, u"F1: this list of keys"},
 };
 
 constexpr bool InFileOrder()
@@ -43,6 +81,13 @@ constexpr bool InFileOrder()
 static_assert(InFileOrder(), "one role per line, in the file's order");
 
 } // namespace
+
+QString LanguageTexts::withNumber(LanguageLine line, int number) const
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const QString &text = (*this)[line];
+    return text.contains(placeholder) ? text.arg(number) : text;
+}
 
 LanguageTexts ReadLanguageFile(const AssetPaths &assets)
 {

@@ -26,14 +26,54 @@ enum class LanguageLine {
     NewRecord, // 11
     EmptyBrowser, // 12: "%1" is the player's pictures folder
     RefusedFile, // 13: "%1" is the file that is not a picture
+    // What a screen reader announces (names, then descriptions where a name does not say what a
+    // click does), and the key help.
+    ShiftColumnUp, // 14 to 17: the board's arrows; %1 counts the line from 1
+    ShiftColumnDown,
+    ShiftRowLeft,
+    ShiftRowRight,
+    ShuffleButton, // 18 to 21: the corner buttons; Exit names the win dialog's end button too
+    BordersButton,
+    ChangePictureButton,
+    ExitButton,
+    TileName, // 22: a tile, %1 counting its home place from 1, then what a click on it does
+    TileDescription,
+    PreviewName, // 24: the whole picture over the board, then what a click on it does
+    PreviewDescription,
+    ColumnsSelector, // 26 to 29: the size selectors, %1 their values, and what they do
+    ColumnsDescription,
+    RowsSelector,
+    RowsDescription,
+    LevelName, // 30: a level whose caption is empty, %1 from 1; 31: %1 its shuffle moves
+    LevelDescription,
+    PreviousPage, // 32, 33: the paging buttons
+    NextPage,
+    ThumbnailDescription, // 34: a thumbnail, which is named by its file
+    NewGameButton, // 35: the win dialog's new-game button
+    SplashPicture, // 36, 37: the splash screen's picture
+    SplashDescription,
+    KeyHelpTitle, // 38: the key help's heading, then its lines 39 to 49 in the order shown
+    KeyHelpCursor,
+    KeyHelpShift,
+    KeyHelpPreview,
+    KeyHelpHidePreview,
+    KeyHelpUndo,
+    KeyHelpRedo,
+    KeyHelpShuffle,
+    KeyHelpBorders,
+    KeyHelpChangePicture,
+    KeyHelpExit,
+    KeyHelpKeys,
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::RefusedFile) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpKeys) + 1;
 
 class LanguageTexts
 {
 public:
     const QString &operator[](LanguageLine line) const { return m_texts[std::size_t(line)]; }
+    // The line with its placeholder filled in; a line the file gives without one stays as it is.
+    QString withNumber(LanguageLine line, int number) const;
 
 private:
     friend LanguageTexts ReadLanguageFile(const AssetPaths &assets);

@@ -38,10 +38,12 @@ bool isDesktop(const QObject *object)
 }
 
 // What Qt makes for itself the first time some input or call needs it, and then keeps: input
-// devices and the like below the application, and the desktop widget with its window.
+// devices and the like below the application, the desktop widget with its window, and the key
+// mapper that the first key matched against a shortcut makes.
 bool isQtsOwn(const QObject *object, const std::unordered_set<const QObject *> &desktopWindows)
 {
-    if (qobject_cast<const QThread *>(object) || isDesktop(object) || desktopWindows.count(object))
+    if (qobject_cast<const QThread *>(object) || isDesktop(object) || desktopWindows.count(object)
+        || object->inherits("QKeyMapper"))
         return true;
     for (const QObject *up = object->parent(); up; up = up->parent())
         if (up == QCoreApplication::instance())

@@ -230,7 +230,8 @@ private:
             {Qt::Key_Z, control},   {Qt::Key_Z, control},   {Qt::Key_Z, control | shift},
             {Qt::Key_Y, control},   {Qt::Key_B, none},      {Qt::Key_F2, none},
             {Qt::Key_N, control},   {Qt::Key_F1, none},     {Qt::Key_Backspace, none},
-            {Qt::Key_O, control},
+            {Qt::Key_O, control},   {Qt::Key_PageUp, none}, {Qt::Key_PageDown, none},
+            {Qt::Key_2, none},      {Qt::Key_5, none},
         };
         const auto &[key, modifiers] = pick(keys);
         // The key goes where the window system sends it: to an open popup first.

@@ -51,4 +51,14 @@ void QueueKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
+void SendKey(QWidget &window, int key, Qt::KeyboardModifiers modifiers)
+{
+    using Queue = QWindowSystemInterface;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window.windowHandle(), type, key,
+                                                           modifiers);
+    QAbstractEventDispatcher::instance()->wakeUp();
+    Queue::flushWindowSystemEvents();
+}
+
 } // namespace quilterama::testing

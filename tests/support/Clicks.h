@@ -30,5 +30,7 @@ void ClickCentre(QWidget &control);
 // gets to them.
 void QueueClick(QWidget *target);
 void QueueKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key pressed and released through the window system's queue, handled before this returns.
+void SendKey(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace quilterama::testing

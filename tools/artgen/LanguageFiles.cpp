@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -15,7 +16,8 @@
 
 namespace {
 
-// Where each line is shown: the width its control leaves for the text, and the size it is drawn at.
+// Where each of the first eight lines is shown: the width its control leaves for the text, and the
+// size it is drawn at. The later lines have no designed control to fit.
 struct LineRole
 {
     double widthPixels;
@@ -33,15 +35,112 @@ constexpr std::array<LineRole, 8> roles{{
     {153, 14},
 }};
 
-const QStringList spanish{QStringLiteral("¡Enhorabuena!"), QStringLiteral("Columnas"),
-                          QStringLiteral("Filas"),         QStringLiteral("Muy fácil"),
-                          QStringLiteral("Fácil"),         QStringLiteral("Normal"),
-                          QStringLiteral("Difícil"),       QStringLiteral("Muy difícil")};
+// Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
+// reader documents, are the record and browser messages, then the names and descriptions a screen
+// reader announces, then the key help.
+const QStringList spanish{
+    QStringLiteral("¡Enhorabuena!"),
+    QStringLiteral("Columnas"),
+    QStringLiteral("Filas"),
+    QStringLiteral("Muy fácil"),
+    QStringLiteral("Fácil"),
+    QStringLiteral("Normal"),
+    QStringLiteral("Difícil"),
+    QStringLiteral("Muy difícil"),
+    QStringLiteral("%1 movimientos en %2"),
+    QStringLiteral("con %1 pistas"),
+    QStringLiteral("¡Nuevo récord!"),
+    QStringLiteral("No hay imágenes. Pon tus imágenes en %1"),
+    QStringLiteral("No es una imagen: %1"),
+    QStringLiteral("Mover la columna %1 hacia arriba"),
+    QStringLiteral("Mover la columna %1 hacia abajo"),
+    QStringLiteral("Mover la fila %1 a la izquierda"),
+    QStringLiteral("Mover la fila %1 a la derecha"),
+    QStringLiteral("Mezclar"),
+    QStringLiteral("Mostrar bordes"),
+    QStringLiteral("Cambiar imagen"),
+    QStringLiteral("Salir"),
+    QStringLiteral("Pieza %1"),
+    QStringLiteral("Muestra la imagen completa"),
+    QStringLiteral("Imagen completa"),
+    QStringLiteral("Oculta la imagen completa"),
+    QStringLiteral("Columnas: %1"),
+    QStringLiteral("Cambia el número de columnas"),
+    QStringLiteral("Filas: %1"),
+    QStringLiteral("Cambia el número de filas"),
+    QStringLiteral("Dificultad %1"),
+    QStringLiteral("Mezcla el tablero con %1 movimientos"),
+    QStringLiteral("Página anterior"),
+    QStringLiteral("Página siguiente"),
+    QStringLiteral("Empieza una partida con esta imagen"),
+    QStringLiteral("Nueva partida"),
+    QStringLiteral("Empezar"),
+    QStringLiteral("Abre el selector de imágenes"),
+    QStringLiteral("Teclas"),
+    QStringLiteral("Flechas: mover el cursor"),
+    QStringLiteral("Mayús+flechas: mover la fila o la columna del cursor"),
+    QStringLiteral("Espacio o Intro: mostrar u ocultar la imagen completa"),
+    QStringLiteral("Escape: ocultar la imagen completa"),
+    QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
+    QStringLiteral("Ctrl+Mayús+Z o Ctrl+Y: rehacer"),
+    QStringLiteral("Ctrl+N o F2: mezclar"),
+    QStringLiteral("B: mostrar u ocultar los bordes"),
+    QStringLiteral("Ctrl+O o Retroceso: cambiar de imagen"),
+    QStringLiteral("Ctrl+Q: salir"),
+    QStringLiteral("F1: esta lista de teclas"),
+};
 
-const QStringList english{QStringLiteral("Well done!"), QStringLiteral("Columns"),
-                          QStringLiteral("Rows"),       QStringLiteral("Very easy"),
-                          QStringLiteral("Easy"),       QStringLiteral("Medium"),
-                          QStringLiteral("Hard"),       QStringLiteral("Very hard")};
+const QStringList english{
+    QStringLiteral("Well done!"),
+    QStringLiteral("Columns"),
+    QStringLiteral("Rows"),
+    QStringLiteral("Very easy"),
+    QStringLiteral("Easy"),
+    QStringLiteral("Medium"),
+    QStringLiteral("Hard"),
+    QStringLiteral("Very hard"),
+    QStringLiteral("%1 moves in %2"),
+    QStringLiteral("with %1 hints"),
+    QStringLiteral("New record!"),
+    QStringLiteral("No pictures. Put your pictures in %1"),
+    QStringLiteral("Not a picture: %1"),
+    QStringLiteral("Shift column %1 up"),
+    QStringLiteral("Shift column %1 down"),
+    QStringLiteral("Shift row %1 left"),
+    QStringLiteral("Shift row %1 right"),
+    QStringLiteral("Shuffle"),
+    QStringLiteral("Show borders"),
+    QStringLiteral("Change picture"),
+    QStringLiteral("Exit"),
+    QStringLiteral("Tile %1"),
+    QStringLiteral("Shows the whole picture"),
+    QStringLiteral("Whole picture"),
+    QStringLiteral("Hides the whole picture"),
+    QStringLiteral("Columns: %1"),
+    QStringLiteral("Changes the number of columns"),
+    QStringLiteral("Rows: %1"),
+    QStringLiteral("Changes the number of rows"),
+    QStringLiteral("Difficulty %1"),
+    QStringLiteral("Shuffles the board with %1 moves"),
+    QStringLiteral("Previous page"),
+    QStringLiteral("Next page"),
+    QStringLiteral("Starts a game with this picture"),
+    QStringLiteral("New game"),
+    QStringLiteral("Start"),
+    QStringLiteral("Opens the picture chooser"),
+    QStringLiteral("Keys"),
+    QStringLiteral("Arrow keys: move the cursor"),
+    QStringLiteral("Shift+arrow keys: shift the cursor's row or column"),
+    QStringLiteral("Space or Enter: show or hide the whole picture"),
+    QStringLiteral("Escape: hide the whole picture"),
+    QStringLiteral("Ctrl+Z: undo the last shift"),
+    QStringLiteral("Ctrl+Shift+Z or Ctrl+Y: redo"),
+    QStringLiteral("Ctrl+N or F2: shuffle"),
+    QStringLiteral("B: show or hide the borders"),
+    QStringLiteral("Ctrl+O or Backspace: change picture"),
+    QStringLiteral("Ctrl+Q: exit"),
+    QStringLiteral("F1: this list of keys"),
+};
 
 void checkFits(const QStringList &lines)
 {
@@ -49,7 +148,7 @@ void checkFits(const QStringList &lines)
     QImage screen(1, 1, QImage::Format_RGB32);
     screen.setDotsPerMeterX(3780);
     screen.setDotsPerMeterY(3780);
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0; i < int(roles.size()); ++i) {
         QFont font(QStringLiteral("Liberation Sans"));
         font.setBold(true);
         font.setPointSizeF(roles[static_cast<std::size_t>(i)].points);
@@ -70,8 +169,29 @@ void writeLanguage(const OutputTree &out, const QString &path, const QStringList
 
 } // namespace
 
+// Each line of one language takes the same placeholders as its line in the other.
+void checkSameLines(const QStringList &one, const QStringList &other)
+{
+    const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    const auto placeholders = [&placeholder](const QString &line) {
+        QStringList found;
+        for (const QRegularExpressionMatch &match : placeholder.globalMatch(line))
+            found.append(match.captured());
+        found.sort();
+        return found;
+    };
+    if (one.size() != other.size())
+        throw std::runtime_error("the two language files differ in their number of lines");
+    for (qsizetype i = 0; i < one.size(); ++i) {
+        if (placeholders(one.at(i)) != placeholders(other.at(i)))
+            throw std::runtime_error("line " + std::to_string(i + 1)
+                                     + " differs in its placeholders between the languages");
+    }
+}
+
 void writeLanguageFiles(const OutputTree &out)
 {
+    checkSameLines(spanish, english);
     writeLanguage(out, QStringLiteral("assets/configuracion/idioma.txt"), spanish);
     writeLanguage(out, QStringLiteral("assets/configuracion/idioma-english.txt"), english);
 }

@@ -325,9 +325,28 @@ private slots:
         QCOMPARE(exit.count(), 1);
     }
 
-    void keyHelpListsEveryKeyAndClosesByEscapeOrAClick()
+    // In the language file's words, in English where the file has none.
+    void keyHelpListsEveryKey_data()
     {
-        Board fixture(3, 2);
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no language file")
+            << QStringLiteral("/nonexistent")
+            << QStringList{QStringLiteral("Keys"), QStringLiteral("Arrow keys: move the cursor"),
+                           QStringLiteral("Ctrl+Z: undo the last shift"),
+                           QStringLiteral("F1: this list of keys")};
+        QTest::newRow("the shipped Spanish file")
+            << QStringLiteral(QUILTERAMA_ASSETS_DIR)
+            << QStringList{QStringLiteral("Teclas"), QStringLiteral("Flechas: mover el cursor"),
+                           QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
+                           QStringLiteral("F1: esta lista de teclas")};
+    }
+
+    void keyHelpListsEveryKey()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, lines);
+        Board fixture(3, 2, programFolder);
         Form3 &board = ShowUnshuffled(fixture, m_gradient);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
@@ -336,16 +355,20 @@ private slots:
         QStringList shown;
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
-        const KeyHelpTexts english = EnglishKeyHelp();
-        QCOMPARE(shown, QStringList{english.title} + english.lines);
-        for (const char *key : {"Arrow keys", "Shift+arrow", "Space", "Escape", "Ctrl+Z", "Ctrl+Y",
-                                "F2", "B:", "Backspace", "Ctrl+Q", "F1"})
-            QVERIFY2(std::any_of(
-                         english.lines.begin(), english.lines.end(),
-                         [key](const QString &line) { return line.contains(QLatin1String(key)); }),
-                     key);
+        QCOMPARE(shown.size(), 12);
+        QCOMPARE(shown.first(), lines.first());
+        for (const QString &line : lines)
+            QVERIFY2(shown.contains(line), qPrintable(line));
+        QCOMPARE(shown.filter(QStringLiteral("Ctrl+Q")).size(), 1);
         QVERIFY(help->geometry().intersects(board.geometry()));
+    }
 
+    void keyHelpClosesByEscapeOrAClick()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.
         Press(*QApplication::activePopupWidget(), Qt::Key_Space);
         QVERIFY(board.keyHelp());

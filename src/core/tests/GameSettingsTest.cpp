@@ -40,4 +40,28 @@ TEST(GameSettings, InvariantBoundsSizeAndShuffleDepth)
     }
 }
 
+TEST(GameSettings, TypedColumnCountIsTakenOnlyWhereTheRowsStillFit)
+{
+    const struct
+    {
+        int columns;
+        int rowsBefore;
+        int typed;
+        bool taken;
+    } cases[] = {
+        {3, 2, 2, true},  {3, 2, 7, true},  {5, 5, 5, true},  {6, 4, 4, true},  {6, 4, 3, false},
+        {7, 7, 6, false}, {3, 2, 1, false}, {3, 2, 8, false}, {3, 2, 0, false},
+    };
+    for (const auto &[columns, rowsBefore, typed, taken] : cases) {
+        GameSettings settings;
+        settings.ColumnCount = static_cast<std::uint8_t>(columns);
+        settings.RowCount = static_cast<std::int16_t>(rowsBefore);
+        EXPECT_EQ(settings.typeColumnCount(typed), taken)
+            << columns << " x " << rowsBefore << ", " << typed;
+        EXPECT_EQ(settings.ColumnCount, taken ? typed : columns);
+        EXPECT_EQ(settings.RowCount, rowsBefore);
+        EXPECT_TRUE(settings.holdsInvariant());
+    }
+}
+
 } // namespace

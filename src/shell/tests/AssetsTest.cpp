@@ -1,8 +1,11 @@
 // Every file the game ships in its asset folders loads through the adapter as the screens load it.
+#include "toolkit/AssetPaths.h"
+#include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/TextFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
 
@@ -66,21 +69,34 @@ private slots:
 
     void thereAreTwoPagesOfPictures() { QVERIFY(filesIn(QStringLiteral("imagenes")).size() > 9); }
 
-    void languageFilesHaveEightLines_data()
+    void languageFilesHaveEveryLine_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("Spanish, the one the game reads") << QStringLiteral("idioma.txt");
         QTest::newRow("English, for players to copy over it")
             << QStringLiteral("idioma-english.txt");
     }
-    void languageFilesHaveEightLines()
+    void languageFilesHaveEveryLine()
     {
         QFETCH(QString, name);
         const QStringList lines
             = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), kLanguageLineCount);
         for (const QString &line : lines)
             QVERIFY2(!line.trimmed().isEmpty() && line == line.trimmed(), qPrintable(line));
+        // A line after the eight captions takes the placeholders its English default takes.
+        const LanguageTexts defaults = ReadLanguageFile(AssetPaths(QStringLiteral("/nonexistent")));
+        const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+        const auto placeholders = [&placeholder](const QString &text) {
+            QStringList found;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+                found << match.captured();
+            found.sort();
+            return found;
+        };
+        for (int i = int(LanguageLine::Level5) + 1; i < kLanguageLineCount; ++i)
+            QVERIFY2(placeholders(lines.at(i)) == placeholders(defaults[LanguageLine(i)]),
+                     qPrintable(lines.at(i)));
     }
 
     void cuesAreSixteenBitPcm_data()

@@ -232,6 +232,40 @@ private slots:
         QCOMPARE(m_ends, 0);
     }
 
+    void escapeInTheChooserReturnsOnlyToAGameInProgress()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QVERIFY(!program.flow->board());
+
+        program.choosePicture();
+        Form3 &board = *program.flow->board();
+        board.setSlideSpeed(8 * Form3::kPlayerSlideSpeed);
+        QTRY_VERIFY(!board.Timer1->Enabled());
+        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
+        const SlotGrid shifted = board.slotGrid();
+        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        // A size changed in the chooser waits for the next picture.
+        QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(Form::activeScreen(), &board);
+        QCOMPARE(board.slotGrid(), shifted);
+        QCOMPARE(board.Picture1.count(), 6);
+        QVERIFY(!board.Timer1->Enabled());
+
+        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+        program.choosePicture();
+        program.winGame();
+        ClickAt(*program.flow->winDialog(), kNewGame);
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QCOMPARE(QApplication::activeWindow(), &chooser);
+        QVERIFY(!board.Enabled());
+    }
+
 private:
     int m_ends = 0;
 };

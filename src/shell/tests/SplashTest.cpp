@@ -31,7 +31,7 @@ private slots:
     void opensCentredWithTheStartCueBeforeTheFonts()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds);
+        Form1 splash(sounds, assets);
         QPoint placeAtCue;
         qreal versionPointsAtCue = 0;
         sounds.onPlay = [&](SoundCue) {
@@ -79,7 +79,7 @@ private slots:
         QFETCH(uint, colour);
         QFETCH(qreal, points);
         RecordingSoundCues sounds;
-        Form1 splash(sounds);
+        Form1 splash(sounds, assets);
         splash.load();
         const Label *label = ControlAt<Label>(splash, place.center());
         QVERIFY(label);
@@ -93,7 +93,7 @@ private slots:
     void pictureShownAtItsNaturalSize()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds);
+        Form1 splash(sounds, assets);
         const ImageControl *picture = ControlAt<ImageControl>(splash, kSplashPicture);
         QVERIFY(picture);
         QCOMPARE(picture->Picture().naturalSize(), QSize(315, 320));
@@ -104,7 +104,7 @@ private slots:
     void onlyThePictureLeadsOn()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds);
+        Form1 splash(sounds, assets);
         splash.load();
         splash.Show();
         QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
@@ -118,6 +118,23 @@ private slots:
         QCOMPARE(leadsOn.count(), 1);
     }
 
+    void enterOrSpaceLeadsOnAsThePictureDoes()
+    {
+        RecordingSoundCues sounds;
+        Form1 splash(sounds, assets);
+        splash.load();
+        splash.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
+        QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
+        for (const int key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_A, Qt::Key_Down})
+            SendKey(splash, key);
+        QCOMPARE(leadsOn.count(), 0);
+        SendKey(splash, Qt::Key_Return);
+        SendKey(splash, Qt::Key_Enter, Qt::KeypadModifier);
+        SendKey(splash, Qt::Key_Space);
+        QCOMPARE(leadsOn.count(), 3);
+    }
+
     void storedPicturesAndIconAreCompiledIn()
     {
         QCOMPARE(QImage(QStringLiteral(":/shell/splash.bmp")).size(), QSize(315, 320));
@@ -126,6 +143,12 @@ private slots:
         QCOMPARE(QIcon(QStringLiteral(":/shell/icon.png")).availableSizes(),
                  QList<QSize>{QSize(32, 32)});
     }
+
+private:
+    // The splash reads the language file only to name its picture; without one it is named in
+    // English.
+    ProgramFolder m_folder;
+    const AssetPaths assets = m_folder.assets();
 };
 
 QTEST_MAIN(SplashTest)

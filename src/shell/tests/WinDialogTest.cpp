@@ -125,6 +125,54 @@ private slots:
         QCOMPARE(exit.count(), 1);
         QCOMPARE(newGame.count(), 1);
     }
+
+    void keysMeanANewGameExceptCtrlQ_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("newGame");
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << int(Qt::NoModifier) << true
+                               << false;
+        QTest::newRow("keypad Enter")
+            << QList<int>{Qt::Key_Enter} << int(Qt::KeypadModifier) << true << false;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << int(Qt::NoModifier) << true
+                                << false;
+        QTest::newRow("Enter on the end button")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Return} << int(Qt::NoModifier) << true << false;
+        QTest::newRow("Space on the end button")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Space} << int(Qt::NoModifier) << false << true;
+        QTest::newRow("Space on the new-game button")
+            << QList<int>{Qt::Key_Space} << int(Qt::NoModifier) << true << false;
+        QTest::newRow("Ctrl+Q") << QList<int>{Qt::Key_Q} << int(Qt::ControlModifier) << false
+                                << true;
+        QTest::newRow("Q alone") << QList<int>{Qt::Key_Q} << int(Qt::NoModifier) << false << false;
+        QTest::newRow("stray keys") << QList<int>{Qt::Key_A, Qt::Key_F4, Qt::Key_Delete}
+                                    << int(Qt::NoModifier) << false << false;
+    }
+
+    void keysMeanANewGameExceptCtrlQ()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, modifiers);
+        QFETCH(bool, newGame);
+        QFETCH(bool, exit);
+        ProgramFolder folder;
+        const AssetPaths assets = folder.assets();
+        SilentSoundCues sounds;
+        Form4 dialog(sounds, assets);
+        dialog.load();
+        dialog.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy newGames(&dialog, &Form4::newGameRequested);
+        QSignalSpy exits(&dialog, &Form4::exitRequested);
+        for (const int key : keys) {
+            const bool last = key == keys.last();
+            SendKey(dialog, key, last ? Qt::KeyboardModifiers(modifiers) : Qt::NoModifier);
+        }
+        QCOMPARE(newGames.count(), newGame ? 1 : 0);
+        QCOMPARE(exits.count(), exit ? 1 : 0);
+    }
 };
 
 QTEST_MAIN(WinDialogTest)

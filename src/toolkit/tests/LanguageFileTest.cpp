@@ -27,10 +27,11 @@ QByteArray Lines(const QStringList &texts, const char *end = "\n")
     return texts.join(QString::fromLatin1(end)).toUtf8() + end;
 }
 
+// Lines 1 to 13; the names and key help after them are checked on their own.
 QStringList TextsOf(const LanguageTexts &texts)
 {
     QStringList all;
-    for (int line = 0; line < kLanguageLineCount; ++line)
+    for (int line = 0; line <= int(LanguageLine::RefusedFile); ++line)
         all.append(texts[LanguageLine(line)]);
     return all;
 }
@@ -119,6 +120,50 @@ private slots:
         folder.makeFolder(u"configuracion/idioma.txt"_s);
         QCOMPARE(TextsOf(ReadLanguageFile(folder.assets())),
                  QStringList(8, QString()) + kEnglishLater);
+    }
+
+    void namesAndKeyHelpAreTheFilesOrEnglish_data()
+    {
+        QTest::addColumn<int>("linesGiven");
+        QTest::addColumn<QString>("shiftColumnUp");
+        QTest::addColumn<QString>("shiftColumnDown");
+        QTest::addColumn<QString>("lastKeyHelp");
+        QTest::newRow("eight lines") << 8 << u"Shift column %1 up"_s << u"Shift column %1 down"_s
+                                     << u"F1: this list of keys"_s;
+        // A line the file lacks is not held from the one before it.
+        QTest::newRow("fourteen lines")
+            << 14 << u"line 14"_s << u"Shift column %1 down"_s << u"F1: this list of keys"_s;
+        QTest::newRow("every line") << kLanguageLineCount << u"line 14"_s << u"line 15"_s
+                                    << u"line %1"_s.arg(kLanguageLineCount);
+    }
+
+    void namesAndKeyHelpAreTheFilesOrEnglish()
+    {
+        QFETCH(int, linesGiven);
+        QFETCH(QString, shiftColumnUp);
+        QFETCH(QString, shiftColumnDown);
+        QFETCH(QString, lastKeyHelp);
+        QStringList lines;
+        for (int k = 1; k <= linesGiven; ++k)
+            lines.append(u"line %1"_s.arg(k));
+        ProgramFolder folder;
+        folder.writeLanguageFile(Lines(lines));
+        const LanguageTexts texts = ReadLanguageFile(folder.assets());
+        QCOMPARE(texts[LanguageLine::ShiftColumnUp], shiftColumnUp);
+        QCOMPARE(texts[LanguageLine::ShiftColumnDown], shiftColumnDown);
+        QCOMPARE(texts[LanguageLine::KeyHelpKeys], lastKeyHelp);
+        QCOMPARE(texts[LanguageLine::WinMessage], u"line 1"_s);
+    }
+
+    void aNumberFillsThePlaceholderWhereTheLineHasOne()
+    {
+        ProgramFolder folder;
+        QStringList lines(kLanguageLineCount, u"Fila"_s);
+        lines[int(LanguageLine::ShiftRowLeft)] = u"Fila %1 a la izquierda"_s;
+        folder.writeLanguageFile(Lines(lines));
+        const LanguageTexts texts = ReadLanguageFile(folder.assets());
+        QCOMPARE(texts.withNumber(LanguageLine::ShiftRowLeft, 3), u"Fila 3 a la izquierda"_s);
+        QCOMPARE(texts.withNumber(LanguageLine::ShiftRowRight, 3), u"Fila"_s);
     }
 
     void eachReadStartsAfresh()

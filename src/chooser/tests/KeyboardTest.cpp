@@ -1,0 +1,247 @@
+// Tests of the chooser from the keyboard: where the arrows move the focus, and Tab, Enter, Space,
+// the page keys, typed column counts and Escape, all sent through the window system's queue.
+#include "ChooserFixture.h"
+
+#include "chooser/FocusNavigation.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr SoundCue kSelectorCue = SoundCue::GridSizeChanged;
+constexpr SoundCue kLevelCue = SoundCue::LevelChosen;
+constexpr SoundCue kPageCue = SoundCue::PageTurned;
+
+void FillFolder(const ProgramFolder &folder, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        QImage image(200, 150, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(k * 29 % 360, 255, 200));
+        folder.savePicture(u"p%1.png"_s.arg(k, 2, 10, QChar(u'0')), image, "PNG");
+    }
+}
+
+// The chooser's places as designed, thumbnails 2000 x 1500: selectors, levels, the nine frames,
+// back, forward.
+QList<QRect> DesignedPlaces()
+{
+    QList<QRect> places{{1800, 480, 855, 735}, {1800, 1680, 855, 735}};
+    for (int k = 0; k < 5; ++k)
+        places.append({120, 2880 + 720 * k, 2535, 615});
+    for (int k = 0; k < 9; ++k)
+        places.append({2880 + 2400 * (k % 3), 360 + 2040 * (k / 3), 2000, 1500});
+    places.append({5040, 6480, 1215, 1095});
+    places.append({6600, 6480, 1215, 1095});
+    return places;
+}
+
+enum Place {
+    Columns,
+    Rows,
+    Level0,
+    Level4 = Level0 + 4,
+    Frame0,
+    Frame8 = Frame0 + 8,
+    Back,
+    Forward
+};
+
+QWidget *Focused(const Chooser &chooser)
+{
+    return chooser.form->focusWidget();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arrowsMoveToTheNearestPlaceThatWay_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<FocusDirection>("direction");
+        QTest::addColumn<int>("to");
+        using enum FocusDirection;
+        QTest::newRow("columns, right, first frame") << int(Columns) << Right << int(Frame0);
+        QTest::newRow("rows, down, easiest level") << int(Rows) << Down << int(Level0);
+        QTest::newRow("easiest level, up, rows") << int(Level0) << Up << int(Rows);
+        QTest::newRow("hardest level, right, bottom row") << int(Level4) << Right << Frame0 + 6;
+        QTest::newRow("hardest level, down, back") << int(Level4) << Down << int(Back);
+        QTest::newRow("columns, up, stays") << int(Columns) << Up << int(Columns);
+        QTest::newRow("columns, left, stays") << int(Columns) << Left << int(Columns);
+        QTest::newRow("frame 3, left, easiest level") << Frame0 + 3 << Left << int(Level0);
+        QTest::newRow("frame 0, right, frame 1") << int(Frame0) << Right << Frame0 + 1;
+        QTest::newRow("frame 2, right, stays") << Frame0 + 2 << Right << Frame0 + 2;
+        QTest::newRow("frame 1, down, frame 4") << Frame0 + 1 << Down << Frame0 + 4;
+        QTest::newRow("frame 7, down, back") << Frame0 + 7 << Down << int(Back);
+        QTest::newRow("frame 8, down, forward") << int(Frame8) << Down << int(Forward);
+        QTest::newRow("forward, up, frame 7") << int(Forward) << Up << Frame0 + 7;
+        QTest::newRow("back, right, forward") << int(Back) << Right << int(Forward);
+    }
+
+    void arrowsMoveToTheNearestPlaceThatWay()
+    {
+        QFETCH(int, from);
+        QFETCH(FocusDirection, direction);
+        QFETCH(int, to);
+        QCOMPARE(NextFocus(DesignedPlaces(), from, direction), to);
+    }
+
+    void aMissingPlaceIsSteppedOver()
+    {
+        QList<QRect> places = DesignedPlaces();
+        places.removeAt(Frame0 + 4);
+        QCOMPARE(NextFocus(places, Frame0 + 1, FocusDirection::Down), Frame0 + 6);
+    }
+
+    void tabGoesThroughSettingsPicturesAndTheButtonsThatCanBeClicked()
+    {
+        ProgramFolder folder;
+        FillFolder(folder, 4);
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(Focused(chooser), &form.Command2(0));
+
+        // The back button is disabled on the first page, frames 4 to 8 are empty.
+        const QList<QWidget *> order{&form.Command2(1), &form.Command3(0), &form.Command3(1),
+                                     &form.Command3(2), &form.Command3(3), &form.Command3(4),
+                                     &form.Image1(0),   &form.Image1(1),   &form.Image1(2),
+                                     &form.Image1(3),   &form.Command1(0), &form.Command2(0)};
+        for (QWidget *next : order) {
+            SendKey(form, Qt::Key_Tab);
+            QCOMPARE(Focused(chooser), next);
+        }
+        SendKey(form, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(chooser), &form.Command1(0));
+    }
+
+    void arrowsEnterAndSpaceSetUpAndStartAGame()
+    {
+        ProgramFolder folder;
+        FillFolder(folder, 5);
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QSignalSpy chosen(&*chooser.form, &Form2::pictureChosen);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(Focused(chooser), &form.Command2(0));
+
+        SendKey(form, Qt::Key_Return);
+        QCOMPARE(chooser.settings.ColumnCount, 4);
+        SendKey(form, Qt::Key_Down);
+        SendKey(form, Qt::Key_Space);
+        QCOMPARE(chooser.settings.RowCount, 3);
+        QCOMPARE(form.Command2(1).Caption(), u"3"_s);
+        for (int i = 0; i < 3; ++i)
+            SendKey(form, Qt::Key_Down);
+        QCOMPARE(Focused(chooser), &form.Command3(2));
+        QVERIFY(form.Command3(0).Chosen());
+        SendKey(form, Qt::Key_Space);
+        QCOMPARE(chooser.settings.ShuffleMoves, 12);
+        // A screen reader learns of the highlight as the chosen option.
+        QVERIFY(form.Command3(2).Chosen() && !form.Command3(0).Chosen());
+        QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kSelectorCue, kSelectorCue, kLevelCue}));
+        QCOMPARE(chosen.count(), 0);
+
+        SendKey(form, Qt::Key_Right);
+        SendKey(form, Qt::Key_Right);
+        QCOMPARE(Focused(chooser), &form.Image1(4));
+        // Below frame 4 the frame is empty: the next place down is the forward button.
+        SendKey(form, Qt::Key_Down);
+        QCOMPARE(Focused(chooser), &form.Command1(0));
+        SendKey(form, Qt::Key_Up);
+        SendKey(form, Qt::Key_Left);
+        QCOMPARE(Focused(chooser), &form.Image1(3));
+        SendKey(form, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath),
+                 folder.picture(u"p03.png"_s));
+    }
+
+    void pageKeysFollowThePageButtonsAndKeepTheFocusOnThePictures()
+    {
+        ProgramFolder folder;
+        FillFolder(folder, 12);
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Image1(5).setFocus();
+        QTRY_COMPARE(Focused(chooser), &form.Image1(5));
+
+        // The back button is disabled on the first page, so Page Up does nothing there.
+        SendKey(form, Qt::Key_PageUp);
+        QCOMPARE(form.PageOffset(), 0);
+        QVERIFY(chooser.sounds.played().isEmpty());
+
+        // The second page holds three pictures: the focus goes to the last of them.
+        SendKey(form, Qt::Key_PageDown);
+        QCOMPARE(form.PageOffset(), 9);
+        QCOMPARE(Focused(chooser), &form.Image1(2));
+        SendKey(form, Qt::Key_PageDown);
+        QCOMPARE(form.PageOffset(), 9);
+        QVERIFY(!form.Command1(0).Enabled());
+        QCOMPARE(Focused(chooser), &form.Image1(2));
+
+        SendKey(form, Qt::Key_PageUp);
+        QCOMPARE(form.PageOffset(), 0);
+        QCOMPARE(Focused(chooser), &form.Image1(2));
+        QVERIFY(form.Command1(0).Enabled());
+        // Back on the first page the back button stays enabled until it is clicked there.
+        SendKey(form, Qt::Key_PageUp);
+        QCOMPARE(form.PageOffset(), 0);
+        QVERIFY(!form.Command1(1).Enabled());
+        QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kPageCue, kPageCue}));
+    }
+
+    void digitsTypeTheColumnCountWhereTheRowsStillFit()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        SendKey(form, Qt::Key_6);
+        QCOMPARE(chooser.settings.ColumnCount, 6);
+        QCOMPARE(form.Command2(0).Caption(), u"6"_s);
+        QCOMPARE(chooser.sounds.played(), QList<SoundCue>{kSelectorCue});
+        SendKey(form, Qt::Key_2, Qt::KeypadModifier);
+        QCOMPARE(chooser.settings.ColumnCount, 2);
+        SendKey(form, Qt::Key_4);
+        for (int i = 0; i < 2; ++i)
+            ClickCentre(form.Command2(1));
+        QCOMPARE(chooser.settings.RowCount, 4);
+        chooser.sounds.clear();
+
+        // Fewer columns than rows, counts out of range and a digit with Ctrl leave all as it was.
+        for (const int key : {Qt::Key_3, Qt::Key_1, Qt::Key_8, Qt::Key_9, Qt::Key_0})
+            SendKey(form, key);
+        SendKey(form, Qt::Key_7, Qt::ControlModifier);
+        QCOMPARE(chooser.settings.ColumnCount, 4);
+        QCOMPARE(form.Command2(0).Caption(), u"4"_s);
+        QVERIFY(chooser.sounds.played().isEmpty());
+        SendKey(form, Qt::Key_7);
+        QCOMPARE(chooser.settings.ColumnCount, 7);
+        QCOMPARE(chooser.settings.RowCount, 4);
+    }
+
+    void escapeAsksForTheGameBack()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        QSignalSpy back(&*chooser.form, &Form2::returnToGameRequested);
+        QVERIFY(QTest::qWaitForWindowActive(&*chooser.form));
+        SendKey(*chooser.form, Qt::Key_Escape);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(chooser.settings.ColumnCount, 3);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
