@@ -1,8 +1,12 @@
 // Times the board screen: a build from a large JPEG against a plain full-size decode and stretch
-// (time and peak memory, each case in a process of its own), and the time per shift.
+// (time and peak memory, each case in a process of its own), a chosen picture from the click to
+// the board painted against its decode alone, the time per shift on three screens and a whole
+// shuffle.
 #include "board/BoardLayout.h"
+#include "board/BoardPicture.h"
 #include "board/Form3.h"
 #include "core/ClockSeededRandom.h"
+#include "shell/ScreenFlow.h"
 #include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
@@ -16,6 +20,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -84,12 +89,30 @@ void MakeJpeg(const QString &path, QSize size)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// Hands on the draws of whichever source it points at.
+class ForwardingDraws : public RandomSource
+{
+public:
+    explicit ForwardingDraws(RandomSource *&source)
+        : m_source(source)
+    { }
+    void reseedFromClock() override { m_source->reseedFromClock(); }
+    float next() override { return m_source->next(); }
+
+private:
+    RandomSource *&m_source;
+};
+
 // One board, loaded and shown as the flow does it, with its shuffle timer held off.
 struct Board
 {
     explicit Board(const QString &picture, int columns, int rows)
         : assets(QStringLiteral("/nonexistent"))
-        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, random); })
+        , slot([this] {
+            auto board = std::make_unique<Form3>(settings, sounds, assets, forwarding);
+            board->setChosenPicture(chosenPicture());
+            return board;
+        })
     {
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
@@ -98,26 +121,36 @@ struct Board
         slot.get().Timer1->setEnabled(false);
     }
 
-    // Tears the board down and builds it again from the picture, as a new chosen picture does.
+    // Decodes the picture, tears the board down and builds it again, as the flow does for a new
+    // chosen picture.
     void rebuild(const QString &picture)
     {
         settings.PicturePath = picture.toStdString();
-        settings.RebuildRequested = true;
-        other.Show();
-        slot.get().Show();
+        slot.get().setChosenPicture({});
+        slot.get().setChosenPicture(chosenPicture());
+        slot.get().RebuildBoard();
         slot.get().Timer1->setEnabled(false);
+    }
+
+    LoadedPicture chosenPicture() const
+    {
+        return LoadBoardPicture(QString::fromStdString(settings.PicturePath), settings.ColumnCount,
+                                settings.RowCount);
     }
 
     GameSettings settings;
     SilentSoundCues sounds;
     AssetPaths assets;
     ClockSeededRandom random;
+    // What the board draws from; the shuffle benchmark swaps it.
+    RandomSource *draws = &random;
+    ForwardingDraws forwarding{draws};
     FormSlot<Form3> slot;
-    Form other{Form::Frame::FixedSingle, 1500, 1500, 0x00FFFFFF};
 };
 
 constexpr int kBuildRuns = 10;
 constexpr int kShifts = 20;
+constexpr int kShuffles = 5;
 
 // Prints: median ms, min ms, max ms, extra peak KiB over the process before the case, and
 // whether every result held a picture.
@@ -170,8 +203,8 @@ double CpuSeconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// Prints the spread of the time per shift at the player's pace (median, min, max, standard
-// deviation in ms), then the median processor time each took, painting included.
+// Prints the spread of the time per shift (median, min, max, standard deviation in ms), then
+// the median processor time each took, painting included.
 void RunShifts(const QString &picture, int columns, int rows)
 {
     Board board(picture, columns, rows);
@@ -189,13 +222,101 @@ void RunShifts(const QString &picture, int columns, int rows)
         millis.push_back(clock.nsecsElapsed() / 1e6);
     }
     const Spread spread = SpreadOf(millis);
-    std::printf("%.1f %.1f %.1f %.2f %.1f\n", spread.median, spread.min, spread.max,
-                spread.deviation, SpreadOf(cpuMillis).median);
+    std::printf("%.1f %d %.1f %.1f %.1f %.2f %.1f %.0f\n", form.Picture1(0).Width() / 15.0, kShifts,
+                spread.median, spread.min, spread.max, spread.deviation, SpreadOf(cpuMillis).median,
+                form.screen()->refreshRate());
 }
 
-QStringList RunChild(const QStringList &arguments)
+// Draws that make a move in every turn: the longest shuffle there is.
+class EveryTurnMoves : public RandomSource
+{
+public:
+    void reseedFromClock() override { }
+    float next() override { return (m_draw++ % 2 == 0) ? 0.1f + 0.2f * (m_draw / 2 % 4) : 0.5f; }
+
+private:
+    int m_draw = 0;
+};
+
+// Prints the median, min and max ms of a 20-turn shuffle of a 3 x 2 board, once with clock-seeded
+// draws (moves in about four turns of five) and once with a move in every turn.
+void RunShuffles(const QString &picture)
+{
+    Board board(picture, 3, 2);
+    board.settings.ShuffleMoves = 20;
+    Form3 &form = board.slot.get();
+    EveryTurnMoves everyTurn;
+    for (RandomSource *draws :
+         {static_cast<RandomSource *>(&board.random), static_cast<RandomSource *>(&everyTurn)}) {
+        board.draws = draws;
+        std::vector<double> millis;
+        for (int run = 0; run < kShuffles; ++run) {
+            QElapsedTimer clock;
+            clock.start();
+            emit form.Command6->Click();
+            millis.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        const Spread spread = SpreadOf(millis);
+        std::printf("%.0f %.0f %.0f ", spread.median, spread.min, spread.max);
+    }
+    std::printf("\n");
+}
+
+// Prints the median ms from a thumbnail click to the board painted, through the screen flow, for
+// a newly loaded board and for a rebuilt one, then the median of the board-size decode alone, in
+// the same process and taking turns with the clicks.
+void RunChosenPicture(const QString &jpeg)
+{
+    QTemporaryDir program;
+    for (const char *folder : {"imagenes", "sonidos", "configuracion"})
+        QDir(program.path()).mkdir(QString::fromLatin1(folder));
+    QFile::copy(jpeg, program.filePath(QStringLiteral("imagenes/photo.jpg")));
+    ScreenFlow flow(AssetPaths(program.path()), std::make_unique<SilentSoundCues>(),
+                    std::make_unique<ClockSeededRandom>());
+    flow.start();
+    emit flow.splash()->pictureClicked();
+    QCoreApplication::processEvents();
+    const auto clickToPainted = [&flow] {
+        QElapsedTimer clock;
+        clock.start();
+        emit flow.chooser()->Image1(0).Click();
+        QCoreApplication::processEvents();
+        const double millis = clock.nsecsElapsed() / 1e6;
+        flow.board()->Timer1->setEnabled(false);
+        return millis;
+    };
+    const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
+    const QSize target = DevicePixelSize(layout.boardWidth(), layout.boardHeight(), 1);
+    std::vector<double> loaded{clickToPainted()};
+    std::vector<double> rebuilt;
+    std::vector<double> decode;
+    for (int run = 0; run < kBuildRuns; ++run) {
+        emit flow.board()->Command9->Click();
+        rebuilt.push_back(clickToPainted());
+        QElapsedTimer clock;
+        clock.start();
+        const QImage pixels = LoadPictureScaled(jpeg, target);
+        decode.push_back(clock.nsecsElapsed() / 1e6);
+        if (pixels.isNull())
+            qFatal("no decode");
+    }
+    std::printf("%.1f %.1f %.1f\n", SpreadOf(loaded).median, SpreadOf(rebuilt).median,
+                SpreadOf(decode).median);
+}
+
+// The screens a case can run on, one JSON file each.
+QString ScreenFile(const QString &name)
+{
+    return QStringLiteral(QUILTERAMA_SCREENS_DIR "/%1.json").arg(name);
+}
+
+QStringList RunChild(const QStringList &arguments,
+                     const QString &screen = QStringLiteral("1920x1080"))
 {
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILTERAMA_BENCH_SCREEN_FILE"), ScreenFile(screen));
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     if (!child.waitForFinished(600'000) || child.exitCode() != 0)
         qFatal("case %s failed: %s", qPrintable(arguments.join(' ')),
@@ -240,25 +361,44 @@ void RunAll()
         }
         out.flush();
     }
-    out << "\n| Board | Tile pixels | Shifts | Median ms | Min ms | Max ms | Std dev ms | "
-           "Processor ms |\n"
-           "|---|---|---|---|---|---|---|---|\n";
-    for (const QSize grid : {QSize(3, 2), QSize(7, 7)}) {
-        const QStringList figures = RunChild(
-            {"--shifts", small, QString::number(grid.width()), QString::number(grid.height())});
-        const int tile
-            = LayOutBoard(ScreenWidth(), ScreenHeight(), grid.width(), grid.height()).tile;
-        out << "| " << grid.width() << " x " << grid.height() << " | "
-            << QString::number(tile / double(kTwipsPerPixel), 'f', 1) << " | " << kShifts << " | "
-            << figures.join(" | ") << " |\n";
+    out << "\n| Picture | Click to board painted, board loaded ms | rebuilt ms | Board-size "
+           "decode alone ms | Ratio (rebuilt) |\n|---|---|---|---|---|\n";
+    for (const QSize size : {QSize(4000, 3000), QSize(8000, 6000)}) {
+        const QString jpeg = folder.filePath(QStringLiteral("photo-%1.jpg").arg(size.width()));
+        const QStringList figures = RunChild({"--chosen", jpeg});
+        out << "| " << size.width() << " x " << size.height() << " | " << figures.join(" | ")
+            << " | " << QString::number(figures[1].toDouble() / figures[2].toDouble(), 'f', 2)
+            << " |\n";
+        out.flush();
     }
+    out << "\n| Screen | Board | Tile pixels | Shifts | Median ms | Min ms | Max ms | Std dev ms | "
+           "Processor ms | Refresh Hz |\n"
+           "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const char *screen : {"1024x768", "1920x1080", "3840x2160"}) {
+        for (const QSize grid : {QSize(2, 2), QSize(3, 2), QSize(7, 7)}) {
+            const QStringList figures = RunChild(
+                {"--shifts", small, QString::number(grid.width()), QString::number(grid.height())},
+                QString::fromLatin1(screen));
+            out << "| " << screen << " | " << grid.width() << " x " << grid.height() << " | "
+                << figures.join(" | ") << " |\n";
+            out.flush();
+        }
+    }
+    const QStringList shuffles = RunChild({"--shuffles", small});
+    out << "\n20-turn shuffle of a 3 x 2 board, " << kShuffles
+        << " runs each (median, min, max ms): clock-seeded draws " << shuffles[0] << ", "
+        << shuffles[1] << ", " << shuffles[2] << "; a move in every turn " << shuffles[3] << ", "
+        << shuffles[4] << ", " << shuffles[5] << "\n";
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUILTERAMA_BENCH_SCREEN);
+    const QByteArray screen = qEnvironmentVariableIsSet("QUILTERAMA_BENCH_SCREEN_FILE")
+        ? qgetenv("QUILTERAMA_BENCH_SCREEN_FILE")
+        : QByteArray(QUILTERAMA_SCREENS_DIR "/1920x1080.json");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
     qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/liberation2");
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
@@ -268,6 +408,10 @@ int main(int argc, char *argv[])
         RunPlainDecode(arguments[2]);
     else if (arguments.size() == 5 && arguments[1] == "--shifts")
         RunShifts(arguments[2], arguments[3].toInt(), arguments[4].toInt());
+    else if (arguments.size() == 3 && arguments[1] == "--shuffles")
+        RunShuffles(arguments[2]);
+    else if (arguments.size() == 3 && arguments[1] == "--chosen")
+        RunChosenPicture(arguments[2]);
     else
         RunAll();
     return 0;

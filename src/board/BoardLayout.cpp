@@ -6,7 +6,7 @@
 namespace quilterama {
 namespace {
 
-constexpr int kRaster = 25;
+constexpr int kRaster = kLayoutRaster;
 // The strips start this far below the screen's top edge.
 constexpr int kTopMargin = 20;
 // The corner buttons keep this far from the board's corners and from the screen's edges.

@@ -64,6 +64,11 @@ struct BoardLayout
     }
 };
 
+// Every tile size and slot position lies on this raster. A slide's travel grows in steps of
+// kAnimationStep (SlidePacing.h), which must divide it, or the last frame of a slide would stop
+// short of the slot it lands on.
+inline constexpr int kLayoutRaster = 25;
+
 // The thinnest strip and the lowest corner button the layout allows.
 inline constexpr int kMinimumStripDepth = 300;
 

@@ -1,10 +1,12 @@
-// The board screen: its design, build and teardown, the picture on its tiles, the animated
+// The board screen: its design, build and teardown, the picture on its tiles, the player's
 // shifts, the shuffle and the end of a game.
 #include "board/Form3.h"
 
 #include "board/CornerSymbols.h"
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
+#include "board/LineSlide.h"
+#include "board/TileShadow.h"
 #include "core/Rotations.h"
 #include "core/Shuffle.h"
 #include "toolkit/AssetPaths.h"
@@ -13,21 +15,17 @@
 #include "toolkit/LongHandler.h"
 #include "toolkit/Picture.h"
 #include "toolkit/SoundCues.h"
+#include "toolkit/Twips.h"
 
 #include <QImage>
+#include <QScreen>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <functional>
 #include <utility>
 
 namespace quilterama {
 namespace {
 
 constexpr std::uint32_t kArrowBackground = 0x00FF00FF;
-// What the tiles show when the chosen picture cannot be read: a plain light grey.
-constexpr std::uint32_t kNeutralFill = 0x00C0C0C0;
 
 CommandButton *DesignedArrow(QWidget *client, const char *resource)
 {
@@ -58,25 +56,6 @@ void Place(Control &control, const TwipRect &rect)
     control.Move(rect.left, rect.top, rect.width, rect.height);
 }
 
-LoadedPicture NeutralPicture()
-{
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(DesignColour(kNeutralFill));
-    return LoadedPicture(pixel);
-}
-
-bool IsColumnShift(const Shift &shift)
-{
-    return shift.direction == Shift::Direction::ColumnUp
-        || shift.direction == Shift::Direction::ColumnDown;
-}
-
-bool TravelsBackward(const Shift &shift)
-{
-    return shift.direction == Shift::Direction::ColumnUp
-        || shift.direction == Shift::Direction::RowLeft;
-}
-
 // Sets the board's work for one scope and gives back what it was doing before.
 class WorkScope
 {
@@ -94,80 +73,30 @@ private:
     Form3::Work m_before;
 };
 
-// The tiles of one line in position order, with the coordinates they stood at when the shift
-// began (the top edges of a column, the left edges of a row).
-class SlidingLine
+// The slide's time, counted from its start; the waits keep the window painting.
+class LongHandlerClock : public SlideClock
 {
 public:
-    SlidingLine(std::vector<PictureBox *> tiles, bool column, bool backward)
-        : m_tiles(std::move(tiles))
-        , m_coordinate(column ? &Control::Top : &Control::Left)
-        , m_setCoordinate(column ? &Control::setTop : &Control::setLeft)
-        , m_sign(backward ? -1 : 1)
+    explicit LongHandlerClock(LongHandler &handler)
+        : m_handler(handler)
+        , m_start(std::chrono::steady_clock::now())
+    { }
+
+    std::chrono::nanoseconds elapsed() const override
     {
-        for (const PictureBox *tile : m_tiles)
-            CapturedPositions.push_back((tile->*m_coordinate)());
+        return std::chrono::steady_clock::now() - m_start;
     }
 
-    // Each tile is repainted as soon as it has moved, so the frame shows without the event loop.
-    void showTravel(int travel)
+    void waitUntil(std::chrono::nanoseconds sinceStart) override
     {
-        for (int i = 0; i < count(); ++i) {
-            place(i, CapturedPositions[i] + m_sign * travel);
-            m_tiles[i]->Refresh();
-        }
-    }
-
-    // Every tile onto its neighbour's captured coordinate in the direction of travel, the tile
-    // pushed over the edge onto the far end's.
-    void placeFinally()
-    {
-        const int last = count() - 1;
-        const int wrapping = m_sign < 0 ? 0 : last;
-        for (int i = 0; i <= last; ++i) {
-            if (i == wrapping)
-                continue;
-            place(i, CapturedPositions[i + m_sign]);
-            m_tiles[i]->Refresh();
-        }
-        place(wrapping, CapturedPositions[last - wrapping]);
+        m_handler.waitUntil(
+            m_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(sinceStart));
     }
 
 private:
-    int count() const { return static_cast<int>(m_tiles.size()); }
-
-    void place(int position, int coordinate) { (m_tiles[position]->*m_setCoordinate)(coordinate); }
-
-    std::vector<PictureBox *> m_tiles;
-    // 32-bit, so tiles beyond 32,767 twips on very wide screens slide as well.
-    std::vector<int> CapturedPositions;
-    int (Control::*m_coordinate)() const;
-    void (Control::*m_setCoordinate)(int);
-    int m_sign;
+    LongHandler &m_handler;
+    std::chrono::steady_clock::time_point m_start;
 };
-
-// Shows the travels step, 2 step, ... up to the tile size, each at its time counted from the
-// slide's start, so the line moves at speed twips a second on any machine. A frame whose time
-// has already passed is skipped rather than shown late.
-void RunFrames(LongHandler &slide, int tileSize, int step, int speed,
-               const std::function<void(int travel)> &showTravel)
-{
-    using namespace std::chrono;
-    const auto start = steady_clock::now();
-    const auto timeOf = [speed](int travel) {
-        return duration_cast<steady_clock::duration>(duration<double>(double(travel) / speed));
-    };
-    const int lastTravel = tileSize / step * step;
-    int travel = step;
-    while (travel <= lastTravel) {
-        slide.waitUntil(start + timeOf(travel));
-        showTravel(travel);
-        if (travel == lastTravel)
-            break;
-        const double due = duration<double>(steady_clock::now() - start).count() * speed;
-        travel = std::max(travel + step, int(std::min<double>(lastTravel, due)) / step * step);
-    }
-}
 
 } // namespace
 
@@ -192,6 +121,7 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , Picture3(DesignedPictureBox(client(), colour::White, false))
     , Timer1(new Timer(this, 1000))
     , Timer2(new Timer(this, 2000))
+    , m_shadow(new TileShadow(client()))
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
@@ -211,6 +141,8 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     WatchTile(Picture1(0));
     Picture2->setAutoSize(true);
     Picture3->setAutoSize(true);
+    // Over the tiles, under the preview, which covers a board that shuffles.
+    m_shadow->stackUnder(Picture2);
     connect(Command5, &Control::Click, this, &Form3::Command5_Click);
     connect(Picture2, &Control::Click, this, &Form3::Picture2_Click);
     connect(Command6, &Control::Click, this, &Form3::Command6_Click);
@@ -220,9 +152,10 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     connect(Timer2, &Timer::Tick, this, &Form3::Timer2_Timer);
 }
 
+Form3::~Form3() = default;
+
 void Form3::Form_Load()
 {
-    AnimationStep = 25;
     BuildBoard();
     PaintTiles();
     PlacePreview();
@@ -235,12 +168,13 @@ void Form3::Form_Load()
     Timer1->setEnabled(true);
 }
 
-void Form3::Form_Activate()
+void Form3::setChosenPicture(LoadedPicture picture)
 {
-    if (!m_settings.RebuildRequested)
-        return;
-    // Consumed here: later activations, such as a look at the chooser and back, keep the game.
-    m_settings.RebuildRequested = false;
+    Picture3->setPicture(std::move(picture));
+}
+
+void Form3::RebuildBoard()
+{
     TearDownBoard();
     BuildBoard();
     PaintTiles();
@@ -258,7 +192,6 @@ void Form3::BuildBoard()
     Timer2->setEnabled(false);
     m_work = Work::Idle;
     const BoardLayout board = LayOutBoard(ScreenWidth(), ScreenHeight(), BuiltColumns, BuiltRows);
-    LoadChosenPicture(board);
     StretchPictureToBoard(board);
     PlaceTiles(board);
     EnableArrows();
@@ -271,20 +204,6 @@ void Form3::BuildBoard()
     if (m_keyboard.cursorShown())
         ShowCursor();
     Refresh();
-}
-
-// Picture step A. The picture is decoded no larger than the board is in device pixels, so a
-// photo is read quickly and its full size is never held; its natural size is kept with it.
-void Form3::LoadChosenPicture(const BoardLayout &board)
-{
-    const QString path = QString::fromStdString(m_settings.PicturePath);
-    const QSize target
-        = DevicePixelSize(board.boardWidth(), board.boardHeight(), devicePixelRatioF());
-    QImage pixels = LoadPictureScaled(path, target);
-    if (pixels.isNull())
-        Picture3->setPicture(NeutralPicture());
-    else
-        Picture3->setPicture(LoadedPicture(std::move(pixels), PictureNaturalSize(path)));
 }
 
 // Picture step B: the picture stretched to the board, whatever its proportions. The previous
@@ -413,8 +332,8 @@ void Form3::PlacePreview()
 void Form3::TearDownBoard()
 {
     CancelDrag();
-    // The previous picture goes before the next one is decoded, so the two are never held at once.
-    Picture3->setPicture(LoadedPicture());
+    // The previous stretched picture goes before the next one is stretched, so the two are never
+    // held at once.
     Picture2->setPicture(LoadedPicture());
     const int columns = BuiltColumns;
     const int rows = BuiltRows;
@@ -489,19 +408,43 @@ void Form3::MoveLine(const Shift &shift)
 }
 
 // The one procedure behind every move, the player's and the shuffle's: the line slides by one
-// tile, lands exactly on its slots, and the grid follows. Clicks, keys and ticks that arrive
-// meanwhile wait until it has ended.
+// tile in the same time whatever its size, lands exactly on its slots, and the grid follows.
+// Clicks, keys and ticks that arrive meanwhile wait until it has ended.
 void Form3::SlideLine(const Shift &shift)
+{
+    LineSlide line(TilesOfLine(shift), IsColumnShift(shift), *m_shadow);
+    const int sign = TravelsBackward(shift) ? -1 : 1;
+    MoveLineAlong(line, 0, sign * line.tileSize(), sign);
+    ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
+}
+
+// The line from one travel to another at the slide's pace, a whole tile in the slide's duration,
+// landed steps slots on at the end.
+void Form3::MoveLineAlong(LineSlide &line, int from, int to, int steps)
 {
     LongHandler slide;
     const WorkScope busy(m_work, m_work == Work::Shuffling ? Work::Shuffling : Work::Sliding);
-    SlidingLine line(TilesOfLine(shift), IsColumnShift(shift), TravelsBackward(shift));
-    const int tileSize = Picture1(0).Width();
-    RunFrames(slide, tileSize, AnimationStep, m_slideSpeed,
-              [&line](int travel) { line.showTravel(travel); });
-    line.placeFinally();
-    ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
-    Refresh();
+    const int distance = std::abs(to - from);
+    if (distance == 0) {
+        line.land(steps);
+        return;
+    }
+    const int sign = to < from ? -1 : 1;
+    const QScreen *display = screen();
+    // A dragged line is let go anywhere: on its way to the tile it moves by whole twips, so
+    // that its last frame is the whole distance.
+    const int step = distance % kAnimationStep == 0 ? kAnimationStep : 1;
+    const SlidePace pace = PaceSlide(m_slideDuration * distance / line.tileSize(),
+                                     display ? display->refreshRate() : 0, distance, step);
+    LongHandlerClock clock(slide);
+    // The last frame is the landing itself, so its time is the end of the slide. What the tiles
+    // uncover is repainted by the event loop, which the next slide of a shuffle runs as well.
+    RunSlideFrames(pace, clock, [&line, from, sign, steps, &pace](int travel) {
+        if (travel == pace.tileSize)
+            line.land(steps);
+        else
+            line.showTravel(from + sign * travel);
+    });
 }
 
 std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)

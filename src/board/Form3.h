@@ -5,6 +5,7 @@
 #include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
 #include "board/LineDrag.h"
+#include "board/SlidePacing.h"
 #include "core/GameSettings.h"
 #include "core/MoveHistory.h"
 #include "core/RandomSource.h"
@@ -13,11 +14,13 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
+#include "toolkit/LoadedPicture.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Timer.h"
-#include "toolkit/Twips.h"
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,7 +30,9 @@ class AssetPaths;
 class KeyHelpWindow;
 class KeyboardCursorView;
 class LanguageTexts;
+class LineSlide;
 class SoundCues;
+class TileShadow;
 
 class Form3 : public Form
 {
@@ -37,12 +42,9 @@ public:
     // What the board is busy with; a shuffle's shifts count as shuffling.
     enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
 
-    // The pace at which a player sees a line slide, in twips per second: 960 pixels a second,
-    // a tile of 243 pixels in a quarter of a second.
-    static constexpr int kPlayerSlideSpeed = 960 * kTwipsPerPixel;
-
     Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
           RandomSource &random);
+    ~Form3() override;
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
@@ -50,8 +52,22 @@ public:
     const KeyboardCursorView &cursorView() const { return *m_cursorView; }
     // The key help while it is open, or none.
     const KeyHelpWindow *keyHelp() const;
-    // Tests slide faster than a player could follow.
-    void setSlideSpeed(int twipsPerSecond) { m_slideSpeed = twipsPerSecond; }
+    // Tests slide faster than a player could follow; zero shows each slide in one frame.
+    void setSlideDuration(std::chrono::nanoseconds duration) { m_slideDuration = duration; }
+
+    // The picture the next build shows, as LoadBoardPicture decodes it; the board only ever gets
+    // pictures that decoded.
+    void setChosenPicture(LoadedPicture picture);
+    // A newly chosen picture: the board is torn down and built anew for the current settings and
+    // the chosen picture, and shuffled a second later.
+    void RebuildBoard();
+    // Every move the player makes, whatever made it: it can be undone, the preview goes, the
+    // shift cue plays, the line slides and the solved test follows.
+    void playerShift(const Shift &shift);
+    // The player's shifts since the shuffle, for undo and redo.
+    const MoveHistory &history() const { return m_history; }
+    // The line a player is dragging now, if any.
+    const std::optional<LineDrag> &drag() const { return m_drag; }
 
     // The designed controls, in tab order.
     ControlArray<CommandButton> Command1; // up arrows, one above each column
@@ -68,14 +84,6 @@ public:
     Timer *const Timer1; // shuffles a second after a build
     Timer *const Timer2; // the win dialog, two seconds after the solving shift
 
-    // Every move the player makes, whatever made it: it can be undone, the preview goes, the
-    // shift cue plays, the line slides and the solved test follows.
-    void playerShift(const Shift &shift);
-    // The player's shifts since the shuffle, for undo and redo.
-    const MoveHistory &history() const { return m_history; }
-    // The line a player is dragging now, if any.
-    const std::optional<LineDrag> &drag() const { return m_drag; }
-
 signals:
     // Command9: the player wants another picture.
     void changePictureRequested();
@@ -86,7 +94,6 @@ signals:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -110,7 +117,6 @@ private:
     bool Picture1_MouseUp();
 
     void BuildBoard();
-    void LoadChosenPicture(const BoardLayout &board);
     void StretchPictureToBoard(const BoardLayout &board);
     void PlaceTiles(const BoardLayout &board);
     void EnableArrows();
@@ -127,6 +133,7 @@ private:
     void UndoShift();
     void RedoShift();
     void SlideLine(const Shift &shift);
+    void MoveLineAlong(LineSlide &line, int from, int to, int steps);
     std::vector<PictureBox *> TilesOfLine(const Shift &shift);
     void Shuffle();
     void CheckSolved();
@@ -134,10 +141,12 @@ private:
     void ShowCursor();
     void ShowKeyHelp();
     void WatchTile(PictureBox &tile);
-    void ShowDraggedLine(const LineDrag &drag, int travel);
+    void ShowDraggedLine();
     void DropLine();
     void CancelDrag();
 
+    // The entering part of a tile that wraps during a slide.
+    TileShadow *const m_shadow;
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
@@ -145,7 +154,6 @@ private:
 
     SlotGrid m_slotGrid;
     std::int16_t SelectedLine = 0;
-    int AnimationStep = 0;
     // The grid size of the board that exists; every board operation works on it, so a size
     // changed in the chooser since the build never reaches a tile that does not exist.
     std::uint8_t BuiltColumns = 0;
@@ -157,13 +165,15 @@ private:
     KeyboardCursorView *const m_cursorView;
     KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for
     std::optional<LineDrag> m_drag;
+    // The dragged line's tiles, from the moment the drag takes its row or column.
+    std::unique_ptr<LineSlide> m_draggedLine;
     // Where the pointer was pressed, in device-independent pixels of the screen.
     QPointF m_dragStart;
     // A drag given up while the button is still down: its release is no click.
     bool m_releaseTaken = false;
 
     Work m_work = Work::Idle;
-    int m_slideSpeed = kPlayerSlideSpeed;
+    std::chrono::nanoseconds m_slideDuration = kSlideDuration;
 };
 
 } // namespace quilterama

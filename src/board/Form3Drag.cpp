@@ -3,7 +3,7 @@
 // shifts. A press let go before the platform's drag distance stays a click.
 #include "board/Form3.h"
 
-#include "board/BoardLayout.h"
+#include "board/LineSlide.h"
 #include "core/Rotations.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/SoundCues.h"
@@ -77,7 +77,7 @@ bool Form3::Picture1_MouseMove(const QMouseEvent &event)
     m_drag->moveTo(int(std::lround(moved.x())), int(std::lround(moved.y())));
     if (!m_drag->isDrag())
         return false;
-    ShowDraggedLine(*m_drag, m_drag->travel());
+    ShowDraggedLine();
     return true;
 }
 
@@ -93,52 +93,46 @@ bool Form3::Picture1_MouseUp()
     return true;
 }
 
-// The line at its snapped travel, then the grid one shift per tile, each of them the player's
-// to undo, and the solved test once after the drop.
+void Form3::ShowDraggedLine()
+{
+    if (!m_draggedLine) {
+        const bool column = m_drag->axis() == LineDrag::Axis::Column;
+        const Shift along{column ? Shift::Direction::ColumnDown : Shift::Direction::RowRight,
+                          m_drag->line()};
+        m_draggedLine = std::make_unique<LineSlide>(TilesOfLine(along), column, *m_shadow);
+    }
+    m_draggedLine->showTravel(m_drag->travel());
+}
+
+// The line slides on to its snapped travel and lands there; then the grid takes one shift per
+// tile, each of them the player's to undo, and the solved test follows once.
 void Form3::DropLine()
 {
     const LineDrag drag = *std::exchange(m_drag, std::nullopt);
+    const std::unique_ptr<LineSlide> line = std::move(m_draggedLine);
     const std::vector<Shift> shifts = drag.shifts();
     if (!shifts.empty())
         m_sounds.play(SoundCue::LineShifted);
+    MoveLineAlong(*line, drag.travel(), drag.snappedTravel(),
+                  drag.snappedTravel() / line->tileSize());
     for (const Shift &shift : shifts) {
         m_history.record(shift);
         ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
     }
-    ShowDraggedLine(drag, 0);
     if (!shifts.empty())
         CheckSolved();
 }
 
+// Back where it stood at once: a shuffle, a new board or Escape takes the line from the pointer.
 void Form3::CancelDrag()
 {
     if (!m_drag)
         return;
-    const LineDrag drag = *std::exchange(m_drag, std::nullopt);
-    if (!drag.isDrag())
-        return;
-    ShowDraggedLine(drag, 0);
-    m_releaseTaken = true;
-}
-
-// The line's tiles from the slots the grid gives them, moved on by the travel and round the
-// line's end.
-void Form3::ShowDraggedLine(const LineDrag &drag, int travel)
-{
-    const bool column = drag.axis() == LineDrag::Axis::Column;
-    const int count = column ? BuiltRows : BuiltColumns;
-    const BoardLayout board = LayOutBoard(ScreenWidth(), ScreenHeight(), BuiltColumns, BuiltRows);
-    const int length = count * board.tile;
-    for (int i = 0; i < count; ++i) {
-        PictureBox &tile
-            = Picture1(column ? m_slotGrid.at(drag.line(), i) : m_slotGrid.at(i, drag.line()));
-        const int offset = ((i * board.tile + travel) % length + length) % length;
-        if (column)
-            tile.setTop(board.top + offset);
-        else
-            tile.setLeft(board.left + offset);
-        tile.Refresh();
-    }
+    const bool moved = std::exchange(m_drag, std::nullopt)->isDrag();
+    if (m_draggedLine)
+        m_draggedLine->land(0);
+    m_draggedLine.reset();
+    m_releaseTaken = moved;
 }
 
 void Form3::changeEvent(QEvent *event)

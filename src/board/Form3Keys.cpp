@@ -5,6 +5,7 @@
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
 #include "toolkit/LanguageFile.h"
+#include "toolkit/Twips.h"
 
 #include <QKeyEvent>
 

@@ -25,7 +25,7 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
 
 constexpr int kLabelCount = 2;
 constexpr int kSelectorCount = 2;
-constexpr int kLevelCount = 5;
+constexpr int kLevelCount = GameSettings::kLevelCount;
 constexpr int kPageSize = 9;
 
 constexpr int kForward = 0;
@@ -116,16 +116,12 @@ void Form2::Form_Load()
     Centre();
     File1.setPath(m_assets.path(u"\\imagenes\\"));
     ShowThumbnailPage();
-    m_settings.RebuildRequested = false;
     m_pageOffset = 0;
-    m_gameStarted = false;
     Command3(0).setBackColor(kBlue);
     MarkChosenLevel(0);
     Command2(0).setCaption(QStringLiteral("3"));
     Command2(1).setCaption(QStringLiteral("2"));
-    m_settings.ColumnCount = 3;
-    m_settings.RowCount = 2;
-    m_settings.ShuffleMoves = 4;
+    m_settings.resetChoices();
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
     LoadLanguage();
@@ -167,15 +163,10 @@ void Form2::Command1_Click(int Index)
 
 void Form2::Command2_Click(int Index)
 {
-    if (Index == 0) {
-        ++m_settings.ColumnCount;
-        if (m_settings.ColumnCount == 8) {
-            m_settings.ColumnCount = 2;
-            m_settings.RowCount = 2;
-        }
-    } else if (m_settings.RowCount <= m_settings.ColumnCount - 1) {
-        ++m_settings.RowCount;
-    }
+    if (Index == 0)
+        m_settings.nextColumnCount();
+    else
+        m_settings.nextRowCount();
     ShowSizeCaptions();
 }
 
@@ -188,7 +179,7 @@ void Form2::ShowSizeCaptions()
 
 void Form2::Command3_Click(int Index)
 {
-    m_settings.ShuffleMoves = static_cast<std::uint8_t>(Index * 4 + 4);
+    m_settings.chooseLevel(Index);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
     m_sounds.play(SoundCue::LevelChosen);
@@ -205,16 +196,11 @@ void Form2::MarkChosenLevel(int Index)
 
 void Form2::Image1_Click(int Index)
 {
-    // An empty frame has no entry; a picture deleted or broken since its page was filled starts
-    // no game either, as the board could not show it.
+    // An empty frame has no entry. Whether the picture still decodes is for the board's own
+    // decode to tell.
     const QString path = File1.FilePath(m_pageOffset + Index);
-    if (path.isEmpty() || !PictureDecodes(path))
-        return;
-    m_settings.PicturePath = path.toStdString();
-    if (m_gameStarted)
-        m_settings.RebuildRequested = true;
-    m_gameStarted = true;
-    emit pictureChosen();
+    if (!path.isEmpty())
+        emit pictureChosen(path);
 }
 
 // Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.

@@ -44,14 +44,12 @@ public:
 
     // The list index of the picture in Image1(0): a multiple of 9.
     int PageOffset() const { return m_pageOffset; }
-    // Whether a picture has been chosen during this run.
-    bool GameStarted() const { return m_gameStarted; }
 
 signals:
     // The load step has set up the settings: the splash screen goes.
     void splashUnloadDue();
-    // A picture was chosen and stored in the settings: the board is enabled and shown.
-    void pictureChosen();
+    // A thumbnail was clicked: the screen flow starts a game on that picture if it still decodes.
+    void pictureChosen(const QString &path);
     // The chooser was unloaded: the program ends.
     void unloaded();
     // Escape: the player wants back to a game in progress, if there is one.
@@ -92,7 +90,6 @@ private:
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
     std::int16_t m_pageOffset = 0;
-    bool m_gameStarted = false;
 };
 
 } // namespace quilterama

@@ -1,4 +1,5 @@
-// The player's choices for the next game, written by the chooser and read by the board and core.
+// The player's choices for the next game and the rules by which the chooser changes them, read by
+// the board and the core.
 #pragma once
 
 #include <cstdint>
@@ -8,21 +9,25 @@ namespace quilterama {
 
 struct GameSettings
 {
+    static constexpr int kLevelCount = 5;
+
     std::uint8_t ColumnCount = 3;
     std::int16_t RowCount = 2;
     std::uint8_t ShuffleMoves = 4;
     std::string PicturePath; // UTF-8; empty until the first picture is chosen
-    bool RebuildRequested = false;
+
+    // The choices as the chooser starts with them: 3 x 2, the easiest level.
+    void resetChoices();
+    // One more column; from 7 back to 2, which brings the rows back to 2 as well.
+    void nextColumnCount();
+    // One more row while there are fewer rows than columns; the rows never wrap.
+    void nextRowCount();
+    // Level 0 (easiest) to 4 shuffles 4, 8, 12, 16 or 20 turns.
+    void chooseLevel(int level);
 
     // A column count typed by the player: taken when it is 2 to 7 and holds the rows, so that
     // the invariant stays; says whether it was taken.
-    bool typeColumnCount(int columns)
-    {
-        if (columns < RowCount || columns < 2 || columns > 7)
-            return false;
-        ColumnCount = static_cast<std::uint8_t>(columns);
-        return true;
-    }
+    bool typeColumnCount(int columns);
 
     bool holdsInvariant() const
     {

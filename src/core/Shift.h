@@ -16,6 +16,20 @@ struct Shift
     friend bool operator==(const Shift &, const Shift &) = default;
 };
 
+// Whether the shift moves a column; otherwise it moves a row.
+constexpr bool IsColumnShift(const Shift &shift)
+{
+    return shift.direction == Shift::Direction::ColumnUp
+        || shift.direction == Shift::Direction::ColumnDown;
+}
+
+// Whether the line travels toward its first slot (up, left): the tile at position 0 wraps then.
+constexpr bool TravelsBackward(const Shift &shift)
+{
+    return shift.direction == Shift::Direction::ColumnUp
+        || shift.direction == Shift::Direction::RowLeft;
+}
+
 // The shift that undoes the given one: the same line in the opposite direction.
 Shift Inverse(const Shift &shift);
 

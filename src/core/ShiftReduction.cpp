@@ -10,11 +10,6 @@ namespace {
 
 using Direction = Shift::Direction;
 
-bool isColumnShift(Direction direction)
-{
-    return direction == Direction::ColumnUp || direction == Direction::ColumnDown;
-}
-
 // A run of shifts of one orientation. A positive turn counts shifts up or left, a negative one
 // down or right; each turn is kept in -(n - 1) / 2 .. n / 2, its shortest form on a line of n.
 struct Run
@@ -31,14 +26,13 @@ int shortestTurn(int turn, int length)
 
 void addShift(std::vector<Run> &runs, const Shift &shift, int columns, int rows)
 {
-    const bool column = isColumnShift(shift.direction);
+    const bool column = IsColumnShift(shift);
     if (runs.empty() || runs.back().columns != column)
         runs.push_back({column, std::vector<int>(column ? columns : rows, 0)});
     Run &run = runs.back();
-    const bool forward
-        = shift.direction == Direction::ColumnUp || shift.direction == Direction::RowLeft;
     int &turn = run.turns.at(static_cast<std::size_t>(shift.line));
-    turn = shortestTurn(turn + (forward ? 1 : -1), column ? rows : columns);
+    // Up and left, toward the line's first slot, are the positive turns.
+    turn = shortestTurn(turn + (TravelsBackward(shift) ? 1 : -1), column ? rows : columns);
     // An emptied run lets the runs on both sides of it, which are parallel, merge.
     if (std::all_of(run.turns.begin(), run.turns.end(), [](int t) { return t == 0; }))
         runs.pop_back();

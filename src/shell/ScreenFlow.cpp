@@ -1,7 +1,10 @@
 // The screen flow.
 #include "shell/ScreenFlow.h"
 
+#include "board/BoardPicture.h"
 #include "toolkit/Program.h"
+
+#include <utility>
 
 namespace quilterama {
 
@@ -44,6 +47,7 @@ std::unique_ptr<Form2> ScreenFlow::makeChooser()
 std::unique_ptr<Form3> ScreenFlow::makeBoard()
 {
     auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, *m_random);
+    board->setChosenPicture(std::exchange(m_chosenPicture, {}));
     connect(board.get(), &Form3::changePictureRequested, this,
             &ScreenFlow::boardChangePictureRequested);
     connect(board.get(), &Form3::exitRequested, this, &ScreenFlow::boardExitRequested);
@@ -79,10 +83,26 @@ void ScreenFlow::chooserSplashUnloadDue()
     m_splash.Unload();
 }
 
-// The first chosen picture loads the board, whose load step builds it.
-void ScreenFlow::chooserPictureChosen()
+// The board's own decode is the check that the picture still reads: one that no longer does
+// starts no game, and the chooser stays as it is. A board that is not loaded (the first picture,
+// or the board was closed) builds itself as it loads; a loaded one is rebuilt, once, before it
+// comes to the front.
+void ScreenFlow::chooserPictureChosen(const QString &path)
 {
+    // A loaded board reads its held picture only while it builds: it lets go of it first, so
+    // that the previous picture and the new one are not both held while the new one decodes.
+    if (Form3 *board = m_board.ifLoaded())
+        board->setChosenPicture({});
+    m_chosenPicture = LoadBoardPicture(path, m_settings.ColumnCount, m_settings.RowCount);
+    if (m_chosenPicture.isNull())
+        return;
+    m_settings.PicturePath = path.toStdString();
+    const bool RebuildRequested = m_board.ifLoaded() != nullptr;
     Form3 &board = m_board.get();
+    if (RebuildRequested) {
+        board.setChosenPicture(std::exchange(m_chosenPicture, {}));
+        board.RebuildBoard();
+    }
     board.setEnabled(true);
     board.Show();
 }

@@ -10,6 +10,7 @@
 #include "shell/Form4.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
+#include "toolkit/LoadedPicture.h"
 #include "toolkit/SoundCues.h"
 
 #include <QObject>
@@ -48,7 +49,7 @@ private:
     void splashCloseRequested();
 
     void chooserSplashUnloadDue();
-    void chooserPictureChosen();
+    void chooserPictureChosen(const QString &path);
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
@@ -71,6 +72,8 @@ private:
     FormSlot<Form2> m_chooser;
     FormSlot<Form3> m_board;
     FormSlot<Form4> m_winDialog;
+    // The picture that the board built next shows, decoded when it was chosen.
+    LoadedPicture m_chosenPicture;
 };
 
 } // namespace quilterama

@@ -50,19 +50,6 @@ public:
             || qint64(size.width()) * size.height() * 4 <= limit;
     }
 
-    // Every row is decoded, at an eighth (the JPEG decoder's smallest scale), but only the last
-    // pixel is kept: a cut-off file still shows, and no picture-sized buffer is ever allocated.
-    bool decodesThrough()
-    {
-        const QSize stored = storedSize();
-        if (!stored.isValid())
-            return false;
-        const QSize eighth((stored.width() + 7) / 8, (stored.height() + 7) / 8);
-        const QRect lastPixel(QPoint(eighth.width() - 1, eighth.height() - 1), QSize(1, 1));
-        m_reader.setScaledClipRect(lastPixel);
-        return !read(eighth).isNull();
-    }
-
     // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
     QImage read(QSize storedTarget = {})
     {
@@ -138,12 +125,6 @@ bool IsPictureFile(const QString &path)
 {
     PictureSource source(path);
     return source.isOpen() && source.isPicture();
-}
-
-bool PictureDecodes(const QString &path)
-{
-    PictureSource source(path);
-    return source.isOpen() && source.decodesThrough();
 }
 
 LoadedPicture LoadBuiltInPicture(const QString &resource)

@@ -29,10 +29,6 @@ QImage LoadPictureScaled(const QString &path, QSize target);
 // but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);
 
-// Whether the whole picture decodes, a cut-off JPEG being no picture; it takes as long as
-// LoadPictureScaled at an eighth of the natural size, but little memory whatever the size.
-bool PictureDecodes(const QString &path);
-
 // A picture stored with the program (a Qt resource), in the format its suffix names: the one way
 // the screens load their designed pictures. Unlike the loaders above it never asks the picture
 // plugins to find the format: that loads every one of them, which would be most of the splash

@@ -28,7 +28,7 @@ constexpr int kWindowTimeoutMs = 15000;
 constexpr int kShuffleTimeoutMs = 10000;
 constexpr int kRestTimeoutMs = 15000;
 constexpr int kExitTimeoutMs = 15000;
-// A slide repaints without pause, so a board unchanged for this long has stopped moving.
+// A slide shows a frame at every refresh, so a board unchanged for this long has stopped moving.
 constexpr int kStillMs = 400;
 // A freshly shown board is taken as soon as it holds still briefly, well before it shuffles.
 constexpr int kFirstStillMs = 80;

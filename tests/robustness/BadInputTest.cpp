@@ -347,7 +347,7 @@ private:
         Form3 *board = m_flow.board();
         QVERIFY(board && board->isVisible());
         QCOMPARE(Form::activeScreen(), board);
-        board->setSlideSpeed(kFastSlide);
+        board->setSlideDuration(kFastSlide);
         board->Timer1->setInterval(1);
         board->Timer2->setInterval(1);
         QCOMPARE(board->Picture1.count(), 6);

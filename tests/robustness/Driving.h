@@ -10,12 +10,14 @@
 
 #include <memory>
 
+#include <chrono>
+
 namespace quilterama::robustness {
 
 using namespace quilterama::testing;
 
 // Slides a player could not follow, so a test spends its time on what the game does.
-inline constexpr int kFastSlide = 1'000'000'000;
+inline constexpr std::chrono::nanoseconds kFastSlide{0};
 
 // Every turn of a shuffle draws the kind that makes no move, so a new board stays solved.
 inline std::unique_ptr<RandomSource> NoMoveDraws()

@@ -291,7 +291,7 @@ private:
         if (!board || board == m_spedUp)
             return;
         m_spedUp = board;
-        board->setSlideSpeed(kFastSlide);
+        board->setSlideDuration(kFastSlide);
         board->Timer1->setInterval(kShuffleDelayMs);
         board->Timer2->setInterval(kWinDialogDelayMs);
     }

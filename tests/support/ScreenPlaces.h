@@ -14,6 +14,7 @@ inline constexpr QPoint kSplashBackground(500, 4000);
 
 // The chooser: inside the first thumbnail, which hangs from the top-left corner of its frame.
 inline constexpr QPoint kFirstThumbnail(3030, 510);
+inline constexpr QPoint kSecondThumbnail(5430, 510);
 
 // The middles of the win dialog's message, its new-game button and its end button.
 inline constexpr QPoint kWinMessage(3967, 1027);

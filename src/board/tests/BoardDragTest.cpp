@@ -194,7 +194,7 @@ private slots:
     {
         Board fixture(3, 2);
         Form3 &board = show(fixture);
-        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         Pointer pointer(board);
         SlotGrid atCue;

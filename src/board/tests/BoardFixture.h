@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardLayout.h"
+#include "board/BoardPicture.h"
 #include "board/Form3.h"
 #include "core/SlotGrid.h"
 #include "support/Clicks.h"
@@ -43,14 +44,18 @@ inline QString SavePicture(const QTemporaryDir &folder, const QString &name, con
     return path;
 }
 
-// One board screen, loaded through its slot as the flow loads it, sliding fast unless a test
-// wants the player's pace.
+// One board screen, loaded through its slot with its picture as the flow loads it, sliding in
+// one frame unless a test wants the player's pace.
 struct Board
 {
     explicit Board(int columns = 3, int rows = 2,
                    QString programFolder = QStringLiteral("/nonexistent"))
         : assets(std::move(programFolder))
-        , slot([this] { return std::make_unique<Form3>(settings, sounds, assets, random); })
+        , slot([this] {
+            auto board = std::make_unique<Form3>(settings, sounds, assets, random);
+            board->setChosenPicture(chosenPicture());
+            return board;
+        })
     {
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
@@ -65,7 +70,7 @@ struct Board
     {
         settings.PicturePath = picture.toStdString();
         Form3 &board = form();
-        board.setSlideSpeed(kFast);
+        board.setSlideDuration({});
         board.Show();
         if (!QTest::qWaitForWindowExposed(&board))
             qFatal("board window not exposed");
@@ -80,17 +85,22 @@ struct Board
         form().Show();
     }
 
-    // A new picture chosen in the chooser: the next activation rebuilds the board.
+    // A new picture chosen in the chooser, as the flow hands it to the loaded board.
     void choose(const QString &picture, int columns, int rows)
     {
         settings.PicturePath = picture.toStdString();
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
-        settings.RebuildRequested = true;
+        form().setChosenPicture(chosenPicture());
+        form().RebuildBoard();
         reactivate();
     }
 
-    static constexpr int kFast = 1'000'000'000;
+    LoadedPicture chosenPicture() const
+    {
+        return LoadBoardPicture(QString::fromStdString(settings.PicturePath), settings.ColumnCount,
+                                settings.RowCount);
+    }
 
     GameSettings settings;
     RecordingSoundCues sounds;

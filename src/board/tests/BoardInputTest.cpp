@@ -162,7 +162,7 @@ private slots:
     {
         Board fixture(3, 2);
         Form3 &board = ShowUnshuffled(fixture, m_gradient);
-        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        board.setSlideDuration(kSlideDuration);
         QList<SlotGrid> atCue;
         fixture.sounds.onPlay = [&](SoundCue) {
             atCue.append(board.slotGrid());

@@ -1,7 +1,7 @@
 // The board screen on a 1024 x 768 screen: build and teardown, the picture on the tiles and the
 // preview, the shifts and their pace, input that arrives during a shift, the end of a game, and
-// the mended faults (lost progress, a stale win dialog, a grid size changed behind the board,
-// unreadable pictures and missing bitmaps).
+// the mended faults (lost progress, a stale win dialog, a grid size changed behind the board and
+// missing bitmaps).
 #include "BoardFixture.h"
 
 #include "core/Rotations.h"
@@ -29,18 +29,6 @@ SlotGrid Solved(int columns, int rows)
     return grid;
 }
 
-bool IsUniform(const QImage &image, QColor colour)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (pixels.pixel(x, y) != colour.rgb())
-                return false;
-        }
-    }
-    return !pixels.isNull();
-}
-
 // The square of a stretched picture whose corner is at (x, y) twips, tile twips wide, in the
 // picture's own pixels; the far edges are left out where rounding may cut them.
 // A tile's image as plain pixels, whatever its device pixel ratio.
@@ -60,20 +48,6 @@ QImage SliceOf(const LoadedPicture &picture, QPoint origin, int x, int y, int ti
     return Plain(picture.pixels().copy(qRound(PixelAlignedOffset(origin.x(), x) * scale),
                                        qRound(PixelAlignedOffset(origin.y(), y) * scale), side,
                                        side));
-}
-
-// Only shades of grey: nothing of a coloured picture.
-bool IsGrey(const QImage &image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const QRgb pixel = pixels.pixel(x, y);
-            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
-                return false;
-        }
-    }
-    return true;
 }
 
 int ColourDistance(QRgb a, QRgb b)
@@ -300,7 +274,7 @@ private slots:
     {
         Board fixture(3, 2);
         Form3 &board = fixture.show(m_gradient);
-        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tile = layout.tile;
 
@@ -310,6 +284,8 @@ private slots:
             int tile;
             int top;
             double seconds;
+            // What the tile shows, in the client's pixels.
+            QRect shown;
         };
         QList<Paint> paints;
         QElapsedTimer clock;
@@ -325,8 +301,15 @@ private slots:
         } recorder;
         recorder.seen = [&](QObject *watched) {
             for (int k : {0, 3}) {
-                if (watched == &board.Picture1(k))
-                    paints.append({k, board.Picture1(k).Top(), clock.nsecsElapsed() / 1e9});
+                if (watched == &board.Picture1(k)) {
+                    const PictureBox &box = board.Picture1(k);
+                    const QRegion mask = box.mask();
+                    const QRect shown = (mask.isEmpty() ? QRegion(box.rect()) : mask)
+                                            .intersected(box.rect())
+                                            .boundingRect()
+                                            .translated(box.pos());
+                    paints.append({k, box.Top(), clock.nsecsElapsed() / 1e9, shown});
+                }
             }
         };
         board.Picture1(0).installEventFilter(&recorder);
@@ -341,20 +324,28 @@ private slots:
         const double took = clock.nsecsElapsed() / 1e9;
         alive.stop();
 
-        const double speed = Form3::kPlayerSlideSpeed;
-        QVERIFY2(took >= tile / speed - 0.002, qPrintable(QString::number(took)));
+        const double duration = std::chrono::duration<double>(kSlideDuration).count();
+        // The last frame starts early by at most one frame's time, what the one before took to
+        // draw.
+        const double frame = duration / PaceSlide(kSlideDuration, 0, tile).frames;
+        QVERIFY2(took >= duration - frame - 0.002, qPrintable(QString::number(took)));
         QVERIFY2(ticks >= 3, "the event loop stood still during the slide");
         QVERIFY(!paints.isEmpty());
+        const QRect boardPixels
+            = PixelRect(layout.left, layout.top, layout.boardWidth(), layout.boardHeight());
         int previousTravel = 0;
         for (const Paint &paint : paints) {
+            // The wrapping tile never shows over the up arrows.
+            QVERIFY(paint.shown.isEmpty() || boardPixels.contains(paint.shown));
             const int home = paint.tile == 0 ? layout.slotTop(0) : layout.slotTop(1);
             const int travel = home - paint.top;
             if (paint.tile == 0 && paint.top == layout.slotTop(1))
                 continue; // the tile pushed over the edge, at the far end
-            QVERIFY2(travel % 25 == 0 && travel >= 0 && travel <= tile,
+            QVERIFY2(travel % kAnimationStep == 0 && travel >= 0 && travel <= tile,
                      qPrintable(QString::number(travel)));
-            // Never ahead of the pace: each frame waits for its time from the slide's start.
-            QVERIFY2(travel <= speed * (paint.seconds + 0.001) + 25,
+            // Never ahead of the pace by more than the frame being drawn: each frame waits for its
+            // time from the slide's start, less what the previous one took to draw.
+            QVERIFY2(travel <= tile * (paint.seconds + frame + 0.001) / duration + kAnimationStep,
                      qPrintable(QString::number(travel)));
             if (paint.tile == 3) {
                 QVERIFY(travel >= previousTravel);
@@ -369,7 +360,7 @@ private slots:
     {
         Board fixture(3, 2);
         Form3 &board = fixture.show(m_gradient);
-        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        board.setSlideDuration(kSlideDuration);
         struct Seen
         {
             Form3::Work work;
@@ -405,7 +396,7 @@ private slots:
     {
         Board fixture(3, 2);
         Form3 &board = fixture.show(m_gradient);
-        board.setSlideSpeed(2 * Form3::kPlayerSlideSpeed);
+        board.setSlideDuration(kSlideDuration);
         const std::initializer_list<float> turns
             = {KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
                KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2)};
@@ -487,7 +478,7 @@ private slots:
         QElapsedTimer sinceLoad;
         sinceLoad.start();
         Form3 &board = fixture.show(m_gradient);
-        board.setSlideSpeed(Form3::kPlayerSlideSpeed);
+        board.setSlideDuration(kSlideDuration);
         QSignalSpy win(&board, &Form3::winDialogDue);
         QTRY_COMPARE_WITH_TIMEOUT(fixture.random.reseeds(), 1, 3000);
         QVERIFY(sinceLoad.elapsed() >= 990);
@@ -551,7 +542,6 @@ private slots:
 
         // The second picture rebuilds once, and the game on it survives later activations.
         fixture.choose(m_other, 4, 2);
-        QVERIFY(!fixture.settings.RebuildRequested);
         QCOMPARE(board.slotGrid(), Solved(4, 2));
         QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
         const SlotGrid second = board.slotGrid();
@@ -616,46 +606,6 @@ private slots:
         QTest::mouseClick(board.Command8, Qt::LeftButton);
         for (int k = 0; k < 12; ++k)
             QCOMPARE(board.Picture1(k).BorderStyle(), 0);
-    }
-
-    void unreadablePictureGivesANeutralBoard_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << QStringLiteral("missing.jpg");
-        QTest::newRow("not a picture") << QStringLiteral("noise.jpg");
-        QTest::newRow("cut off") << QStringLiteral("cut.jpg");
-    }
-
-    void unreadablePictureGivesANeutralBoard()
-    {
-        QFETCH(QString, name);
-        QFile noise(m_pictures.filePath(QStringLiteral("noise.jpg")));
-        QVERIFY(noise.open(QIODevice::WriteOnly));
-        noise.write(QByteArray(5000, '\x5a'));
-        noise.close();
-        QFile photo(m_photo);
-        QVERIFY(photo.open(QIODevice::ReadOnly));
-        QFile cut(m_pictures.filePath(QStringLiteral("cut.jpg")));
-        QVERIFY(cut.open(QIODevice::WriteOnly));
-        cut.write(photo.read(photo.size() / 3));
-        cut.close();
-
-        Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
-        fixture.choose(m_pictures.filePath(name), 4, 2);
-        // Nothing of the previous picture is left on the board, not even in its last pixels, which
-        // lie only partly inside it and blend with the background.
-        const QColor neutral(192, 192, 192);
-        QVERIFY(IsUniform(Plain(board.Picture2->Picture().pixels()), neutral));
-        QVERIFY(IsGrey(board.Picture2->Picture().pixels()));
-        for (int k = 0; k < 8; ++k) {
-            QVERIFY(IsUniform(Plain(board.Picture1(k).Image().pixels()), neutral));
-            QVERIFY(IsGrey(board.Picture1(k).Image().pixels()));
-        }
-        QTest::mouseClick(&board.Command3(0), Qt::LeftButton);
-        QCOMPARE(board.slotGrid().at(0, 0), 3);
-        QTest::mouseClick(&board.Picture1(2), Qt::LeftButton);
-        QVERIFY(board.Picture2->Visible());
     }
 
     void cornerButtonsShowTheProgramsBitmaps()

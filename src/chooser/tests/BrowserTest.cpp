@@ -225,7 +225,8 @@ private slots:
         QVERIFY(form.Command1(0).Enabled());
     }
 
-    void choosingAPictureSetsTheFlags()
+    // The chooser names the file; storing it and starting the game are the flow's.
+    void choosingAPictureNamesItsFile()
     {
         ProgramFolder folder;
         fillFolder(folder, 10);
@@ -235,22 +236,15 @@ private slots:
 
         ClickCentre(form.Image1(2));
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(nameOf(2)));
-        QVERIFY(form.GameStarted());
-        QVERIFY(!chooser.settings.RebuildRequested);
+        QCOMPARE(chosen.at(0).at(0).toString(), folder.picture(nameOf(2)));
+        QVERIFY(chooser.settings.PicturePath.empty());
         QVERIFY(chooser.sounds.played().isEmpty());
         QVERIFY(form.isVisible());
 
-        form.hide();
-        form.Show();
         clickPaging(form, u'F');
         ClickCentre(form.Image1(0));
         QCOMPARE(chosen.count(), 2);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(nameOf(9)));
-        QVERIFY(chooser.settings.RebuildRequested);
-        ClickCentre(form.Image1(0));
-        QVERIFY(chooser.settings.RebuildRequested);
-        QVERIFY(form.GameStarted());
+        QCOMPARE(chosen.at(1).at(0).toString(), folder.picture(nameOf(9)));
     }
 
     void anEmptyFrameStartsNoGame()
@@ -262,8 +256,6 @@ private slots:
         ClickCentre(chooser.form->Image1(7));
         ClickCentre(chooser.form->Image1(8));
         QCOMPARE(chosen.count(), 0);
-        QVERIFY(chooser.settings.PicturePath.empty());
-        QVERIFY(!chooser.form->GameStarted());
     }
 
     void comingBackShowsThePageAndSettingsAsLeft()
@@ -336,33 +328,10 @@ private slots:
         QCOMPARE(chosen.count(), 0);
         ClickCentre(form.Image1(0));
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(accented));
-        QVERIFY(chooser.settings.PicturePath.find("Caf\xC3\xA9 \xC3\xA0 la plage  .jpg")
-                != std::string::npos);
-    }
-
-    void aPictureBrokenAfterItsPageWasShownStartsNoGame()
-    {
-        ProgramFolder folder;
-        fillFolder(folder, 3);
-        const QByteArray jpeg = jpegBytes(photo(QSize(400, 300)));
-        folder.write(u"imagenes/p03.jpg"_s, jpeg);
-        Chooser chooser(folder);
-        Form2 &form = *chooser.form;
-        QSignalSpy chosen(&form, &Form2::pictureChosen);
-
-        QVERIFY(QFile::remove(folder.picture(nameOf(0))));
-        folder.write(u"imagenes/"_s + nameOf(1), "no longer a picture");
-        folder.write(u"imagenes/p03.jpg"_s, jpeg.left(jpeg.size() / 2));
-        for (const int s : {0, 1, 3})
-            ClickCentre(form.Image1(s));
-        QCOMPARE(chosen.count(), 0);
-        QVERIFY(chooser.settings.PicturePath.empty());
-        QVERIFY(form.isVisible());
-
-        ClickCentre(form.Image1(2));
-        QCOMPARE(chosen.count(), 1);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath), folder.picture(nameOf(2)));
+        QCOMPARE(chosen.at(0).at(0).toString(), folder.picture(accented));
+        QVERIFY(
+            chosen.at(0).at(0).toString().toStdString().find("Caf\xC3\xA9 \xC3\xA0 la plage  .jpg")
+            != std::string::npos);
     }
 
     void aMissingPicturesFolderGivesAnEmptyBrowser()

@@ -26,7 +26,6 @@ public:
         settings.ColumnCount = 7;
         settings.RowCount = 6;
         settings.ShuffleMoves = 20;
-        settings.RebuildRequested = true;
         form = std::make_unique<Form2>(settings, sounds, assets);
         if (beforeLoad)
             beforeLoad(*this);

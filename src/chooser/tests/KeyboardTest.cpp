@@ -161,8 +161,7 @@ private slots:
         QCOMPARE(Focused(chooser), &form.Image1(3));
         SendKey(form, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(QString::fromStdString(chooser.settings.PicturePath),
-                 folder.picture(u"p03.png"_s));
+        QCOMPARE(chosen.at(0).at(0).toString(), folder.picture(u"p03.png"_s));
     }
 
     void pageKeysFollowThePageButtonsAndKeepTheFocusOnThePictures()

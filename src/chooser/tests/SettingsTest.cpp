@@ -90,8 +90,6 @@ private slots:
         const Form2 &form = *chooser.form;
         const GameSettings &settings = chooser.settings;
         QCOMPARE(grid(settings), (QList<int>{3, 2, 4}));
-        QVERIFY(!settings.RebuildRequested);
-        QVERIFY(!form.GameStarted());
         QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
         QCOMPARE(highlightedLevel(form), 0);
         for (int k = 1; k < 5; ++k)
@@ -132,7 +130,6 @@ private slots:
                 QCOMPARE(form.Left(), centredLeft(form));
                 QVERIFY(!form.Image1(0).Picture().isNull());
                 QCOMPARE(grid(loading.settings), (QList<int>{3, 2, 4}));
-                QVERIFY(!loading.settings.RebuildRequested);
                 QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
                 QCOMPARE(highlightedLevel(form), 0);
                 QVERIFY(!form.Command1(1).Enabled());

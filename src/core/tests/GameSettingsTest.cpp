@@ -1,4 +1,4 @@
-// Tests of the settings' defaults and their invariant.
+// Tests of the settings' defaults, the rules that change them and their invariant.
 #include "core/GameSettings.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@ TEST(GameSettings, DefaultsAreTheChooserStart)
     EXPECT_EQ(settings.RowCount, 2);
     EXPECT_EQ(settings.ShuffleMoves, 4);
     EXPECT_TRUE(settings.PicturePath.empty());
-    EXPECT_FALSE(settings.RebuildRequested);
     EXPECT_TRUE(settings.holdsInvariant());
 }
 
@@ -38,6 +37,53 @@ TEST(GameSettings, InvariantBoundsSizeAndShuffleDepth)
         settings.ShuffleMoves = static_cast<std::uint8_t>(moves);
         EXPECT_EQ(settings.holdsInvariant(), holds) << columns << " x " << rows << ", " << moves;
     }
+}
+
+// Each selector click from a given size, as the chooser's two buttons make them.
+TEST(GameSettings, SelectorsCycleColumnsAndCapRows)
+{
+    const struct
+    {
+        int columns;
+        int rows;
+        bool columnClick;
+        int columnsAfter;
+        int rowsAfter;
+    } cases[] = {
+        {3, 2, true, 4, 2},  {6, 2, true, 7, 2},  {7, 5, true, 2, 2},  {7, 7, true, 2, 2},
+        {2, 2, true, 3, 2},  {3, 2, false, 3, 3}, {3, 3, false, 3, 3}, {7, 6, false, 7, 7},
+        {7, 7, false, 7, 7}, {2, 2, false, 2, 2},
+    };
+    for (const auto &[columns, rows, columnClick, columnsAfter, rowsAfter] : cases) {
+        GameSettings settings;
+        settings.ColumnCount = static_cast<std::uint8_t>(columns);
+        settings.RowCount = static_cast<std::int16_t>(rows);
+        if (columnClick)
+            settings.nextColumnCount();
+        else
+            settings.nextRowCount();
+        EXPECT_EQ(settings.ColumnCount, columnsAfter) << columns << " x " << rows;
+        EXPECT_EQ(settings.RowCount, rowsAfter) << columns << " x " << rows;
+        EXPECT_TRUE(settings.holdsInvariant());
+    }
+}
+
+TEST(GameSettings, LevelsGiveFourMovesEachAndResetRestoresTheStart)
+{
+    GameSettings settings;
+    for (int level = 0; level < GameSettings::kLevelCount; ++level) {
+        settings.chooseLevel(level);
+        EXPECT_EQ(settings.ShuffleMoves, 4 * (level + 1));
+    }
+    settings.nextColumnCount();
+    settings.nextRowCount();
+    settings.PicturePath = "/pictures/colcha.jpg";
+    settings.resetChoices();
+    EXPECT_EQ(settings.ColumnCount, 3);
+    EXPECT_EQ(settings.RowCount, 2);
+    EXPECT_EQ(settings.ShuffleMoves, 4);
+    // The chosen picture is not a choice the chooser resets.
+    EXPECT_EQ(settings.PicturePath, "/pictures/colcha.jpg");
 }
 
 TEST(GameSettings, TypedColumnCountIsTakenOnlyWhereTheRowsStillFit)

@@ -37,6 +37,34 @@ TEST(ApplyShift, MovesItsOwnLineTheWayItNames)
     }
 }
 
+// The direction helpers agree with what the rotations do: the line that moves, and which end
+// wraps (position 0 for a backward shift, the last position otherwise).
+TEST(ShiftDirection, NamesTheMovingLineAndTheWrappingEnd)
+{
+    constexpr int columns = 4;
+    constexpr int rows = 3;
+    for (const auto direction : {Shift::Direction::ColumnUp, Shift::Direction::ColumnDown,
+                                 Shift::Direction::RowLeft, Shift::Direction::RowRight}) {
+        const Shift shift{direction, 1};
+        SlotGrid grid;
+        ResetSlotGrid(grid, columns, rows);
+        ApplyShift(grid, shift, columns, rows);
+        const bool column = IsColumnShift(shift);
+        const int length = column ? rows : columns;
+        const auto at = [&](int position) {
+            return column ? grid.at(1, position) : grid.at(position, 1);
+        };
+        const auto home = [&](int position) {
+            return column ? position * columns + 1 : columns + position;
+        };
+        EXPECT_NE(at(0), home(0)) << static_cast<int>(direction);
+        if (TravelsBackward(shift))
+            EXPECT_EQ(at(length - 1), home(0)) << static_cast<int>(direction);
+        else
+            EXPECT_EQ(at(0), home(length - 1)) << static_cast<int>(direction);
+    }
+}
+
 TEST(Inverse, TakesEveryShiftBack)
 {
     SlotGrid start;

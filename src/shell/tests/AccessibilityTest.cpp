@@ -138,7 +138,7 @@ private slots:
         // Two of the 7 x 7 board's columns shifted up twice each leave it solved.
         ClickAt(chooser, kFirstThumbnail);
         Form3 &board = *program.flow->board();
-        board.setSlideSpeed(8 * Form3::kPlayerSlideSpeed);
+        board.setSlideDuration({});
         QTRY_VERIFY(!board.Timer1->Enabled());
         for (int i = 0; i < 7; ++i)
             QTest::mouseClick(&board.Command1(0), Qt::LeftButton);

@@ -1,5 +1,6 @@
 // The screen flow: what each screen's event shows, enables, disables or unloads, and when the
 // program ends, with the cues in the order they are asked for.
+#include "CountedPictureFormat.h"
 #include "support/Clicks.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
@@ -11,7 +12,12 @@
 #include "toolkit/Program.h"
 
 #include <QPointer>
+#include <QtPlugin>
 #include <QtTest>
+
+#include <functional>
+
+Q_IMPORT_PLUGIN(CountedPictureFormat)
 
 using namespace quilterama;
 using namespace quilterama::testing;
@@ -30,7 +36,7 @@ struct Program
         folder.writeLanguageFile(SampleLanguageFile());
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
-        folder.savePicture(QStringLiteral("colcha.bmp"), picture);
+        QVERIFY(CountedPictureFormat::save(picturePath(), picture));
         auto recording = std::make_unique<RecordingSoundCues>();
         cues = recording.get();
         // Every turn of a shuffle makes no move, so a new board stays solved.
@@ -50,12 +56,15 @@ struct Program
 
     void choosePicture() { ClickAt(*flow->chooser(), kFirstThumbnail); }
 
+    // The one picture of the folder, whose decodes are counted.
+    QString picturePath() const { return folder.assets().path(u"\\imagenes\\colcha.qcnt"); }
+
     // Plays the board to its win: once the shuffle has run, the first column of the 3 x 2 board
     // is shifted up twice, which brings its two tiles home; the win dialog follows.
     void winGame()
     {
         Form3 &board = *flow->board();
-        board.setSlideSpeed(8 * Form3::kPlayerSlideSpeed);
+        board.setSlideDuration({});
         QTRY_VERIFY(!board.Timer1->Enabled());
         QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
         QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
@@ -66,6 +75,42 @@ struct Program
     RecordingSoundCues *cues = nullptr;
     std::unique_ptr<ScreenFlow> flow;
 };
+
+// What one step costs the board screen: pictures decoded, and controls created on it.
+struct BoardCost
+{
+    int decodes = 0;
+    int controls = 0;
+    friend bool operator==(const BoardCost &, const BoardCost &) = default;
+};
+
+// Counts every control added to a board screen's client area, the designed ones included.
+class BoardControlCensus : public QObject
+{
+public:
+    int created = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->parent()
+            && qobject_cast<Form3 *>(watched->parent())
+            && watched == static_cast<Form3 *>(watched->parent())->client())
+            ++created;
+        return false;
+    }
+};
+
+BoardCost CostOf(const std::function<void()> &step)
+{
+    BoardControlCensus census;
+    qApp->installEventFilter(&census);
+    CountedPictureFormat::resetDecodes();
+    step();
+    QTest::qWait(50);
+    qApp->removeEventFilter(&census);
+    return {CountedPictureFormat::decodes(), census.created};
+}
 
 QString WinMessage(const Form4 &dialog)
 {
@@ -146,7 +191,7 @@ private slots:
         program.choosePicture();
         // The chooser wrote the flow's own settings.
         QVERIFY(
-            QString::fromStdString(program.flow->settings().PicturePath).endsWith(u"colcha.bmp"));
+            QString::fromStdString(program.flow->settings().PicturePath).endsWith(u"colcha.qcnt"));
         Form3 *board = program.flow->board();
         QVERIFY(board && board->isVisible() && board->Enabled());
         QCOMPARE(Form::activeScreen(), board);
@@ -218,6 +263,126 @@ private slots:
         QVERIFY(program.flow->winDialog());
     }
 
+    // Every way a picture reaches the board, in one session: each chosen picture is decoded once
+    // and builds one board, and nothing else decodes or builds. A 3 x 2 board screen is made with
+    // 13 widgets (its 11 designed controls, the shadow of a wrapping tile and the keyboard
+    // cursor's frames), and its build loads 11 more controls.
+    void everyChosenPictureIsDecodedAndBuiltOnce()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        const auto toChooser = [&] {
+            QTest::mouseClick(program.flow->board()->Command9, Qt::LeftButton);
+        };
+        const auto activateBoard = [&] {
+            Form3 *board = program.flow->board();
+            board->activateWindow();
+            QTRY_COMPARE(Form::activeScreen(), board);
+        };
+        const auto closeBoard = [&] {
+            QPointer<Form3> board = program.flow->board();
+            QVERIFY(!board->close());
+            QTRY_VERIFY(board.isNull());
+        };
+        const auto toChooserOverDisabledBoard = [&] {
+            program.winGame();
+            ClickAt(*program.flow->winDialog(), kNewGame);
+        };
+        const auto breakPicture = [&] {
+            QFile file(program.picturePath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("QCNT not a picture any more");
+        };
+        const auto choose = [&] {
+            program.choosePicture();
+        };
+        const auto nothing = [] {
+        };
+
+        const struct
+        {
+            const char *path;
+            std::function<void()> before;
+            std::function<void()> step;
+            BoardCost cost;
+        } paths[] = {
+            {"first picture: the board loads", nothing, choose, {1, 24}},
+            {"board activated over the chooser, first game", toChooser, activateBoard, {0, 0}},
+            {"picture chosen over the board", toChooser, choose, {1, 11}},
+            {"board activated over the chooser, later game", toChooser, activateBoard, {0, 0}},
+            {"picture chosen over the board after a win",
+             toChooserOverDisabledBoard,
+             choose,
+             {1, 11}},
+            {"picture chosen after the board was closed", closeBoard, choose, {1, 24}},
+            {"picture that no longer decodes",
+             [&] {
+                 toChooser();
+                 breakPicture();
+             },
+             choose,
+             {0, 0}},
+        };
+        for (const auto &path : paths) {
+            path.before();
+            const BoardCost cost = CostOf(path.step);
+            qInfo("%s: %d decodes, %d controls created", path.path, cost.decodes, cost.controls);
+            QVERIFY2(cost == path.cost, path.path);
+        }
+        // The refused picture started no game: the chooser is still in front, as it was.
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QVERIFY(program.flow->board()->Enabled());
+    }
+
+    void aPictureThatNoLongerDecodesStartsNoGame_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("boardFirst");
+        // Empty content stands for a file deleted since its page was shown.
+        QTest::newRow("deleted, first game") << QByteArray() << false;
+        QTest::newRow("not a picture, first game") << QByteArray("no longer a picture") << false;
+        QTest::newRow("cut off, first game") << QByteArray("cut") << false;
+        QTest::newRow("cut off, over a board") << QByteArray("cut") << true;
+    }
+
+    void aPictureThatNoLongerDecodesStartsNoGame()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, boardFirst);
+        Program program;
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(Qt::darkMagenta);
+        const QString jpeg = program.folder.assets().path(u"\\imagenes\\a-photo.jpg");
+        QVERIFY(photo.save(jpeg, "JPEG", 90));
+        Form2 &chooser = program.toChooser();
+        if (boardFirst) {
+            // The counted picture, second on the page, starts a game first.
+            ClickAt(chooser, kSecondThumbnail);
+            QTest::mouseClick(program.flow->board()->Command9, Qt::LeftButton);
+        }
+        const GameSettings before = program.flow->settings();
+        const SlotGrid grid = boardFirst ? program.flow->board()->slotGrid() : SlotGrid();
+        QFile file(jpeg);
+        if (content.isEmpty()) {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QByteArray whole = file.readAll();
+            file.resize(0);
+            file.write(content == "cut" ? whole.left(whole.size() / 2) : content);
+            file.close();
+        }
+        program.choosePicture();
+        QCOMPARE(Form::activeScreen(), &chooser);
+        QCOMPARE(program.flow->settings().PicturePath, before.PicturePath);
+        QCOMPARE(chooser.PageOffset(), 0);
+        QVERIFY(!chooser.Image1(0).Picture().isNull());
+        if (boardFirst)
+            QCOMPARE(program.flow->board()->slotGrid(), grid);
+        else
+            QVERIFY(!program.flow->board());
+    }
+
     void closedWinDialogActsAsItsNewGameButton()
     {
         Program program;
@@ -242,7 +407,7 @@ private slots:
 
         program.choosePicture();
         Form3 &board = *program.flow->board();
-        board.setSlideSpeed(8 * Form3::kPlayerSlideSpeed);
+        board.setSlideDuration({});
         QTRY_VERIFY(!board.Timer1->Enabled());
         QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
         const SlotGrid shifted = board.slotGrid();
