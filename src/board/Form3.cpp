@@ -391,11 +391,17 @@ void Form3::Command4_Click(int Index)
     playerShift({Shift::Direction::ColumnDown, Index});
 }
 
-// Recorded before it runs, so that the win it may bring clears it with the rest of the game.
+// Noted before it runs, so that the win it may bring clears it with the rest of the game.
 void Form3::playerShift(const Shift &shift)
 {
-    m_history.record(shift);
+    NotePlayerShift(shift);
     MoveLine(shift);
+}
+
+// What every shift the player makes counts for, whether an arrow, a key or a drag made it.
+void Form3::NotePlayerShift(const Shift &shift)
+{
+    m_history.record(shift);
 }
 
 void Form3::MoveLine(const Shift &shift)

@@ -129,6 +129,7 @@ private:
     void TearDownBoard();
     void LoadCornerPictures();
 
+    void NotePlayerShift(const Shift &shift);
     void MoveLine(const Shift &shift);
     void UndoShift();
     void RedoShift();

@@ -116,7 +116,7 @@ void Form3::DropLine()
     MoveLineAlong(*line, drag.travel(), drag.snappedTravel(),
                   drag.snappedTravel() / line->tileSize());
     for (const Shift &shift : shifts) {
-        m_history.record(shift);
+        NotePlayerShift(shift);
         ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
     }
     if (!shifts.empty())
