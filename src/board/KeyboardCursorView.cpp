@@ -8,8 +8,21 @@
 namespace quilterama {
 namespace {
 
-// Pixels of each of the two lines of a frame.
-constexpr int kLine = 2;
+// Pixels of each of the two lines of a frame: thin on the tile, which the picture should still
+// show, bolder on the arrows, which the cursor stands for.
+constexpr int kTileLine = 2;
+constexpr int kArrowLine = 3;
+
+void DrawFrame(QPainter &painter, const QRect &outer, int line)
+{
+    // A dark line just inside the edge and a light one inside that: one of them always stands
+    // out, on a dark picture as on a light one.
+    const QRect light = outer.adjusted(line, line, -line, -line);
+    painter.setClipRegion(QRegion(outer).subtracted(light));
+    painter.fillRect(outer, QColor(0, 0, 0));
+    painter.setClipRegion(QRegion(light).subtracted(light.adjusted(line, line, -line, -line)));
+    painter.fillRect(outer, QColor(255, 255, 255));
+}
 
 } // namespace
 
@@ -37,19 +50,10 @@ void KeyboardCursorView::showAt(const BoardLayout &board, int column, int row)
 void KeyboardCursorView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    for (const TwipRect &mark : m_marks) {
-        const QRect outer = PixelRect(mark.left, mark.top, mark.width, mark.height);
-        // A dark line just inside the edge and a light one inside that: one of them always
-        // stands out, on a dark picture as on a light one.
-        painter.setPen(Qt::NoPen);
-        const QRect light = outer.adjusted(kLine, kLine, -kLine, -kLine);
-        const QRegion darkRing = QRegion(outer).subtracted(light);
-        const QRegion lightRing
-            = QRegion(light).subtracted(light.adjusted(kLine, kLine, -kLine, -kLine));
-        painter.setClipRegion(darkRing);
-        painter.fillRect(outer, QColor(0, 0, 0));
-        painter.setClipRegion(lightRing);
-        painter.fillRect(outer, QColor(255, 255, 255));
+    for (std::size_t k = 0; k < m_marks.size(); ++k) {
+        const TwipRect &mark = m_marks[k];
+        DrawFrame(painter, PixelRect(mark.left, mark.top, mark.width, mark.height),
+                  k == 0 ? kTileLine : kArrowLine);
     }
 }
 

@@ -191,11 +191,12 @@ QStringList keysFor(KeyboardCursor &cursor, Shift shift)
     return keys;
 }
 
-// The cursor's frame, a dark line with a light one inside it, along the rectangle's left edge.
-bool framedByTheCursor(const QImage &shot, const QRect &place)
+// The cursor's frame, a dark line with a light one inside it, each line pixels wide, along the
+// rectangle's left edge: thin on a tile, bolder on an arrow.
+bool framedByTheCursor(const QImage &shot, const QRect &place, int line)
 {
-    const QRect dark(place.left(), place.top() + 8, 2, place.height() - 16);
-    const QRect light(place.left() + 2, place.top() + 8, 2, place.height() - 16);
+    const QRect dark(place.left(), place.top() + 8, line, place.height() - 16);
+    const QRect light(place.left() + line, place.top() + 8, line, place.height() - 16);
     return shareOfColour(shot, dark, qRgb(0, 0, 0)) > 0.95
         && shareOfColour(shot, light, kWhite) > 0.95;
 }
@@ -653,8 +654,9 @@ void PlayerRunTest::keysAloneSolveBoardAndWinDialogOpens()
     m_cursor.shown = true;
     const QImage cursor = waitForScreen(
         [](const QImage &shot) {
-            return framedByTheCursor(shot, slotRect(0, 0)) && framedByTheCursor(shot, upArrow(0))
-                && framedByTheCursor(shot, leftArrow(0));
+            return framedByTheCursor(shot, slotRect(0, 0), 2)
+                && framedByTheCursor(shot, upArrow(0), 3)
+                && framedByTheCursor(shot, leftArrow(0), 3);
         },
         kWindowTimeoutMs);
     m_record.keep(QStringLiteral("keyboard-cursor"),
