@@ -11,6 +11,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ struct Board
     explicit Board(const QString &picture, int columns, int rows)
         : assets(QStringLiteral("/nonexistent"))
         , slot([this] {
-            auto board = std::make_unique<Form3>(settings, sounds, assets, forwarding);
+            auto board = std::make_unique<Form3>(settings, sounds, assets, player, forwarding);
             board->setChosenPicture(chosenPicture());
             return board;
         })
@@ -141,6 +142,8 @@ struct Board
     GameSettings settings;
     SilentSoundCues sounds;
     AssetPaths assets;
+    // No player's files: the program's own language file.
+    PlayerFiles player{QString(), QString()};
     ClockSeededRandom random;
     // What the board draws from; the shuffle benchmark swaps it.
     RandomSource *draws = &random;
@@ -271,8 +274,11 @@ void RunChosenPicture(const QString &jpeg)
     for (const char *folder : {"imagenes", "sonidos", "configuracion"})
         QDir(program.path()).mkdir(QString::fromLatin1(folder));
     QFile::copy(jpeg, program.filePath(QStringLiteral("imagenes/photo.jpg")));
-    ScreenFlow flow(AssetPaths(program.path()), std::make_unique<SilentSoundCues>(),
-                    std::make_unique<ClockSeededRandom>());
+    // Player's folders that do not exist: only the program's photo is listed.
+    ScreenFlow flow(AssetPaths(program.path()),
+                    PlayerFiles(program.filePath(QStringLiteral("no-player/config")),
+                                program.filePath(QStringLiteral("no-player/imagenes"))),
+                    std::make_unique<SilentSoundCues>(), std::make_unique<ClockSeededRandom>());
     flow.start();
     emit flow.splash()->pictureClicked();
     QCoreApplication::processEvents();

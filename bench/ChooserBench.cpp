@@ -5,6 +5,7 @@
 #include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -103,7 +104,10 @@ void BM_ChooserPage(benchmark::State &state)
     GameSettings settings;
     SilentSoundCues cues;
     const AssetPaths assets(folder.path());
-    Form2 form(settings, cues, assets);
+    // Player's folders that do not exist: only the program's photos are listed.
+    const PlayerFiles player(folder.path() + QStringLiteral("/no-player/config"),
+                             folder.path() + QStringLiteral("/no-player/imagenes"));
+    Form2 form(settings, cues, assets, player);
     form.load();
     int filled = 0;
     for (auto _ : state) {

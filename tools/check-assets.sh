@@ -23,14 +23,14 @@ while IFS= read -r -d '' made; do
     fi
 done < <(find "$scratch" -type f -print0 | sort -z)
 
-# The asset folders hold nothing but what the generator makes.
+# The asset folders and the installed icons hold nothing but what the generator makes.
 while IFS= read -r -d '' kept; do
     file=${kept#"$root"/}
     if [ ! -f "$scratch/$file" ]; then
         echo "not made by the generator: $file"
         status=1
     fi
-done < <(find "$root/assets" -type f -print0 | sort -z)
+done < <(find "$root/assets" "$root/packaging/icons" -type f -print0 | sort -z)
 
 if [ "$status" -eq 0 ]; then
     echo "all $count generated files match the repository"

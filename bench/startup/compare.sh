@@ -52,6 +52,8 @@ fi
 if [ -z "$cold_peer" ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
+    # Quilterama's player folders in the scratch folder: the runs leave the user's home alone.
+    export XDG_CONFIG_HOME=$work/player-config XDG_DATA_HOME=$work/player-data
 fi
 # Taquin keeps its game type in GSettings: in memory, so --sixteen holds without a settings
 # service and the user's own settings stay as they are.

@@ -11,6 +11,7 @@
 #include "core/Shuffle.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Picture.h"
@@ -101,7 +102,7 @@ private:
 } // namespace
 
 Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-             RandomSource &random)
+             const PlayerFiles &player, RandomSource &random)
     : Form(Frame::FullScreen, 7665, 6420, colour::SystemWindow)
     , Command1(DesignedArrow(client(), ":/board/arrows-up.png"),
                [this](int i) { Command1_Click(i); })
@@ -125,6 +126,7 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
     , m_random(random)
     , m_cursorView(new KeyboardCursorView(client()))
 {
@@ -200,7 +202,7 @@ void Form3::BuildBoard()
     LayOutRowStrip(Command3, board.rightArrow);
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
-    NameControls(ReadLanguageFile(m_assets));
+    NameControls(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player)));
     if (m_keyboard.cursorShown())
         ShowCursor();
     Refresh();

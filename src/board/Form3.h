@@ -29,6 +29,7 @@ namespace quilterama {
 class AssetPaths;
 class KeyHelpWindow;
 class KeyboardCursorView;
+class PlayerFiles;
 class LanguageTexts;
 class LineSlide;
 class SoundCues;
@@ -43,7 +44,7 @@ public:
     enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
 
     Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-          RandomSource &random);
+          const PlayerFiles &player, RandomSource &random);
     ~Form3() override;
 
     Work work() const { return m_work; }
@@ -151,6 +152,7 @@ private:
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     RandomSource &m_random;
 
     SlotGrid m_slotGrid;

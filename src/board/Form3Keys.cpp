@@ -4,6 +4,7 @@
 
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/Twips.h"
 
@@ -129,7 +130,8 @@ void Form3::ShowCursor()
 void Form3::ShowKeyHelp()
 {
     if (!m_keyHelp)
-        m_keyHelp = new KeyHelpWindow(this, KeyHelpFrom(ReadLanguageFile(m_assets)));
+        m_keyHelp = new KeyHelpWindow(
+            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))));
     m_keyHelp->Show();
 }
 

@@ -1,16 +1,25 @@
 // The chooser screen.
 #include "chooser/Form2.h"
 
+#include "chooser/PictureImport.h"
+#include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "chooser/ThumbnailLoading.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -31,6 +40,24 @@ constexpr int kPageSize = 9;
 constexpr int kForward = 0;
 constexpr int kBack = 1;
 
+// Replaced as it stands: a player's line may hold any other % sign, or none.
+const QString kPlaceholder = QStringLiteral("%1");
+// A refusal names this many files at most.
+constexpr int kRefusedNamesShown = 3;
+
+// The local files and folders among what is being dragged.
+QStringList droppedPaths(const QMimeData *data)
+{
+    QStringList paths;
+    if (data) {
+        for (const QUrl &url : data->urls()) {
+            if (url.isLocalFile())
+                paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
+}
+
 // A further element of a control array that the design holds, shown as designed ones are.
 template<class T>
 T &loadDesigned(ControlArray<T> &array, int index)
@@ -42,20 +69,27 @@ T &loadDesigned(ControlArray<T> &array, int index)
 
 } // namespace
 
-Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets)
+Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+             const PlayerFiles &player)
     : Form(Frame::FixedSingle, 10245, 7695, kPaleYellow)
     , Label1(new Label(client()))
     , Command2(new CommandButton(client()), [this](int index) { Command2_Click(index); })
     , Command3(new CommandButton(client()), [this](int index) { Command3_Click(index); })
     , Image1(new ImageControl(client()), [this](int index) { Image1_Click(index); })
     , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
+    , Label2(new Label(client(), Qt::AlignHCenter))
+    , Label3(new Label(client()))
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
 {
     designSettingsPanel();
     designBrowser();
+    designMessages();
     orderTabs();
+    // Files dragged from a file manager may land anywhere on the screen.
+    setAcceptDrops(true);
 }
 
 void Form2::designSettingsPanel()
@@ -95,6 +129,18 @@ void Form2::designBrowser()
     File1.setFilter(IsPictureFile);
 }
 
+// Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
+// refusal in the strip above them.
+void Form2::designMessages()
+{
+    Label2->Move(2880, 2760, 7215, 1200);
+    Label2->setForeColor(kDarkBlue);
+    Label2->setVisible(false);
+    Label3->Move(2880, 30, 7215, 330);
+    Label3->setForeColor(kDarkBlue);
+    Label3->setVisible(false);
+}
+
 void Form2::orderTabs()
 {
     // Elements loaded after their array's element 0 would otherwise come last.
@@ -114,18 +160,34 @@ void Form2::orderTabs()
 void Form2::Form_Load()
 {
     Centre();
-    File1.setPath(m_assets.path(u"\\imagenes\\"));
+    bindFileList();
     ShowThumbnailPage();
     m_pageOffset = 0;
-    Command3(0).setBackColor(kBlue);
-    MarkChosenLevel(0);
-    Command2(0).setCaption(QStringLiteral("3"));
-    Command2(1).setCaption(QStringLiteral("2"));
-    m_settings.resetChoices();
+    restoreSettings();
     Command1(kBack).setEnabled(false);
     emit splashUnloadDue();
     LoadLanguage();
+    showEmptyBrowserLine();
     setPanelFonts();
+}
+
+void Form2::bindFileList()
+{
+    File1.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
+}
+
+// The settings the player chose last, with the captions and the highlighted level to match.
+void Form2::restoreSettings()
+{
+    const GameSettings remembered = RememberedSettings(m_player);
+    const int level = remembered.ShuffleMoves / 4 - 1;
+    Command3(level).setBackColor(kBlue);
+    MarkChosenLevel(level);
+    Command2(0).setCaption(QString::number(remembered.ColumnCount));
+    Command2(1).setCaption(QString::number(remembered.RowCount));
+    m_settings.ColumnCount = remembered.ColumnCount;
+    m_settings.RowCount = remembered.RowCount;
+    m_settings.ShuffleMoves = remembered.ShuffleMoves;
 }
 
 void Form2::Form_Unload()
@@ -172,6 +234,8 @@ void Form2::Command2_Click(int Index)
 
 void Form2::ShowSizeCaptions()
 {
+    // Every change of the grid size comes here, by click or by key.
+    RememberSettings(m_settings, m_player);
     m_sounds.play(SoundCue::GridSizeChanged);
     Command2(0).setCaption(QString::number(m_settings.ColumnCount));
     Command2(1).setCaption(QString::number(m_settings.RowCount));
@@ -180,6 +244,7 @@ void Form2::ShowSizeCaptions()
 void Form2::Command3_Click(int Index)
 {
     m_settings.chooseLevel(Index);
+    RememberSettings(m_settings, m_player);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setBackColor(kLightPink);
     m_sounds.play(SoundCue::LevelChosen);
@@ -201,6 +266,56 @@ void Form2::Image1_Click(int Index)
     const QString path = File1.FilePath(m_pageOffset + Index);
     if (!path.isEmpty())
         emit pictureChosen(path);
+}
+
+void Form2::RefusePicture(const QString &path)
+{
+    showRefused({QFileInfo(path).fileName()});
+}
+
+void Form2::DropPictures(const QStringList &paths)
+{
+    const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
+    for (const QString &failed : import.failed)
+        qWarning("quilterama: could not copy %s into %s", qPrintable(failed),
+                 qPrintable(m_player.picturesFolder()));
+    showRefused(import.refused);
+    if (import.arrived.isEmpty())
+        return;
+    bindFileList();
+    int first = 0;
+    while (first < File1.ListCount() && File1.FilePath(first) != import.arrived.first())
+        ++first;
+    if (first == File1.ListCount())
+        return;
+    m_pageOffset = static_cast<std::int16_t>(first - first % kPageSize);
+    ShowThumbnailPage();
+    Command1(kBack).setEnabled(m_pageOffset > 0);
+    Command1(kForward).setEnabled(true);
+    showEmptyBrowserLine();
+}
+
+void Form2::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form2::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// Copied whatever the file manager proposes: the player's files stay where they were.
+void Form2::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedPaths(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    DropPictures(paths);
 }
 
 // Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.
@@ -345,13 +460,37 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
     frame.setVisible(true);
 }
 
+void Form2::showEmptyBrowserLine()
+{
+    // The folder on a line of its own: a wrap inside it would split it at a separator.
+    const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
+    Label2->setCaption(QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+    Label2->setVisible(File1.ListCount() == 0);
+}
+
+void Form2::showRefused(const QStringList &names)
+{
+    if (names.isEmpty()) {
+        Label3->setVisible(false);
+        return;
+    }
+    QStringList shown = names.mid(0, kRefusedNamesShown);
+    if (names.size() > kRefusedNamesShown)
+        shown.append(QStringLiteral("…"));
+    Label3->setCaption(
+        QString(m_refusedText).replace(kPlaceholder, shown.join(QStringLiteral(", "))));
+    Label3->setVisible(true);
+}
+
 void Form2::LoadLanguage()
 {
-    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);
     Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
+    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
+    m_refusedText = texts[LanguageLine::RefusedFile];
     NameControls(texts);
 }
 
@@ -384,6 +523,8 @@ void Form2::setPanelFonts()
         Command3(k).setFontSize(14);
     for (int i = 0; i < kSelectorCount; ++i)
         Command2(i).setFontSize(24);
+    Label2->setFontSize(12);
+    Label3->setFontSize(9);
 }
 
 } // namespace quilterama

@@ -12,6 +12,7 @@
 #include "toolkit/LoadedPicture.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -19,6 +20,7 @@ namespace quilterama {
 
 class AssetPaths;
 class LanguageTexts;
+class PlayerFiles;
 class SoundCues;
 
 class Form2 : public Form
@@ -26,7 +28,8 @@ class Form2 : public Form
     Q_OBJECT
 
 public:
-    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets);
+    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+          const PlayerFiles &player);
 
     // The controls as designed, reachable from outside as a screen's controls are.
     // Label1(0), Label1(1): the labels of the column and row selectors.
@@ -39,11 +42,21 @@ public:
     ControlArray<ImageControl> Image1;
     // Command1(0) forward, Command1(1) back.
     ControlArray<CommandButton> Command1;
-    // The pictures folder; never shown.
+    // The program's pictures folder followed by the player's; never shown.
     FileListBox File1;
+    // Label2: in an empty browser, where the player's pictures go. Label3: what became of the
+    // last picture dropped or opened, when it was refused.
+    Label *Label2;
+    Label *Label3;
 
     // The list index of the picture in Image1(0): a multiple of 9.
     int PageOffset() const { return m_pageOffset; }
+
+    // A picture named from outside the browser that is none: a line names it.
+    void RefusePicture(const QString &path);
+    // Copies the dropped pictures and folders of pictures into the player's folder and shows the
+    // page of the first that arrived; the files that are no pictures are named in a line.
+    void DropPictures(const QStringList &paths);
 
 signals:
     // The load step has set up the settings: the splash screen goes.
@@ -60,9 +73,16 @@ protected:
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent *event) override;
 
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void designSettingsPanel();
     void designBrowser();
+    void designMessages();
+    void bindFileList();
+    void restoreSettings();
     void orderTabs();
 
     void Command1_Click(int Index);
@@ -82,6 +102,8 @@ private:
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
+    void showEmptyBrowserLine();
+    void showRefused(const QStringList &names);
     void LoadLanguage();
     void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -89,6 +111,10 @@ private:
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
+    // Lines 12 and 13 of the language file, with %1 for the player's folder and for the names.
+    QString m_emptyBrowserText;
+    QString m_refusedText;
     std::int16_t m_pageOffset = 0;
 };
 

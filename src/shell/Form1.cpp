@@ -3,6 +3,7 @@
 
 #include "toolkit/Colours.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -38,10 +39,11 @@ constexpr CreditLine kCreditLines[] = {
 
 } // namespace
 
-Form1::Form1(SoundCues &sounds, const AssetPaths &assets)
+Form1::Form1(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player)
     : Form(Frame::FixedSingle, 6525, 8910, colour::White)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
     , Image1(new ImageControl(client()))
     , Label1(new Label(client()))
     , Label2(new Label(client(), Qt::AlignHCenter))
@@ -88,7 +90,7 @@ void Form1::Form_Load()
 
 void Form1::NameControls()
 {
-    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Image1->setAccessibleName(texts[LanguageLine::SplashPicture]);
     Image1->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
 }

@@ -8,6 +8,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class PlayerFiles;
 class ImageControl;
 class Shape;
 class SoundCues;
@@ -17,7 +18,7 @@ class Form1 : public Form
     Q_OBJECT
 
 public:
-    Form1(SoundCues &sounds, const AssetPaths &assets);
+    Form1(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player);
 
 signals:
     // Image1 was clicked: the chooser shows.
@@ -34,6 +35,7 @@ private:
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     ImageControl *Image1;
     Label *Label1;
     ControlArray<Label> Label2;

@@ -4,6 +4,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
+#include "toolkit/LanguageChoice.h"
 #include "toolkit/LanguageFile.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -13,10 +14,11 @@
 
 namespace quilterama {
 
-Form4::Form4(SoundCues &sounds, const AssetPaths &assets)
+Form4::Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player)
     : Form(Frame::FixedSingle, 9180, 6465, colour::White)
     , m_sounds(sounds)
     , m_assets(assets)
+    , m_player(player)
     , Label1(new Label(client(), Qt::AlignHCenter))
     , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
     , Shape2(new Shape(client(), Shape::Kind::RoundedRectangle, 0x000000C0, 3))
@@ -74,7 +76,7 @@ void Form4::Form_Load()
 
 void Form4::NameControls()
 {
-    const LanguageTexts texts = ReadLanguageFile(m_assets);
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Command1(0).setAccessibleName(texts[LanguageLine::NewGameButton]);
     Command1(1).setAccessibleName(texts[LanguageLine::ExitButton]);
 }
@@ -90,7 +92,8 @@ void Form4::Command1_Click(int Index)
 // Read anew at every win, so a file changed while the program runs shows at the next one.
 void Form4::LoadWinMessage()
 {
-    Label1->setCaption(ReadLanguageFile(m_assets)[LanguageLine::WinMessage]);
+    Label1->setCaption(
+        ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))[LanguageLine::WinMessage]);
 }
 
 } // namespace quilterama

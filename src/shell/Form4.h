@@ -9,6 +9,7 @@ namespace quilterama {
 
 class AssetPaths;
 class Label;
+class PlayerFiles;
 class Shape;
 class SoundCues;
 
@@ -17,7 +18,7 @@ class Form4 : public Form
     Q_OBJECT
 
 public:
-    Form4(SoundCues &sounds, const AssetPaths &assets);
+    Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player);
 
 signals:
     // The load step has centred the dialog: the board behind it stops taking input.
@@ -39,6 +40,7 @@ private:
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    const PlayerFiles &m_player;
     Label *Label1;
     ControlArray<CommandButton> Command1;
     Shape *Shape2;

@@ -4,13 +4,16 @@
 #include "board/BoardPicture.h"
 #include "toolkit/Program.h"
 
+#include <QFileInfo>
+
 #include <utility>
 
 namespace quilterama {
 
-ScreenFlow::ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                        std::unique_ptr<RandomSource> random)
     : m_assets(std::move(assets))
+    , m_player(std::move(player))
     , m_sounds(std::move(sounds))
     , m_random(std::move(random))
     , m_splash([this] { return makeSplash(); })
@@ -24,9 +27,18 @@ void ScreenFlow::start()
     m_splash.get().Show();
 }
 
+void ScreenFlow::startOnPicture(const QString &path)
+{
+    Form2 &chooser = m_chooser.get();
+    if (playPicture(QFileInfo(path).absoluteFilePath()))
+        return;
+    chooser.RefusePicture(path);
+    chooser.Show();
+}
+
 std::unique_ptr<Form1> ScreenFlow::makeSplash()
 {
-    auto splash = std::make_unique<Form1>(*m_sounds, m_assets);
+    auto splash = std::make_unique<Form1>(*m_sounds, m_assets, m_player);
     connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
@@ -34,7 +46,7 @@ std::unique_ptr<Form1> ScreenFlow::makeSplash()
 
 std::unique_ptr<Form2> ScreenFlow::makeChooser()
 {
-    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets);
+    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets, m_player);
     connect(chooser.get(), &Form2::splashUnloadDue, this, &ScreenFlow::chooserSplashUnloadDue);
     connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
@@ -46,7 +58,7 @@ std::unique_ptr<Form2> ScreenFlow::makeChooser()
 
 std::unique_ptr<Form3> ScreenFlow::makeBoard()
 {
-    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, *m_random);
+    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, m_player, *m_random);
     board->setChosenPicture(std::exchange(m_chosenPicture, {}));
     connect(board.get(), &Form3::changePictureRequested, this,
             &ScreenFlow::boardChangePictureRequested);
@@ -58,7 +70,7 @@ std::unique_ptr<Form3> ScreenFlow::makeBoard()
 
 std::unique_ptr<Form4> ScreenFlow::makeWinDialog()
 {
-    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets);
+    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets, m_player);
     connect(winDialog.get(), &Form4::boardDisableDue, this, &ScreenFlow::winDialogBoardDisableDue);
     connect(winDialog.get(), &Form4::newGameRequested, this,
             &ScreenFlow::winDialogNewGameRequested);
@@ -89,13 +101,18 @@ void ScreenFlow::chooserSplashUnloadDue()
 // comes to the front.
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
+    playPicture(path);
+}
+
+bool ScreenFlow::playPicture(const QString &path)
+{
     // A loaded board reads its held picture only while it builds: it lets go of it first, so
     // that the previous picture and the new one are not both held while the new one decodes.
     if (Form3 *board = m_board.ifLoaded())
         board->setChosenPicture({});
     m_chosenPicture = LoadBoardPicture(path, m_settings.ColumnCount, m_settings.RowCount);
     if (m_chosenPicture.isNull())
-        return;
+        return false;
     m_settings.PicturePath = path.toStdString();
     const bool RebuildRequested = m_board.ifLoaded() != nullptr;
     Form3 &board = m_board.get();
@@ -105,6 +122,7 @@ void ScreenFlow::chooserPictureChosen(const QString &path)
     }
     board.setEnabled(true);
     board.Show();
+    return true;
 }
 
 void ScreenFlow::chooserCloseRequested()

@@ -11,6 +11,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/LoadedPicture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/SoundCues.h"
 
 #include <QObject>
@@ -24,11 +25,15 @@ class ScreenFlow : public QObject
     Q_OBJECT
 
 public:
-    ScreenFlow(AssetPaths assets, std::unique_ptr<SoundCues> sounds,
+    ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                std::unique_ptr<RandomSource> random);
 
     // Program start: there is no start procedure beyond the splash screen.
     void start();
+    // Program start on a picture named from outside: no splash, and the chooser loads without
+    // showing so that the game starts with the remembered settings; a path that is no picture
+    // shows the chooser instead, saying so.
+    void startOnPicture(const QString &path);
 
     const GameSettings &settings() const { return m_settings; }
     // The screens loaded now, or null.
@@ -50,6 +55,8 @@ private:
 
     void chooserSplashUnloadDue();
     void chooserPictureChosen(const QString &path);
+    // A game on the picture, as a chosen one starts; false when the picture does not read.
+    bool playPicture(const QString &path);
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
@@ -66,6 +73,7 @@ private:
 
     GameSettings m_settings;
     AssetPaths m_assets;
+    PlayerFiles m_player;
     std::unique_ptr<SoundCues> m_sounds;
     std::unique_ptr<RandomSource> m_random;
     FormSlot<Form1> m_splash;

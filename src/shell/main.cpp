@@ -1,15 +1,33 @@
-// Starts Quilterama: the splash screen first, and nothing else until it has been clicked.
+// Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
+// given a picture, a game on it at once.
 #include "core/ClockSeededRandom.h"
+#include "shell/CommandLine.h"
 #include "shell/ScreenFlow.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/QtSoundCues.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+
 #include <malloc.h>
+
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +36,13 @@ int main(int argc, char *argv[])
     // raises this threshold after the first large free and keeps later buffers in its heap, and
     // each rebuilt board leaves its predecessor's decoding space resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Read before the window system is reached, so that --help works without a display.
+    const CommandLine command = ParseCommandLine(argumentsOf(argc, argv));
+    if (command.exitStatus) {
+        std::fputs(command.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
+        return *command.exitStatus;
+    }
     QApplication app(argc, argv);
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));
@@ -25,8 +50,14 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
 
     const AssetPaths assets = AssetPaths::forThisProgram();
-    ScreenFlow flow(assets, std::make_unique<QtSoundCues>(assets),
+    const PlayerFiles player = PlayerFiles::forThisPlayer();
+    // Made empty for the player to fill; a home that cannot hold it only leaves it out.
+    player.makePicturesFolder();
+    ScreenFlow flow(assets, player, std::make_unique<QtSoundCues>(assets),
                     std::make_unique<ClockSeededRandom>());
-    flow.start();
+    if (command.picture.isEmpty())
+        flow.start();
+    else
+        flow.startOnPicture(command.picture);
     return app.exec();
 }

@@ -1,10 +1,9 @@
-// The file list of a folder: the names of its regular files in a stable order, optionally filtered.
+// The file list of a folder, or of several one after the other.
 #include "toolkit/FileListBox.h"
 
 #include <QDir>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace quilterama {
@@ -20,9 +19,18 @@ bool comesBefore(const QString &a, const QString &b)
 
 void FileListBox::setPath(const QString &path)
 {
-    m_path = path;
-    while (m_path.size() > 1 && (m_path.endsWith(u'/') || m_path.endsWith(QDir::separator())))
-        m_path.chop(1);
+    setPaths({path});
+}
+
+void FileListBox::setPaths(const QStringList &paths)
+{
+    m_paths.clear();
+    for (QString path : paths) {
+        while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(QDir::separator())))
+            path.chop(1);
+        if (!m_paths.contains(path))
+            m_paths.append(path);
+    }
     refresh();
 }
 
@@ -34,42 +42,53 @@ void FileListBox::setFilter(Filter filter)
 
 int FileListBox::ListCount() const
 {
-    return static_cast<int>(m_names.size());
+    return static_cast<int>(m_entries.size());
 }
 
 QString FileListBox::List(int i) const
 {
-    return m_names.value(i);
+    return i >= 0 && i < ListCount() ? m_entries.at(i).name : QString();
 }
 
 QString FileListBox::FilePath(int i) const
 {
-    return i >= 0 && i < ListCount() ? pathOf(m_names.at(i)) : QString();
+    return i >= 0 && i < ListCount() ? pathOf(m_entries.at(i)) : QString();
 }
 
 void FileListBox::RemoveItem(int i)
 {
     if (i >= 0 && i < ListCount())
-        m_names.removeAt(i);
+        m_entries.removeAt(i);
 }
 
 void FileListBox::refresh()
 {
-    m_names.clear();
-    // QDir would read an empty path as the working folder.
-    if (m_path.isEmpty())
-        return;
-    // Without QDir::Hidden and QDir::System, dot-files, broken links and special files stay out.
-    const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Unsorted);
-    std::copy_if(names.begin(), names.end(), std::back_inserter(m_names),
-                 [this](const QString &name) { return !m_filter || m_filter(pathOf(name)); });
-    std::sort(m_names.begin(), m_names.end(), comesBefore);
+    m_entries.clear();
+    for (qsizetype folder = 0; folder < m_paths.size(); ++folder)
+        listFolder(folder);
 }
 
-QString FileListBox::pathOf(const QString &name) const
+void FileListBox::listFolder(qsizetype folder)
+{
+    // QDir would read an empty path as the working folder.
+    if (m_paths.at(folder).isEmpty())
+        return;
+    // Without QDir::Hidden and QDir::System, dot-files, broken links and special files stay out.
+    QStringList names = QDir(m_paths.at(folder)).entryList(QDir::Files, QDir::Unsorted);
+    std::sort(names.begin(), names.end(), comesBefore);
+    for (const QString &name : names) {
+        const Entry entry{folder, name};
+        if (!m_filter || m_filter(pathOf(entry)))
+            m_entries.append(entry);
+    }
+}
+
+QString FileListBox::pathOf(const Entry &entry) const
 {
     // Joined by hand: QDir::filePath takes a name that begins with ':' for a resource path.
-    return m_path.endsWith(QDir::separator()) ? m_path + name : m_path + QDir::separator() + name;
+    const QString &path = m_paths.at(entry.folder);
+    return path.endsWith(QDir::separator()) ? path + entry.name
+                                            : path + QDir::separator() + entry.name;
 }
 
 } // namespace quilterama

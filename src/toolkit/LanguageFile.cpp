@@ -1,7 +1,6 @@
 // The language file's reader: one table of line roles and what a line the file lacks becomes.
 #include "toolkit/LanguageFile.h"
 
-#include "toolkit/AssetPaths.h"
 #include "toolkit/TextFile.h"
 
 #include <QRegularExpression>
@@ -89,12 +88,12 @@ QString LanguageTexts::withNumber(LanguageLine line, int number) const
     return text.contains(placeholder) ? text.arg(number) : text;
 }
 
-LanguageTexts ReadLanguageFile(const AssetPaths &assets)
+LanguageTexts ReadLanguageFile(const QString &path)
 {
     // Every step runs whatever failed before it; a read that finds no line keeps the held text.
     TextFiles files;
     const int fileNumber = files.FreeFile();
-    files.OpenForInput(assets.path(u"\\configuracion\\idioma.txt"), fileNumber);
+    files.OpenForInput(path, fileNumber);
     LanguageTexts texts;
     QString heldText;
     for (const LineRole &role : kLineRoles) {

@@ -1,4 +1,5 @@
-// The interface texts that come from the language file, "\configuracion\idioma.txt".
+// The interface texts that come from the language file: the program's "\configuracion\idioma.txt",
+// another of the program's for the locale, or the player's own (ChosenLanguageFile picks it).
 #pragma once
 
 #include <QString>
@@ -6,8 +7,6 @@
 #include <array>
 
 namespace quilterama {
-
-class AssetPaths;
 
 // The role of each line of the file, in the file's order. A new role goes at the end, with its
 // English default in the table of LanguageFile.cpp; placeholders are %1, %2 as QString::arg
@@ -76,15 +75,15 @@ public:
     QString withNumber(LanguageLine line, int number) const;
 
 private:
-    friend LanguageTexts ReadLanguageFile(const AssetPaths &assets);
+    friend LanguageTexts ReadLanguageFile(const QString &path);
     std::array<QString, kLanguageLineCount> m_texts;
 };
 
-// Reads the file from its start, never failing and never reporting. Each line is used whole,
-// spaces and all; the encoding and line ends are as TextFiles reads them. The first eight lines
-// follow the held-text rule: a line the file lacks repeats the last line read, or is empty when
-// none was (a missing, unreadable or empty file). A later line the file lacks is its English
+// Reads the file at path from its start, never failing and never reporting. Each line is used
+// whole, spaces and all; the encoding and line ends are as TextFiles reads them. The first eight
+// lines follow the held-text rule: a line the file lacks repeats the last line read, or is empty
+// when none was (a missing, unreadable or empty file). A later line the file lacks is its English
 // default, so a file of the first eight lines reads as it always did.
-LanguageTexts ReadLanguageFile(const AssetPaths &assets);
+LanguageTexts ReadLanguageFile(const QString &path);
 
 } // namespace quilterama

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -240,6 +241,7 @@ private:
     // Waits for the win dialog over the board, from the solving shift given by its timer.
     void checkWinDialog(const QElapsedTimer &sinceSolvingShift);
 
+    QTemporaryDir m_playerHome;
     QProcess m_program;
     ScreenRecord m_record;
     QElapsedTimer m_sinceChoice;
@@ -263,6 +265,13 @@ void PlayerRunTest::initTestCase()
     // As a player starts it: the program alone, with what the desktop session provides.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // A player new to the game: no remembered settings, no pictures of their own, and nothing
+    // written to the home of whoever runs the tests.
+    QVERIFY(m_playerHome.isValid());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_playerHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       m_playerHome.filePath(QStringLiteral("data")));
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the built game into a temporary root and starts the installed program under Xvfb;
-# then makes the .deb, unpacks it into another root and starts that one the same way.
-# Usage: install_and_start.sh BUILD_DIR
+# Installs the built game into a temporary root and starts the installed program under Xvfb, then
+# plays it there as a player who is not root (the player test); then makes the .deb, unpacks it
+# into another root and starts that one the same way.
+# Usage: install_and_start.sh BUILD_DIR PLAYER_TEST
 set -euo pipefail
 build=$(cd "$1" && pwd)
+player_test=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# Other users must reach the installed root, as they reach /usr.
+chmod 755 "$tmp"
+trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -17,17 +21,71 @@ check_layout() {
                 usr/lib/quilterama/configuracion/idioma.txt \
                 usr/share/applications/org.quilterama.Quilterama.desktop \
                 usr/share/metainfo/org.quilterama.Quilterama.metainfo.xml \
-                usr/share/icons/hicolor/32x32/apps/org.quilterama.Quilterama.png; do
+                usr/lib/quilterama/configuracion/idioma.en.txt \
+                usr/share/icons/hicolor/32x32/apps/org.quilterama.Quilterama.png \
+                usr/share/icons/hicolor/256x256/apps/org.quilterama.Quilterama.png \
+                usr/share/icons/hicolor/scalable/apps/org.quilterama.Quilterama.svg; do
         [ -e "$root/$path" ] || fail "$path missing from $root"
     done
-    desktop-file-validate "$root/usr/share/applications/org.quilterama.Quilterama.desktop"
+    local desktop=$root/usr/share/applications/org.quilterama.Quilterama.desktop
+    desktop-file-validate "$desktop"
+    # "Open with" hands the picture to the program, for the picture types it reads.
+    grep -qx 'Exec=quilterama %f' "$desktop" || fail "the desktop entry does not pass the file"
+    for type in image/jpeg image/png image/bmp image/gif; do
+        grep -q "^MimeType=.*$type;" "$desktop" || fail "the desktop entry does not open $type"
+    done
     appstreamcli validate --no-net --explain \
         "$root/usr/share/metainfo/org.quilterama.Quilterama.metainfo.xml" >/dev/null
+    grep -q 'quilterama/imagenes' "$root/usr/share/metainfo/org.quilterama.Quilterama.metainfo.xml" \
+        || fail "the metainfo does not say where the player's pictures go"
+}
+
+# What a GNU program prints for --help and --version, without a display; an unknown option gives
+# the usage on stderr and status 2.
+check_command_line() {
+    local program=$1/usr/bin/quilterama
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help >"$tmp/out.txt" 2>"$tmp/err.txt" \
+        || fail "--help failed"
+    head -n 1 "$tmp/out.txt" | grep -q '^Usage: quilterama' || fail "--help printed no usage"
+    [ ! -s "$tmp/err.txt" ] || fail "--help wrote to stderr"
+    env -u DISPLAY "$program" --version >"$tmp/out.txt" || fail "--version failed"
+    head -n 1 "$tmp/out.txt" | grep -Eq '^quilterama [0-9]+\.[0-9]+\.[0-9]+$' \
+        || fail "--version printed: $(head -n 1 "$tmp/out.txt")"
+    local status=0
+    env -u DISPLAY "$program" --no-such-option >"$tmp/out.txt" 2>"$tmp/err.txt" || status=$?
+    [ "$status" -eq 2 ] || fail "an unknown option gave status $status"
+    grep -q '^Usage: quilterama' "$tmp/err.txt" || fail "an unknown option printed no usage"
+    [ ! -s "$tmp/out.txt" ] || fail "an unknown option wrote to stdout"
+}
+
+# The player test as a user who is not root, over a root nobody may write to.
+play_installed() {
+    local root=$1
+    chmod -R a-w "$root"
+    local as_player=()
+    if [ "$(id -u)" -eq 0 ]; then
+        as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    fi
+    local home
+    home=$(mktemp -d)
+    chmod 777 "$home"
+    # The build tree may lie where the player cannot reach, as below /root.
+    cp "$player_test" "$home/player-test"
+    chmod 755 "$home/player-test"
+    "$here/../e2e/with-xvfb.sh" "${as_player[@]}" env HOME="$home" TMPDIR="$home" \
+        QT_QPA_PLATFORM=xcb QUILTERAMA_INSTALLED_ROOT="$root" "$home/player-test" \
+        || { rm -rf "$home"; fail "the player test failed on $root"; }
+    rm -rf "$home"
+    chmod -R u+w "$root"
 }
 
 # The launcher on the path must bring up the splash screen's window.
 start_installed() {
-    "$here/../e2e/with-xvfb.sh" bash -c '
+    # A home of its own, so that the first start leaves nothing in the home of whoever tests.
+    local home=$tmp/home-of-$(basename "$1")
+    mkdir -p "$home"
+    "$here/../e2e/with-xvfb.sh" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        XDG_DATA_HOME="$home/.local/share" bash -c '
         "$1/usr/bin/quilterama" >"$2" 2>&1 &
         pid=$!
         found=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
@@ -39,7 +97,9 @@ start_installed() {
 
 DESTDIR="$tmp/installed" cmake --install "$build" --prefix /usr >/dev/null
 check_layout "$tmp/installed"
+check_command_line "$tmp/installed"
 start_installed "$tmp/installed"
+play_installed "$tmp/installed"
 
 (cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -B "$tmp/package" >/dev/null)
 deb=$(ls "$tmp"/package/quilterama_*.deb)

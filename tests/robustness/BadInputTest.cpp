@@ -254,7 +254,8 @@ class Session
 public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
-        , m_flow(folder.assets(), std::make_unique<QtSoundCues>(folder.assets()), NoMoveDraws())
+        , m_flow(folder.assets(), folder.player(), std::make_unique<QtSoundCues>(folder.assets()),
+                 NoMoveDraws())
     { }
 
     void toChooser()

@@ -75,6 +75,12 @@ public:
             qFatal("cannot copy the program");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // The player's folders below the program's, so that nothing is read from or written to
+        // the home of whoever runs the tests.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           folder.filePath(QStringLiteral("player/config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           folder.filePath(QStringLiteral("player/data")));
         m_process.setProcessEnvironment(environment);
         m_process.start(program, {});
         if (!m_process.waitForStarted())

@@ -111,7 +111,7 @@ class RandomPlayer
 public:
     RandomPlayer(const ProgramFolder &folder, std::mt19937 &random)
         : m_random(random)
-        , m_flow(folder.assets(), std::make_unique<SilentSoundCues>(),
+        , m_flow(folder.assets(), folder.player(), std::make_unique<SilentSoundCues>(),
                  std::make_unique<SeededDraws>(random()))
     {
         m_flow.start();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/AssetPaths.h"
+#include "toolkit/PlayerFiles.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -37,6 +38,12 @@ public:
 
     QString path() const { return m_root.path(); }
     AssetPaths assets() const { return AssetPaths(m_root.path()); }
+    // The player's own folders, below this one and not made until the game makes them.
+    PlayerFiles player() const
+    {
+        return PlayerFiles(m_root.filePath(QStringLiteral("player/config")),
+                           m_root.filePath(QStringLiteral("player/imagenes")));
+    }
     // relative is below the program folder, with forward slashes.
     QString filePath(const QString &relative) const;
     QString picture(const QString &name) const

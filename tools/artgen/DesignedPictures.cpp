@@ -1,5 +1,5 @@
 // Pictures stored with the screens: arrow strips, paging buttons, splash, win-dialog buttons and
-// the icon.
+// the icon, which is also installed at every size the desktops use.
 #include "DesignedPictures.h"
 
 #include "OutputTree.h"
@@ -9,9 +9,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -208,22 +210,86 @@ QImage endButton()
     });
 }
 
-// A tiny quilt of three by three plain patches that stays readable at 32 pixels.
-QImage icon()
+// The icon: a tiny quilt of three by three plain patches, each with a light and a dark edge. At 32
+// pixels a one-pixel backing shows around patches of ten with edges of one; every other size
+// keeps the proportions rounded to whole pixels, so each is drawn crisp for its size.
+struct IconLayout
 {
-    QImage image = blankImage(QSize(32, 32), QColor(70, 40, 30));
+    int edge;
+    int patch;
+    int origin;
+
+    explicit IconLayout(int size)
+        : edge(std::max(1, static_cast<int>(std::lround(size / 32.0))))
+        , patch((size - 2 * edge) / 3)
+        , origin((size - 3 * patch) / 2)
+    { }
+
+    // Patch i in reading order: its colour, then its face and its four edges, light first.
+    QColor colour(int i) const { return quiltColours[static_cast<std::size_t>(i * 4 % 9)]; }
+    std::array<std::pair<QRect, QColor>, 5> pieces(int i) const
+    {
+        const QRect face(origin + (i % 3) * patch, origin + (i / 3) * patch, patch, patch);
+        const QColor light = colour(i).lighter(135);
+        const QColor dark = colour(i).darker(140);
+        return {{{face, colour(i)},
+                 {QRect(face.left(), face.top(), patch, edge), light},
+                 {QRect(face.left(), face.top(), edge, patch), light},
+                 {QRect(face.left(), face.bottom() + 1 - edge, patch, edge), dark},
+                 {QRect(face.right() + 1 - edge, face.top(), edge, patch), dark}}};
+    }
+};
+
+const QColor iconBacking(70, 40, 30);
+
+QImage icon(int size)
+{
+    QImage image = blankImage(QSize(size, size), iconBacking);
     QPainter painter(&image);
+    const IconLayout layout(size);
     for (int i = 0; i < 9; ++i) {
-        const QRect patch(1 + (i % 3) * 10, 1 + (i / 3) * 10, 10, 10);
-        const QColor colour = quiltColours[static_cast<std::size_t>(i * 4 % 9)];
-        painter.fillRect(patch, colour);
-        painter.fillRect(QRect(patch.left(), patch.top(), 10, 1), colour.lighter(135));
-        painter.fillRect(QRect(patch.left(), patch.top(), 1, 10), colour.lighter(135));
-        painter.fillRect(QRect(patch.left(), patch.bottom(), 10, 1), colour.darker(140));
-        painter.fillRect(QRect(patch.right(), patch.top(), 1, 10), colour.darker(140));
+        for (const auto &[rect, colour] : layout.pieces(i))
+            painter.fillRect(rect, colour);
     }
     painter.end();
     return opaque24(image);
+}
+
+// The 32-pixel drawing as vectors, for desktops that scale one picture to every size.
+QByteArray iconSvg()
+{
+    const auto rect = [](const QRect &place, const QColor &colour) {
+        return QStringLiteral(
+                   "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"/>\n")
+            .arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height())
+            .arg(colour.name());
+    };
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" "
+                                 "height=\"32\" viewBox=\"0 0 32 32\" "
+                                 "shape-rendering=\"crispEdges\">\n");
+    svg += rect(QRect(0, 0, 32, 32), iconBacking);
+    const IconLayout layout(32);
+    for (int i = 0; i < 9; ++i) {
+        for (const auto &[place, colour] : layout.pieces(i))
+            svg += rect(place, colour);
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
+}
+
+// Every hicolor size the desktops ask for, and the scalable one, laid out as they are installed.
+void writeIcons(const OutputTree &out)
+{
+    const QString folder = QStringLiteral("packaging/icons/hicolor/");
+    const QString name = QStringLiteral("/apps/org.quilterama.Quilterama");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        out.writeImage(folder + QStringLiteral("%1x%1").arg(size) + name + QStringLiteral(".png"),
+                       icon(size));
+    out.writeBytes(folder + QStringLiteral("scalable") + name + QStringLiteral(".svg"), iconSvg());
 }
 
 } // namespace
@@ -245,5 +311,6 @@ void writeDesignedPictures(const OutputTree &out)
     out.writeImage(QStringLiteral("src/shell/resources/splash.bmp"), splash());
     out.writeImage(QStringLiteral("src/shell/resources/new-game.jpg"), newGame(), 92);
     out.writeImage(QStringLiteral("src/shell/resources/end.jpg"), endButton(), 95);
-    out.writeImage(QStringLiteral("src/shell/resources/icon.png"), icon());
+    out.writeImage(QStringLiteral("src/shell/resources/icon.png"), icon(32));
+    writeIcons(out);
 }

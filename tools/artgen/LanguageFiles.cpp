@@ -1,5 +1,5 @@
-// The interface texts in Spanish (the file the game reads) and in English (for players to copy over
-// it).
+// The interface texts in Spanish (the game's default file) and in English (the file an English
+// locale picks).
 #include "LanguageFiles.h"
 
 #include "OutputTree.h"
@@ -16,15 +16,16 @@
 
 namespace {
 
-// Where each of the first eight lines is shown: the width its control leaves for the text, and the
-// size it is drawn at. The later lines have no designed control to fit.
+// Where each of the first thirteen lines is shown: the width its control leaves for the text, and
+// the size it is drawn at. A width of 0 is a line whose place the generator does not check; the
+// lines after the thirteenth have no control of a fixed size to fit.
 struct LineRole
 {
     double widthPixels;
     double points;
 };
 
-constexpr std::array<LineRole, 8> roles{{
+constexpr std::array<LineRole, 13> roles{{
     {401, 36}, // win message, across the whole dialog
     {112, 14}, // column label, up to where the column selector begins
     {65, 14}, // row label
@@ -33,6 +34,11 @@ constexpr std::array<LineRole, 8> roles{{
     {153, 14},
     {153, 14},
     {153, 14},
+    {0, 0}, // moves and time of a won game
+    {0, 0}, // hints used
+    {0, 0}, // new record
+    {481, 12}, // empty browser, the player's folder wrapped onto a line of its own
+    {481, 9}, // refused file, with room left for the file's name
 }};
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
@@ -149,13 +155,18 @@ void checkFits(const QStringList &lines)
     screen.setDotsPerMeterX(3780);
     screen.setDotsPerMeterY(3780);
     for (int i = 0; i < int(roles.size()); ++i) {
+        const LineRole &role = roles.at(static_cast<std::size_t>(i));
+        if (role.widthPixels == 0)
+            continue;
         QFont font(QStringLiteral("Liberation Sans"));
         font.setBold(true);
-        font.setPointSizeF(roles[static_cast<std::size_t>(i)].points);
+        font.setPointSizeF(role.points);
         if (QFontInfo(font).family() != QLatin1String("Liberation Sans"))
             throw std::runtime_error("Liberation Sans is not installed; cannot measure the texts");
-        const double width = QFontMetricsF(font, &screen).horizontalAdvance(lines[i]);
-        if (width > roles[static_cast<std::size_t>(i)].widthPixels)
+        // What a line says before its placeholder: the folder or the names go after it.
+        const QString text = lines[i].section(QStringLiteral("%1"), 0, 0);
+        const double width = QFontMetricsF(font, &screen).horizontalAdvance(text);
+        if (width > role.widthPixels)
             throw std::runtime_error("\"" + lines[i].toStdString() + "\" is "
                                      + std::to_string(width) + " px wide, more than its control");
     }
@@ -193,5 +204,5 @@ void writeLanguageFiles(const OutputTree &out)
 {
     checkSameLines(spanish, english);
     writeLanguage(out, QStringLiteral("assets/configuracion/idioma.txt"), spanish);
-    writeLanguage(out, QStringLiteral("assets/configuracion/idioma-english.txt"), english);
+    writeLanguage(out, QStringLiteral("assets/configuracion/idioma.en.txt"), english);
 }

@@ -1,5 +1,5 @@
-// The interface texts in Spanish (the file the game reads) and in English (for players to copy over
-// it).
+// The interface texts in Spanish (the game's default file) and in English (the file an English
+// locale picks).
 #pragma once
 
 class OutputTree;

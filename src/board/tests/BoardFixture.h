@@ -12,6 +12,7 @@
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FormSlot.h"
+#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QImage>
@@ -52,7 +53,7 @@ struct Board
                    QString programFolder = QStringLiteral("/nonexistent"))
         : assets(std::move(programFolder))
         , slot([this] {
-            auto board = std::make_unique<Form3>(settings, sounds, assets, random);
+            auto board = std::make_unique<Form3>(settings, sounds, assets, player, random);
             board->setChosenPicture(chosenPicture());
             return board;
         })
@@ -105,6 +106,8 @@ struct Board
     GameSettings settings;
     RecordingSoundCues sounds;
     AssetPaths assets;
+    // No player's files: the program's own language file.
+    PlayerFiles player{QString(), QString()};
     // The scripted turns, then turns without a move.
     ScriptedRandom random;
     FormSlot<Form3> slot;

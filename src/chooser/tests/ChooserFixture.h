@@ -7,6 +7,7 @@
 #include "support/ProgramFolder.h"
 #include "support/SoundCueDoubles.h"
 #include "toolkit/AssetPaths.h"
+#include "toolkit/PlayerFiles.h"
 
 #include <functional>
 #include <memory>
@@ -22,11 +23,12 @@ public:
     explicit Chooser(const ProgramFolder &folder,
                      const std::function<void(Chooser &)> &beforeLoad = {})
         : assets(folder.assets())
+        , player(folder.player())
     {
         settings.ColumnCount = 7;
         settings.RowCount = 6;
         settings.ShuffleMoves = 20;
-        form = std::make_unique<Form2>(settings, sounds, assets);
+        form = std::make_unique<Form2>(settings, sounds, assets, player);
         if (beforeLoad)
             beforeLoad(*this);
         form->load();
@@ -36,6 +38,7 @@ public:
     GameSettings settings;
     RecordingSoundCues sounds;
     AssetPaths assets;
+    PlayerFiles player;
     std::unique_ptr<Form2> form;
 };
 

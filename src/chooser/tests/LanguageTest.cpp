@@ -56,6 +56,41 @@ private slots:
         ClickCentre(chooser.form->Command3(4));
         QCOMPARE(int(chooser.settings.ShuffleMoves), 20);
     }
+
+    // The program's Spanish and English files and the player's own: which one the captions
+    // come from, by the session's locale.
+    void captionsFollowTheLocaleAndThePlayersFile_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<bool>("playerFile");
+        QTest::addColumn<QString>("columnLabel");
+        QTest::newRow("C locale") << "C.UTF-8"_ba << false << u"Columnas"_s;
+        QTest::newRow("English") << "en_US.UTF-8"_ba << false << u"Columns"_s;
+        QTest::newRow("Spanish") << "es_ES.UTF-8"_ba << false << u"Columnas"_s;
+        QTest::newRow("a language not shipped") << "de_DE.UTF-8"_ba << false << u"Columnas"_s;
+        QTest::newRow("the player's own file") << "en_US.UTF-8"_ba << true << u"Kolumnen"_s;
+    }
+
+    void captionsFollowTheLocaleAndThePlayersFile()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(bool, playerFile);
+        QFETCH(QString, columnLabel);
+        ProgramFolder folder;
+        folder.writeLanguageFile("Ganaste\nColumnas\nFilas\n");
+        folder.write(u"configuracion/idioma.en.txt"_s, "You won\nColumns\nRows\n");
+        if (playerFile) {
+            QDir().mkpath(folder.player().configFolder());
+            QFile own(folder.player().languageFile());
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write("Gewonnen\nKolumnen\nZeilen\n");
+        }
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        Chooser chooser(folder);
+        qputenv("LC_ALL", before);
+        QCOMPARE(chooser.form->Label1(0).Caption(), columnLabel);
+    }
 };
 
 QTEST_MAIN(LanguageTest)

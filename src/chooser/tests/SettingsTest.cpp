@@ -220,6 +220,53 @@ private slots:
         }
     }
 
+    // The next chooser over the same player's files starts where the last one was left; a file
+    // the game cannot use starts it as designed.
+    void settingsAreRememberedForTheNextRun_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("level");
+        QTest::newRow("remembered")
+            << "[settings]\ncolumns=6\nrows=5\nlevel=4\n"_ba << QStringList{u"6"_s, u"5"_s} << 3;
+        QTest::newRow("hand-edited past the invariant")
+            << "[settings]\ncolumns=4\nrows=6\nlevel=9\n"_ba << QStringList{u"3"_s, u"2"_s} << 0;
+        QTest::newRow("broken") << "[settings\ncolumns=6\n"_ba << QStringList{u"3"_s, u"2"_s} << 0;
+    }
+
+    void settingsAreRememberedForTheNextRun()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, captions);
+        QFETCH(int, level);
+        ProgramFolder folder;
+        QDir().mkpath(folder.player().configFolder());
+        QFile written(folder.player().settingsFile());
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(file);
+        written.close();
+
+        GameSettings left;
+        {
+            Chooser chooser(folder);
+            QCOMPARE(sizeCaptions(*chooser.form), captions);
+            QCOMPARE(highlightedLevel(*chooser.form), level);
+            QCOMPARE(int(chooser.settings.ColumnCount), captions.at(0).toInt());
+            QCOMPARE(int(chooser.settings.RowCount), captions.at(1).toInt());
+            QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (level + 1));
+            clickSelectors(*chooser.form, u"CR"_s);
+            ClickCentre(chooser.form->Command3(1));
+            left = chooser.settings;
+        }
+        Chooser next(folder);
+        QCOMPARE(next.settings.ColumnCount, left.ColumnCount);
+        QCOMPARE(next.settings.RowCount, left.RowCount);
+        QCOMPARE(int(next.settings.ShuffleMoves), 8);
+        QCOMPARE(highlightedLevel(*next.form), 1);
+        QCOMPARE(sizeCaptions(*next.form),
+                 (QStringList{QString::number(left.ColumnCount), QString::number(left.RowCount)}));
+    }
+
     void selectorCuePlaysBetweenTheChangeAndTheCaptions()
     {
         ProgramFolder folder;

@@ -72,8 +72,9 @@ struct Program
         // Every turn of a shuffle makes no move, so a new board stays solved.
         auto noMoves = std::make_unique<ScriptedRandom>();
         noMoves->thenAlways(kNoMoveDraw);
-        flow = std::make_unique<ScreenFlow>(folder.assets(), std::make_unique<SilentSoundCues>(),
-                                            std::move(noMoves));
+        flow
+            = std::make_unique<ScreenFlow>(folder.assets(), folder.player(),
+                                           std::make_unique<SilentSoundCues>(), std::move(noMoves));
         flow->start();
     }
 

@@ -72,9 +72,8 @@ private slots:
     void languageFilesHaveEveryLine_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Spanish, the one the game reads") << QStringLiteral("idioma.txt");
-        QTest::newRow("English, for players to copy over it")
-            << QStringLiteral("idioma-english.txt");
+        QTest::newRow("Spanish, the default") << QStringLiteral("idioma.txt");
+        QTest::newRow("English, for English locales") << QStringLiteral("idioma.en.txt");
     }
     void languageFilesHaveEveryLine()
     {
@@ -82,10 +81,13 @@ private slots:
         const QStringList lines
             = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
         QCOMPARE(lines.size(), kLanguageLineCount);
+        for (int line : {12, 13})
+            QVERIFY2(lines.at(line - 1).contains(QStringLiteral("%1")),
+                     qPrintable(lines.at(line - 1)));
         for (const QString &line : lines)
             QVERIFY2(!line.trimmed().isEmpty() && line == line.trimmed(), qPrintable(line));
         // A line after the eight captions takes the placeholders its English default takes.
-        const LanguageTexts defaults = ReadLanguageFile(AssetPaths(QStringLiteral("/nonexistent")));
+        const LanguageTexts defaults = ReadLanguageFile(QStringLiteral("/nonexistent/idioma.txt"));
         const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
         const auto placeholders = [&placeholder](const QString &text) {
             QStringList found;

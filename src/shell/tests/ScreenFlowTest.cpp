@@ -11,7 +11,10 @@
 #include "toolkit/Label.h"
 #include "toolkit/Program.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtTest>
 
@@ -21,6 +24,7 @@ Q_IMPORT_PLUGIN(CountedPictureFormat)
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -42,7 +46,7 @@ struct Program
         // Every turn of a shuffle makes no move, so a new board stays solved.
         auto noMoves = std::make_unique<ScriptedRandom>();
         noMoves->thenAlways(kNoMoveDraw);
-        flow = std::make_unique<ScreenFlow>(folder.assets(), std::move(recording),
+        flow = std::make_unique<ScreenFlow>(folder.assets(), folder.player(), std::move(recording),
                                             std::move(noMoves));
     }
 
@@ -208,6 +212,63 @@ private slots:
 
         QTest::mouseClick(board->Command5, Qt::LeftButton);
         QCOMPARE(m_ends, 1);
+    }
+
+    // A picture named on the command line: no splash and no chooser until the player asks for
+    // another picture; the board is built with the remembered settings.
+    void pictureFromOutsideStartsAGameAtOnce()
+    {
+        Program program;
+        const PlayerFiles player = program.folder.player();
+        QDir().mkpath(player.configFolder());
+        player.openSettings()->setValue(u"settings/columns"_s, 5);
+        player.openSettings()->setValue(u"settings/rows"_s, 4);
+        QTemporaryDir elsewhere;
+        QImage photo(50, 40, QImage::Format_RGB32);
+        photo.fill(Qt::darkRed);
+        QVERIFY(photo.save(elsewhere.filePath(u"foto.png"_s)));
+
+        program.flow->startOnPicture(elsewhere.filePath(u"foto.png"_s));
+        QVERIFY(!program.flow->splash());
+        QVERIFY(program.cues->played().isEmpty());
+        Form2 *chooser = program.flow->chooser();
+        QVERIFY(chooser && !chooser->isVisible());
+        Form3 *board = program.flow->board();
+        QVERIFY(board && board->isVisible());
+        QCOMPARE(Form::activeScreen(), board);
+        QCOMPARE(program.flow->settings().PicturePath,
+                 elsewhere.filePath(u"foto.png"_s).toStdString());
+        QCOMPARE(board->Picture1.count(), 5 * 4);
+
+        QTest::mouseClick(board->Command9, Qt::LeftButton);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(Form::activeScreen(), chooser);
+        // Centred by its load step, though it was loaded hidden.
+        QCOMPARE(chooser->frameGeometry(), QRect(169, 126, 685, 515));
+        QCOMPARE(m_ends, 0);
+    }
+
+    void pathFromOutsideThatIsNoPictureShowsTheChooser_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("text") << u"configuracion/idioma.txt"_s;
+        QTest::newRow("missing") << u"imagenes/nada.jpg"_s;
+        QTest::newRow("folder") << u"imagenes"_s;
+        QTest::newRow("cut off") << u"roto.png"_s;
+    }
+
+    void pathFromOutsideThatIsNoPictureShowsTheChooser()
+    {
+        QFETCH(QString, relative);
+        Program program;
+        program.folder.write(u"roto.png"_s, QByteArray("\x89PNG\r\n\x1a\n", 8));
+        program.flow->startOnPicture(program.folder.filePath(relative));
+        Form2 *chooser = program.flow->chooser();
+        QVERIFY(chooser && chooser->isVisible());
+        QCOMPARE(Form::activeScreen(), chooser);
+        QVERIFY(!program.flow->splash() && !program.flow->board());
+        QVERIFY(chooser->Label3->Visible());
+        QCOMPARE(chooser->Label3->Caption(), u"Not a picture: "_s + QFileInfo(relative).fileName());
     }
 
     void closedBoardIsLoadedAnewByTheNextPicture()

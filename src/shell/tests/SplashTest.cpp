@@ -31,7 +31,7 @@ private slots:
     void opensCentredWithTheStartCueBeforeTheFonts()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets);
+        Form1 splash(sounds, assets, player);
         QPoint placeAtCue;
         qreal versionPointsAtCue = 0;
         sounds.onPlay = [&](SoundCue) {
@@ -79,7 +79,7 @@ private slots:
         QFETCH(uint, colour);
         QFETCH(qreal, points);
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets);
+        Form1 splash(sounds, assets, player);
         splash.load();
         const Label *label = ControlAt<Label>(splash, place.center());
         QVERIFY(label);
@@ -93,7 +93,7 @@ private slots:
     void pictureShownAtItsNaturalSize()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets);
+        Form1 splash(sounds, assets, player);
         const ImageControl *picture = ControlAt<ImageControl>(splash, kSplashPicture);
         QVERIFY(picture);
         QCOMPARE(picture->Picture().naturalSize(), QSize(315, 320));
@@ -104,7 +104,7 @@ private slots:
     void onlyThePictureLeadsOn()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets);
+        Form1 splash(sounds, assets, player);
         splash.load();
         splash.Show();
         QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
@@ -121,7 +121,7 @@ private slots:
     void enterOrSpaceLeadsOnAsThePictureDoes()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets);
+        Form1 splash(sounds, assets, player);
         splash.load();
         splash.Show();
         QVERIFY(QTest::qWaitForWindowActive(&splash));
@@ -149,6 +149,7 @@ private:
     // English.
     ProgramFolder m_folder;
     const AssetPaths assets = m_folder.assets();
+    const PlayerFiles player = m_folder.player();
 };
 
 QTEST_MAIN(SplashTest)

@@ -12,6 +12,7 @@
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,8 +37,9 @@ private slots:
         ProgramFolder folder;
         folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         QStringList steps;
         connect(&dialog, &Form4::boardDisableDue, [&] {
             steps << QStringLiteral("disable the board");
@@ -62,8 +64,9 @@ private slots:
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         dialog.Show();
         QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
@@ -99,19 +102,47 @@ private slots:
         if (fileExists)
             folder.writeLanguageFile(SampleLanguageFile());
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
+    }
+
+    // The same choice of file as the chooser's: the player's own, else the locale's.
+    void messageFollowsTheLocaleAndThePlayersFile()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile("Ganaste\n");
+        folder.write(u"configuracion/idioma.en.txt"_s, "You won\n");
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        RecordingSoundCues sounds;
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "en_GB.UTF-8");
+        const auto message = [&] {
+            Form4 dialog(sounds, assets, player);
+            dialog.load();
+            return MessageOf(dialog);
+        };
+        QCOMPARE(message(), u"You won"_s);
+        QDir().mkpath(player.configFolder());
+        QFile own(player.languageFile());
+        QVERIFY(own.open(QIODevice::WriteOnly));
+        own.write("Gewonnen\n");
+        own.close();
+        QCOMPARE(message(), u"Gewonnen"_s);
+        qputenv("LC_ALL", before);
     }
 
     void buttonsSayWhatWasChosen()
     {
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         dialog.Show();
         QSignalSpy newGame(&dialog, &Form4::newGameRequested);
@@ -159,8 +190,9 @@ private slots:
         QFETCH(bool, exit);
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
-        Form4 dialog(sounds, assets);
+        Form4 dialog(sounds, assets, player);
         dialog.load();
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

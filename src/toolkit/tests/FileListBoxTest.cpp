@@ -148,6 +148,27 @@ private slots:
         QCOMPARE(list.FilePath(2), inFolder(m_files.at(3)));
         QVERIFY(QFileInfo::exists(inFolder(m_files.at(2))));
     }
+
+    // The second folder's entries follow the first's, each folder in its own order, and a path
+    // names the folder its entry came from, also after an entry before it was removed.
+    void severalFoldersFollowOneAnother()
+    {
+        QTemporaryDir second;
+        for (const QString &name : {u"z.png"_s, u"A.jpg"_s})
+            QVERIFY(QFile(second.filePath(name)).open(QIODevice::WriteOnly));
+        FileListBox list;
+        list.setPaths(
+            {m_folder.path(), second.path() + u'/', m_folder.path(), inFolder(u"none"_s)});
+        QCOMPARE(list.Path(), m_folder.path());
+        const QStringList expected = m_files + QStringList{u"A.jpg"_s, u"z.png"_s};
+        QCOMPARE(entries(list), expected);
+        const int firstOfSecond = static_cast<int>(m_files.size());
+        QCOMPARE(list.FilePath(firstOfSecond), second.filePath(u"A.jpg"_s));
+
+        list.RemoveItem(0);
+        QCOMPARE(list.FilePath(firstOfSecond - 1), second.filePath(u"A.jpg"_s));
+        QCOMPARE(list.FilePath(firstOfSecond - 2), inFolder(m_files.last()));
+    }
 };
 
 QTEST_GUILESS_MAIN(FileListBoxTest)

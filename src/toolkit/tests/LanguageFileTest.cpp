@@ -13,6 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The program's own file, the one these cases write.
+QString programFile(const ProgramFolder &folder)
+{
+    return folder.assets().path(u"\\configuracion\\idioma.txt");
+}
+
 using File = std::optional<QByteArray>;
 
 // The design's eight lines, the win message first.
@@ -111,14 +117,14 @@ private slots:
         ProgramFolder folder;
         if (file)
             folder.writeLanguageFile(*file);
-        QCOMPARE(TextsOf(ReadLanguageFile(folder.assets())), eight + later);
+        QCOMPARE(TextsOf(ReadLanguageFile(programFile(folder))), eight + later);
     }
 
     void aFileThatCannotBeOpenedGivesWhatAMissingOneGives()
     {
         ProgramFolder folder;
         folder.makeFolder(u"configuracion/idioma.txt"_s);
-        QCOMPARE(TextsOf(ReadLanguageFile(folder.assets())),
+        QCOMPARE(TextsOf(ReadLanguageFile(programFile(folder))),
                  QStringList(8, QString()) + kEnglishLater);
     }
 
@@ -148,7 +154,7 @@ private slots:
             lines.append(u"line %1"_s.arg(k));
         ProgramFolder folder;
         folder.writeLanguageFile(Lines(lines));
-        const LanguageTexts texts = ReadLanguageFile(folder.assets());
+        const LanguageTexts texts = ReadLanguageFile(programFile(folder));
         QCOMPARE(texts[LanguageLine::ShiftColumnUp], shiftColumnUp);
         QCOMPARE(texts[LanguageLine::ShiftColumnDown], shiftColumnDown);
         QCOMPARE(texts[LanguageLine::KeyHelpKeys], lastKeyHelp);
@@ -161,7 +167,7 @@ private slots:
         QStringList lines(kLanguageLineCount, u"Fila"_s);
         lines[int(LanguageLine::ShiftRowLeft)] = u"Fila %1 a la izquierda"_s;
         folder.writeLanguageFile(Lines(lines));
-        const LanguageTexts texts = ReadLanguageFile(folder.assets());
+        const LanguageTexts texts = ReadLanguageFile(programFile(folder));
         QCOMPARE(texts.withNumber(LanguageLine::ShiftRowLeft, 3), u"Fila 3 a la izquierda"_s);
         QCOMPARE(texts.withNumber(LanguageLine::ShiftRowRight, 3), u"Fila"_s);
     }
@@ -170,10 +176,10 @@ private slots:
     {
         ProgramFolder folder;
         folder.writeLanguageFile("First\n");
-        QCOMPARE(ReadLanguageFile(folder.assets())[LanguageLine::WinMessage], u"First"_s);
+        QCOMPARE(ReadLanguageFile(programFile(folder))[LanguageLine::WinMessage], u"First"_s);
         folder.writeLanguageFile("Second\n");
-        QCOMPARE(ReadLanguageFile(folder.assets())[LanguageLine::WinMessage], u"Second"_s);
-        QCOMPARE(ReadLanguageFile(folder.assets())[LanguageLine::WinMessage], u"Second"_s);
+        QCOMPARE(ReadLanguageFile(programFile(folder))[LanguageLine::WinMessage], u"Second"_s);
+        QCOMPARE(ReadLanguageFile(programFile(folder))[LanguageLine::WinMessage], u"Second"_s);
     }
 };
 

@@ -1,0 +1,96 @@
+// What the program is asked for on its command line: a picture to play, or a text to print.
+#include "shell/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace quilterama {
+namespace {
+
+const QString kUsage = QStringLiteral("Usage: quilterama [OPTION]... [PICTURE]\n");
+
+const QString kHelp = kUsage
+    + QStringLiteral("Put a scrambled picture back together by shifting its rows and columns.\n"
+                     "With PICTURE, start a game on that picture at once, with the grid size and\n"
+                     "level chosen last.\n"
+                     "\n"
+                     "  -h, --help     display this help and exit\n"
+                     "      --version  output version information and exit\n"
+                     "\n"
+                     "The chooser lists the game's own pictures, then the player's own in\n"
+                     "$XDG_DATA_HOME/quilterama/imagenes (~/.local/share/quilterama/imagenes).\n"
+                     "Pictures dropped onto the chooser are copied there. The player's own\n"
+                     "$XDG_CONFIG_HOME/quilterama/idioma.txt, if there is one, gives the texts.\n");
+
+const QString kVersion = QStringLiteral("quilterama " QUILTERAMA_VERSION "\n"
+                                        "Copyright (C) 2026 The Quilterama team.\n");
+
+const QString kTryHelp = QStringLiteral("Try 'quilterama --help' for more information.\n");
+
+// Options every Qt program takes, hidden from the help.
+QList<QCommandLineOption> qtOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const char *name :
+         {"platform", "platformtheme", "display", "style", "qwindowgeometry", "qwindowtitle"}) {
+        options.append(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    }
+    options.append(QCommandLineOption(QStringLiteral("reverse")));
+    for (QCommandLineOption &option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+CommandLine refused(const QString &reason)
+{
+    CommandLine command;
+    command.exitStatus = 2;
+    command.standardError = QStringLiteral("quilterama: ") + reason + u'\n' + kUsage + kTryHelp;
+    return command;
+}
+
+CommandLine printed(const QString &text)
+{
+    CommandLine command;
+    command.exitStatus = 0;
+    command.standardOutput = text;
+    return command;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are single words after one dash, so "-h" stays a word of its own too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({help, version});
+    parser.addOptions(qtOptions());
+    parser.addPositionalArgument(QStringLiteral("picture"), QString(), QStringLiteral("[PICTURE]"));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return refused(parser.errorText());
+        const QString &name = unknown.first();
+        return refused(
+            QStringLiteral("unrecognized option '%1%2'")
+                .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    if (parser.isSet(help))
+        return printed(kHelp);
+    if (parser.isSet(version))
+        return printed(kVersion);
+    const QStringList pictures = parser.positionalArguments();
+    if (pictures.size() > 1)
+        return refused(
+            QStringLiteral("one picture at a time: '%1' is one too many").arg(pictures.at(1)));
+    CommandLine command;
+    command.picture = pictures.value(0);
+    return command;
+}
+
+} // namespace quilterama

@@ -1,0 +1,26 @@
+// What the program is asked for on its command line: a picture to play, or a text to print.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quilterama {
+
+struct CommandLine
+{
+    // Set when the program only prints and ends, with this status: --help and --version give 0,
+    // a command line it does not understand gives 2, as GNU programs do.
+    std::optional<int> exitStatus;
+    QString standardOutput;
+    QString standardError;
+    // The picture to start a game on; empty to start with the splash screen.
+    QString picture;
+};
+
+// arguments begin with the program's own name. Qt's own options (-platform, -display, -style and
+// the like) are accepted and left to Qt.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+} // namespace quilterama

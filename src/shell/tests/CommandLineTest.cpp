@@ -1,0 +1,95 @@
+// Checks what each command line asks of the program: a picture, the help, the version, or a
+// refusal.
+#include "shell/CommandLine.h"
+
+#include <QTest>
+
+using namespace quilterama;
+using namespace Qt::StringLiterals;
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void argumentsGiveAPictureOrAText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status"); // -1: the program starts
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+
+        const QString usage = u"Usage: quilterama [OPTION]... [PICTURE]\n"_s;
+        const QString tryHelp = u"Try 'quilterama --help' for more information.\n"_s;
+        QTest::newRow("nothing") << QStringList{} << -1 << QString() << QString() << QString();
+        QTest::newRow("a picture") << QStringList{u"/home/ana/Fotos/perro.jpg"_s} << -1
+                                   << u"/home/ana/Fotos/perro.jpg"_s << QString() << QString();
+        QTest::newRow("a picture that looks like an option")
+            << QStringList{u"--"_s, u"-raro.png"_s} << -1 << u"-raro.png"_s << QString()
+            << QString();
+        QTest::newRow("Qt's own options pass")
+            << QStringList{u"-platform"_s, u"xcb"_s, u"-reverse"_s, u"a.png"_s} << -1 << u"a.png"_s
+            << QString() << QString();
+        QTest::newRow("unknown long option")
+            << QStringList{u"--frobnicate"_s, u"a.png"_s} << 2 << QString() << QString()
+            << u"quilterama: unrecognized option '--frobnicate'\n"_s + usage + tryHelp;
+        QTest::newRow("unknown short option")
+            << QStringList{u"-q"_s} << 2 << QString() << QString()
+            << u"quilterama: unrecognized option '-q'\n"_s + usage + tryHelp;
+        QTest::newRow("two pictures")
+            << QStringList{u"a.png"_s, u"b.png"_s} << 2 << QString() << QString()
+            << u"quilterama: one picture at a time: 'b.png' is one too many\n"_s + usage + tryHelp;
+        QTest::newRow("a Qt option without its value")
+            << QStringList{u"-platform"_s} << 2 << QString() << QString()
+            << u"quilterama: Missing value after '-platform'.\n"_s + usage + tryHelp;
+    }
+
+    void argumentsGiveAPictureOrAText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, picture);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        const CommandLine command = ParseCommandLine(QStringList{u"quilterama"_s} + arguments);
+        QCOMPARE(command.exitStatus.value_or(-1), status);
+        QCOMPARE(command.picture, picture);
+        QCOMPARE(command.standardOutput, output);
+        QCOMPARE(command.standardError, error);
+    }
+
+    void helpAndVersionAsGnuProgramsPrintThem_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("--help") << u"--help"_s << u"Usage: quilterama [OPTION]... [PICTURE]"_s;
+        QTest::newRow("-h") << u"-h"_s << u"Usage: quilterama [OPTION]... [PICTURE]"_s;
+        QTest::newRow("--version") << u"--version"_s << u"quilterama " QUILTERAMA_VERSION ""_s;
+    }
+
+    void helpAndVersionAsGnuProgramsPrintThem()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, firstLine);
+        // Whatever else is on the line: the text is printed and nothing starts.
+        const CommandLine command
+            = ParseCommandLine({u"quilterama"_s, u"a.png"_s, option, u"b.png"_s});
+        QCOMPARE(command.exitStatus, 0);
+        QCOMPARE(command.standardOutput.section(u'\n', 0, 0), firstLine);
+        QVERIFY(command.standardOutput.endsWith(u'\n'));
+        QVERIFY(command.standardError.isEmpty());
+        QVERIFY(command.picture.isEmpty());
+    }
+
+    void helpNamesEveryOption()
+    {
+        const QString help = ParseCommandLine({u"quilterama"_s, u"--help"_s}).standardOutput;
+        QVERIFY(help.contains(u"-h, --help"_s));
+        QVERIFY(help.contains(u"--version"_s));
+        QVERIFY(help.contains(u"~/.local/share/quilterama/imagenes"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
