@@ -3,6 +3,8 @@
 
 #include "core/Numeric.h"
 
+#include <cstdint>
+
 namespace quilterama {
 namespace {
 
@@ -12,6 +14,17 @@ constexpr int kTopMargin = 20;
 // The corner buttons keep this far from the board's corners and from the screen's edges.
 constexpr int kCornerGap = 150;
 constexpr int kEdgeGap = 100;
+
+constexpr std::int64_t kDesignScreenHeight = 11520;
+constexpr std::int64_t kDesignStripDepth = 630;
+constexpr std::int64_t kDesignCornerHeight = 420;
+constexpr int kRasterAllowance = 100;
+
+// The design's share of the screen height, rounded up.
+int designShare(std::int64_t designTwips, int screenHeight)
+{
+    return int((designTwips * screenHeight + kDesignScreenHeight - 1) / kDesignScreenHeight);
+}
 
 // Down onto the 25-twip raster, toward zero as every division here.
 int onRaster(int twips)
@@ -55,12 +68,23 @@ BoardLayout layOutWithTile(int screenWidth, int screenHeight, int columns, int r
     return board;
 }
 
-bool fits(const BoardLayout &board)
+bool fits(const BoardLayout &board, int screenHeight)
 {
-    return board.stripDepth >= kMinimumStripDepth && board.exit.height >= kMinimumStripDepth;
+    return board.stripDepth >= MinimumStripDepth(screenHeight)
+        && board.exit.height >= MinimumCornerHeight(screenHeight);
 }
 
 } // namespace
+
+int MinimumStripDepth(int screenHeight)
+{
+    return designShare(kDesignStripDepth, screenHeight) - kRasterAllowance;
+}
+
+int MinimumCornerHeight(int screenHeight)
+{
+    return designShare(kDesignCornerHeight, screenHeight) - kRasterAllowance;
+}
 
 int NominalTileSize(int screenWidth, int columns, int rows)
 {
@@ -72,7 +96,7 @@ BoardLayout LayOutBoard(int screenWidth, int screenHeight, int columns, int rows
 {
     int tile = NominalTileSize(screenWidth, columns, rows);
     BoardLayout board = layOutWithTile(screenWidth, screenHeight, columns, rows, tile);
-    while (!fits(board) && tile > kRaster) {
+    while (!fits(board, screenHeight) && tile > kRaster) {
         tile -= kRaster;
         board = layOutWithTile(screenWidth, screenHeight, columns, rows, tile);
     }

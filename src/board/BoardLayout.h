@@ -69,8 +69,12 @@ struct BoardLayout
 // short of the slot it lands on.
 inline constexpr int kLayoutRaster = 25;
 
-// The thinnest strip and the lowest corner button the layout allows.
-inline constexpr int kMinimumStripDepth = 300;
+// The thinnest strip and the lowest corner button the layout allows on a screen screenHeight
+// twips high: the design's own smallest on its worked screen of 11,520 twips, where the square
+// boards' strips are 630 twips deep and their corner buttons 420 high, in proportion to the
+// height, less 100 twips that the 25-twip raster of the tiles and the origin may take off.
+int MinimumStripDepth(int screenHeight);
+int MinimumCornerHeight(int screenHeight);
 
 // The tile size the screen width alone gives: five sevenths of the width for a board with more
 // columns than rows, two thirds for a square one, shared by the columns on a 25-twip raster.
@@ -78,8 +82,8 @@ int NominalTileSize(int screenWidth, int columns, int rows);
 
 // The board for a screen of screenWidth x screenHeight twips. Wide screens leave too little
 // height for the nominal tiles; there the tile size comes down in steps of 25 twips, only as far
-// as the strips and the corner buttons need to be kMinimumStripDepth deep. All arithmetic is
-// 32-bit, so screens of any width lay out.
+// as the strips and the corner buttons need to reach their minimums. All arithmetic is 32-bit,
+// so screens of any width lay out.
 BoardLayout LayOutBoard(int screenWidth, int screenHeight, int columns, int rows);
 
 } // namespace quilterama

@@ -8,7 +8,11 @@
 namespace quilterama {
 namespace {
 
-constexpr int kSide = 64;
+// The program's own corner bitmaps are 96 pixels square and drawn out to about an eighth of
+// their side from the edge; the symbols are drawn on a grid of 64 scaled to the same size, so
+// they fill a button as the bitmaps do.
+constexpr int kSide = 96;
+constexpr qreal kGrid = 64;
 
 void drawArrowHead(QPainter &painter, QPointF tip, qreal degrees)
 {
@@ -70,6 +74,7 @@ LoadedPicture DrawCornerSymbol(CornerSymbol symbol, qreal devicePixelRatio)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kSide / kGrid, kSide / kGrid);
     painter.setPen(QPen(QColor(32, 64, 128), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     switch (symbol) {
     case CornerSymbol::Shuffle:

@@ -7,7 +7,8 @@ namespace quilterama {
 
 enum class CornerSymbol { Shuffle, Borders, ChangePicture, Exit };
 
-// A symbol of a fixed natural size, drawn at the given device pixel ratio so it stays sharp.
+// A symbol of the corner bitmaps' natural size, filling it as they do, drawn at the given device
+// pixel ratio so it stays sharp.
 LoadedPicture DrawCornerSymbol(CornerSymbol symbol, qreal devicePixelRatio);
 
 } // namespace quilterama

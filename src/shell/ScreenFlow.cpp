@@ -121,6 +121,7 @@ bool ScreenFlow::playPicture(const QString &path)
         board.RebuildBoard();
     }
     board.setEnabled(true);
+    keepDisabledBoardBehind();
     board.Show();
     return true;
 }
@@ -168,12 +169,14 @@ void ScreenFlow::winDialogBoardDisableDue()
 {
     if (Form3 *board = m_board.ifLoaded())
         board->setEnabled(false);
+    keepDisabledBoardBehind();
 }
 
 void ScreenFlow::winDialogNewGameRequested()
 {
     m_chooser.get().Show();
     m_winDialog.Unload();
+    keepDisabledBoardBehind();
 }
 
 void ScreenFlow::winDialogExitRequested()
@@ -184,6 +187,25 @@ void ScreenFlow::winDialogExitRequested()
 void ScreenFlow::winDialogCloseRequested()
 {
     winDialogNewGameRequested();
+}
+
+// A window manager raises a clicked window whether it takes input or not, so a disabled board
+// would cover the screen that stands in front of it: the win dialog while it is open, otherwise
+// the chooser. That screen is kept in front, and the board hands any activation on to it. An
+// enabled board comes to the front when clicked, as the design's does.
+void ScreenFlow::keepDisabledBoardBehind()
+{
+    Form3 *board = m_board.ifLoaded();
+    Form *behind = board && !board->Enabled() ? board : nullptr;
+    Form4 *dialog = m_winDialog.ifLoaded();
+    Form2 *chooser = m_chooser.ifLoaded();
+    Form *front = dialog ? static_cast<Form *>(dialog) : chooser;
+    if (dialog)
+        dialog->keepInFrontOf(behind);
+    if (chooser)
+        chooser->keepInFrontOf(dialog ? nullptr : behind);
+    if (board)
+        board->handActivationTo(behind ? front : nullptr);
 }
 
 } // namespace quilterama

@@ -71,6 +71,8 @@ private:
     void winDialogExitRequested();
     void winDialogCloseRequested();
 
+    void keepDisabledBoardBehind();
+
     GameSettings m_settings;
     AssetPaths m_assets;
     PlayerFiles m_player;

@@ -7,6 +7,7 @@
 #include "toolkit/Picture.h"
 #include "toolkit/PlayerFiles.h"
 #include "toolkit/QtSoundCues.h"
+#include "toolkit/WindowSystem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
         std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
         return *command.exitStatus;
     }
+    ChooseWindowSystem();
     QApplication app(argc, argv);
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));

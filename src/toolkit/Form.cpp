@@ -6,11 +6,13 @@
 #include "toolkit/Colours.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowStacking.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace quilterama {
 namespace {
@@ -33,7 +35,7 @@ Form::Form(Frame frame, int clientWidth, int clientHeight, std::uint32_t backCol
     palette.setColor(QPalette::Window, DesignColour(backColor));
     m_client->setPalette(palette);
     m_client->setAutoFillBackground(true);
-    if (frame == Frame::FixedSingle) {
+    if (frame != Frame::FullScreen) {
         const QSize client(PixelExtent(clientWidth), PixelExtent(clientHeight));
         m_client->setGeometry(QRect(QPoint(kBorderPixels, kBorderPixels), client));
         setFixedSize(client + QSize(2 * kBorderPixels, 2 * kBorderPixels));
@@ -54,6 +56,9 @@ Form::~Form()
 
 void Form::Show()
 {
+    // A dialog's window manager learns which screen it belongs to as the window maps.
+    if (windowHandle() && windowHandle()->type() == Qt::Dialog && m_inFrontOf)
+        windowHandle()->setTransientParent(m_inFrontOf->windowHandle());
     if (m_frame == Frame::FullScreen)
         showFullScreen();
     else
@@ -61,9 +66,44 @@ void Form::Show()
     // The first child widget a program shows starts Qt's accessibility bridge, which waits for its
     // connection to the session bus; with the window shown first, its mapping need not wait too.
     m_client->show();
+    // Mapping a window clears what the window manager was told about its stacking.
+    applyStacking();
     raise();
     activateWindow();
     becameActive();
+}
+
+void Form::keepInFrontOf(Form *behind)
+{
+    const bool changed = behind != m_inFrontOf;
+    m_inFrontOf = behind;
+    if (!changed || m_frame == Frame::FullScreen) {
+        applyStacking();
+        return;
+    }
+    // Window managers place a dialog in front of the window it belongs to as it maps, and some
+    // (metacity) only then; a dialog that belongs to none they keep in front of every window of
+    // the program. So the screen is a dialog exactly while it is kept in front, and one shown
+    // already is shown anew.
+    create();
+    windowHandle()->setFlags((behind ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint);
+    if (behind && isVisible()) {
+        hide();
+        Show();
+        return;
+    }
+    applyStacking();
+}
+
+void Form::applyStacking()
+{
+    if (isVisible() && (!m_inFrontOf || m_inFrontOf->isVisible()))
+        KeepWindowInFrontOf(*this, m_inFrontOf);
+}
+
+void Form::handActivationTo(Form *standIn)
+{
+    m_activationStandIn = standIn;
 }
 
 void Form::Move(int left, int top)
@@ -98,7 +138,9 @@ void Form::Refresh()
 
 void Form::Centre()
 {
-    Move(CentredPosition(ScreenWidth(), Width()), CentredPosition(ScreenHeight(), Height()));
+    const QRect free = FreeScreenArea();
+    Move(FixedWindowPosition(ScreenWidth(), free.left(), free.width(), Width()),
+         FixedWindowPosition(ScreenHeight(), free.top(), free.height(), Height()));
 }
 
 void Form::load()
@@ -120,8 +162,13 @@ Form *Form::activeScreen()
 
 bool Form::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        if (!isEnabled() && m_activationStandIn && m_activationStandIn->isVisible()) {
+            m_activationStandIn->raise();
+            m_activationStandIn->activateWindow();
+        }
         LongHandler::runWhenIdle(this, [this] { becameActive(); });
+    }
     return QWidget::event(event);
 }
 
@@ -142,7 +189,7 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::paintEvent(QPaintEvent *)
 {
-    if (m_frame != Frame::FixedSingle)
+    if (m_frame == Frame::FullScreen)
         return;
     QPainter painter(this);
     painter.setPen(QColor(64, 64, 64));

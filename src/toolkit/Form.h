@@ -1,6 +1,7 @@
 // A screen: a top-level window with its controls, loaded once and told when it becomes active.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -36,7 +37,14 @@ public:
     // A disabled screen (QWidget::setEnabled) takes no input and cannot become the active screen.
     bool Enabled() const { return isEnabled(); }
     void Refresh();
-    // Moves the window to the middle of the screen.
+    // The window manager keeps this screen in front of behind, whichever of the two it is asked
+    // to raise, until this is called with null.
+    void keepInFrontOf(Form *behind);
+    // While this screen is disabled, anything that would make it the active window (a click on
+    // it, a window-switching key) brings standIn to the front and makes it active instead.
+    void handActivationTo(Form *standIn);
+    // Moves the window to the middle of the screen, or where it shows its top-left corner on a
+    // screen too small for it.
     void Centre();
 
     // Run by the owner: the load step once after creation, the unload step before destruction.
@@ -62,8 +70,12 @@ protected:
 private:
     void becameActive();
 
+    void applyStacking();
+
     Frame m_frame;
     QWidget *m_client;
+    QPointer<Form> m_inFrontOf;
+    QPointer<Form> m_activationStandIn;
     static Form *s_active;
 };
 

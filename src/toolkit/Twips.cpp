@@ -51,4 +51,12 @@ int ScreenHeight()
     return QGuiApplication::primaryScreen()->geometry().height() * kTwipsPerPixel;
 }
 
+QRect FreeScreenArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect free = screen->availableGeometry().translated(-screen->geometry().topLeft());
+    return {free.x() * kTwipsPerPixel, free.y() * kTwipsPerPixel, free.width() * kTwipsPerPixel,
+            free.height() * kTwipsPerPixel};
+}
+
 } // namespace quilterama

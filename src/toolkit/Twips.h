@@ -30,5 +30,7 @@ QSize DevicePixelSize(int widthTwips, int heightTwips, qreal devicePixelRatio);
 // The primary screen's size in twips.
 int ScreenWidth();
 int ScreenHeight();
+// The part of the primary screen that the desktop's panels leave free, in twips of the screen.
+QRect FreeScreenArea();
 
 } // namespace quilterama

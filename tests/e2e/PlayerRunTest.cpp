@@ -7,6 +7,7 @@
 #include "ScreenPlaces.h"
 #include "ScreenRecord.h"
 #include "TileReader.h"
+#include "WindowManager.h"
 #include "XDoTool.h"
 
 #include <QDir>
@@ -220,7 +221,11 @@ private slots:
     void boardShufflesAboutASecondLater();
     void tileClickShowsWholePictureUntilClicked();
     void arrowsSolveBoardAndWinDialogOpens();
-    void newGameOpensChooserAndSecondPictureRebuildsBoard();
+    void disabledBoardStaysBehindTheWinDialog();
+    void newGameOpensChooserOverTheDisabledBoard();
+    void disabledBoardStaysBehindTheChooser();
+    void secondPictureRebuildsBoard();
+    void enabledBoardComesForwardOverTheChooser();
     void keysAloneSolveBoardAndWinDialogOpens();
     void enterAtWinDialogOpensChooserForANewGame();
     void dragSlidesALineHome();
@@ -240,6 +245,14 @@ private:
     void checkScrambled(const QImage &inOrder, const QString &name);
     // Waits for the win dialog over the board, from the solving shift given by its timer.
     void checkWinDialog(const QElapsedTimer &sinceSolvingShift);
+    // The program's window shown at the place, or none.
+    std::optional<ClientWindow> windowAt(const QRect &place) const;
+    // Whether the window at the place is the program's top-most and the active one.
+    bool inFront(const QRect &place) const;
+    void checkTitleAndIcon(const QRect &place);
+    // Clicks the disabled board, asks the window manager to raise it and to activate it, and
+    // checks after each that the screen at front stays or comes back in front and active.
+    void tryToBringDisabledBoardForward(const QRect &front, QPoint click, const QString &name);
 
     QTemporaryDir m_playerHome;
     QProcess m_program;
@@ -466,6 +479,93 @@ void PlayerRunTest::checkScrambled(const QImage &inOrder, const QString &name)
     m_record.keep(name, m_record.kept(QStringLiteral("latest-board-at-rest")));
 }
 
+std::optional<ClientWindow> PlayerRunTest::windowAt(const QRect &place) const
+{
+    for (const ClientWindow &window : shownWindowsOf(m_program.processId()))
+        if (window.place == place)
+            return window;
+    return std::nullopt;
+}
+
+bool PlayerRunTest::inFront(const QRect &place) const
+{
+    const std::optional<ClientWindow> front = windowAt(place);
+    if (!front)
+        return false;
+    QList<quint64> ids;
+    for (const ClientWindow &window : shownWindowsOf(m_program.processId()))
+        ids.append(window.id);
+    const QList<quint64> stacked = stackedTopFirst(ids);
+    return !stacked.isEmpty() && stacked.first() == front->id && activeWindow() == front->id;
+}
+
+void PlayerRunTest::checkTitleAndIcon(const QRect &place)
+{
+    const std::optional<ClientWindow> window = windowAt(place);
+    QVERIFY2(window, qPrintable(QStringLiteral("no window at %1").arg(describe({place}))));
+    QCOMPARE(windowTitle(window->id), QStringLiteral("Quilterama"));
+    QVERIFY2(!windowIconSizes(window->id).isEmpty(), "the window offers no icon");
+}
+
+void PlayerRunTest::tryToBringDisabledBoardForward(const QRect &front, QPoint click,
+                                                   const QString &name)
+{
+    const std::optional<ClientWindow> board = windowAt(kFullScreen);
+    QVERIFY(board);
+    const QImage before = ScreenRecord::grab();
+    const struct
+    {
+        const char *attempt;
+        std::function<void()> make;
+    } attempts[] = {
+        {"a click on the board",
+         [&] {
+             clickAt(click);
+         }},
+        {"the window manager's raise",
+         [&] {
+             raiseWindow(board->id);
+         }},
+        {"an activation, as by a window-switching key",
+         [&] {
+             activateWindow(board->id);
+         }},
+    };
+    for (const auto &attempt : attempts) {
+        QElapsedTimer sinceAttempt;
+        sinceAttempt.start();
+        attempt.make();
+        // Sampled as fast as the tools answer, for as long as a hand-over could take.
+        int samples = 0;
+        int behind = 0;
+        qint64 backAfter = 0;
+        while (sinceAttempt.elapsed() < 600) {
+            ++samples;
+            if (!inFront(front)) {
+                ++behind;
+                backAfter = 0;
+            } else if (backAfter == 0) {
+                backAfter = sinceAttempt.elapsed();
+            }
+        }
+        const bool back = QTest::qWaitFor([&] { return inFront(front); }, kWindowTimeoutMs);
+        qInfo("%s under %s: the screen in front was behind or inactive in %d of %d samples, "
+              "in front and active %lld ms after the attempt",
+              attempt.attempt, qgetenv("QUILTERAMA_WM").constData(), behind, samples,
+              back ? (backAfter ? backAfter : sinceAttempt.elapsed()) : -1);
+        QVERIFY2(back,
+                 qPrintable(QStringLiteral("after %1 the disabled board stayed in front")
+                                .arg(QLatin1String(attempt.attempt))));
+    }
+    const QImage after = waitForScreen(
+        [&](const QImage &shot) {
+            return framedAt(shot, front) && sameRegion(shot, before, front);
+        },
+        kWindowTimeoutMs);
+    m_record.keep(name, after.isNull() ? ScreenRecord::grab() : after);
+    QVERIFY2(!after.isNull(), "the screen in front is not drawn as it was on the screen");
+}
+
 void PlayerRunTest::splashIsCentredWithItsPicture()
 {
     QVERIFY(waitForWindows({splashWindow().outer}));
@@ -482,6 +582,7 @@ void PlayerRunTest::splashIsCentredWithItsPicture()
         kWindowTimeoutMs);
     m_record.keep(QStringLiteral("splash"), splash.isNull() ? ScreenRecord::grab() : splash);
     QVERIFY2(!splash.isNull(), "the splash picture is not shown at its place in a framed window");
+    checkTitleAndIcon(splashWindow().outer);
 }
 
 void PlayerRunTest::splashPictureOpensCentredChooser()
@@ -501,6 +602,7 @@ void PlayerRunTest::splashPictureOpensCentredChooser()
         kWindowTimeoutMs);
     m_record.keep(QStringLiteral("chooser"), chooser.isNull() ? ScreenRecord::grab() : chooser);
     QVERIFY2(!chooser.isNull(), "the chooser with its first page of thumbnails did not show");
+    checkTitleAndIcon(window.outer);
 
     // Where only the splash was, the splash has gone from the screen too.
     const QRect splash = splashWindow().outer;
@@ -521,6 +623,7 @@ void PlayerRunTest::thumbnailOpensBoardInOrderAtItsLayout()
     m_record.keep(QStringLiteral("board-in-order"), inOrder);
     m_reader.emplace(inOrder);
     checkBoardInOrder(inOrder, 0);
+    checkTitleAndIcon(kFullScreen);
 }
 
 void PlayerRunTest::boardShufflesAboutASecondLater()
@@ -594,13 +697,22 @@ void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift)
         kWindowTimeoutMs);
     m_record.keep(QStringLiteral("win-dialog"), won.isNull() ? ScreenRecord::grab() : won);
     QVERIFY2(!won.isNull(), "the win dialog is not drawn at its place");
+    checkTitleAndIcon(dialog.outer);
 
     const QRect area = boardArea();
     const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
     QVERIFY2(sameRegion(won, solved, aboveDialog), "a shift moved the solved board");
 }
 
-void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
+void PlayerRunTest::disabledBoardStaysBehindTheWinDialog()
+{
+    // A tile of the solved board beside the dialog.
+    tryToBringDisabledBoardForward(winDialogWindow().outer,
+                                   slotRect(0, 0).topLeft() + QPoint(10, 10),
+                                   QStringLiteral("win-dialog-after-board-click"));
+}
+
+void PlayerRunTest::newGameOpensChooserOverTheDisabledBoard()
 {
     clickAt(newGameButton().center());
     QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
@@ -616,7 +728,19 @@ void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
     m_record.keep(QStringLiteral("chooser-again"),
                   chooser.isNull() ? ScreenRecord::grab() : chooser);
     QVERIFY2(!chooser.isNull(), "the chooser is not in front with its page as it was left");
+    QVERIFY2(QTest::qWaitFor([&] { return inFront(window.outer); }, kWindowTimeoutMs),
+             "the chooser is not the top-most and active window");
+}
 
+void PlayerRunTest::disabledBoardStaysBehindTheChooser()
+{
+    tryToBringDisabledBoardForward(chooserWindow().outer, slotRect(0, 0).topLeft() + QPoint(10, 10),
+                                   QStringLiteral("chooser-after-board-click"));
+}
+
+void PlayerRunTest::secondPictureRebuildsBoard()
+{
+    const FixedWindow window = chooserWindow();
     chooseThumbnail(1);
     // The board comes to the front still showing the last game until it has been rebuilt.
     const QImage &lastGame = m_record.kept(QStringLiteral("board-solved"));
@@ -639,20 +763,40 @@ void PlayerRunTest::newGameOpensChooserAndSecondPictureRebuildsBoard()
     if (QTest::currentTestFailed())
         return;
 
-    // The arrows that the last game's end disabled work on the new board. The game goes on
-    // after this shift, so it is one that leaves a tile away from home.
-    std::vector<Shift> candidates{shortestSolution(m_tiles, kColumns, kRows).front()};
-    for (const Shift::Kind kind : {Shift::Kind::ColumnUp, Shift::Kind::RowLeft})
-        candidates.push_back({kind, 0});
-    const Arrangement solved = solvedArrangement(kColumns, kRows);
-    const Shift shift = *std::find_if(candidates.begin(), candidates.end(), [&](Shift s) {
-        return shifted(m_tiles, s, kColumns, kRows) != solved;
-    });
+    // The arrows that the last game's end disabled work on the new board. The game goes on: a
+    // board one shift from solved gets a shift of another row.
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    Shift shift = solution.front();
+    if (solution.size() == 1) {
+        const bool firstRow
+            = shift.kind == Shift::Kind::RowLeft || shift.kind == Shift::Kind::RowRight
+            ? shift.line == 0
+            : false;
+        shift = {Shift::Kind::RowLeft, firstRow ? 1 : 0};
+    }
     const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
     clickAt(arrowFor(shift).center());
     QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
              "an arrow of the new board did not shift it");
     m_tiles = expected;
+}
+
+void PlayerRunTest::enabledBoardComesForwardOverTheChooser()
+{
+    const QImage game = m_record.kept(QStringLiteral("latest-board-at-rest"));
+    clickAt(changePictureButton().center());
+    const QRect chooser = chooserWindow().outer;
+    QVERIFY2(QTest::qWaitFor([&] { return inFront(chooser); }, kWindowTimeoutMs),
+             "the change-picture button did not bring the chooser to the front");
+    // The game in progress is reached again by a click on the board beside the chooser, on its
+    // background in the top-left corner, where the click does nothing else.
+    clickAt(QPoint(3, 3));
+    QVERIFY2(QTest::qWaitFor([&] { return inFront(kFullScreen); }, kWindowTimeoutMs),
+             "a click on the enabled board did not bring it to the front");
+    QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == m_tiles; }),
+             "the board in front is not the game that was left");
+    m_record.keep(QStringLiteral("board-over-chooser"), ScreenRecord::grab());
 }
 
 // A keyboard-only game: the cursor shows at the first key, framed on its tile and its arrows,

@@ -128,6 +128,11 @@ QRect shuffleButton()
     return pixelRect(100, 115, kCornerWidth, kCornerHeight);
 }
 
+QRect changePictureButton()
+{
+    return pixelRect(100, kDownStripTop + 150, kCornerWidth, kCornerHeight);
+}
+
 QRect exitButton()
 {
     return pixelRect(13300, kDownStripTop + 150, kCornerWidth, kCornerHeight);

@@ -55,6 +55,7 @@ QRect downArrow(int column);
 QRect leftArrow(int row);
 QRect rightArrow(int row);
 QRect shuffleButton();
+QRect changePictureButton();
 QRect exitButton();
 
 } // namespace e2e

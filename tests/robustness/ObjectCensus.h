@@ -2,6 +2,8 @@
 // hooks, so that a test can see objects that nothing owns any more.
 #pragma once
 
+#include <QString>
+
 namespace quilterama::robustness {
 
 class ObjectCensus
@@ -9,9 +11,12 @@ class ObjectCensus
 public:
     // Starts counting; objects created before are not known.
     static void start();
-    // The objects alive now, leaving out threads (the picture decoders' pool keeps as many as it
-    // has needed so far) and what Qt makes for itself once, on first need.
+    // The objects alive now, leaving out threads and their event dispatchers (the picture
+    // decoders' pool starts as many threads as it has needed so far, which depends on how busy
+    // the machine was) and what Qt makes for itself once, on first need.
     static int count();
+    // The objects that count() counts, by class, for a message.
+    static QString describe();
 };
 
 } // namespace quilterama::robustness

@@ -382,9 +382,40 @@ int LiveWidgets()
 struct Remains
 {
     int objects;
+    QString objectClasses;
     int widgets;
     qint64 resident;
 };
+
+Remains RemainsNow()
+{
+    return {ObjectCensus::count(), ObjectCensus::describe(), LiveWidgets(), ResidentBytes()};
+}
+
+// One short run through every screen, with a key on most, before anything is counted: what Qt
+// makes for itself on first need (picture plugins, the input method, the accessibility cache)
+// then exists before the first count, however soon a random run ends.
+void WarmUp(const ProgramFolder &folder)
+{
+    ScreenFlow flow(folder.assets(), folder.player(), std::make_unique<SilentSoundCues>(),
+                    NoMoveDraws());
+    flow.start();
+    ClickAt(*flow.splash(), kSplashPicture);
+    Form2 &chooser = *flow.chooser();
+    QTest::keyClick(&chooser, Qt::Key_Tab);
+    ClickCentre(chooser.Image1(0));
+    Form3 &board = *flow.board();
+    board.setSlideDuration(kFastSlide);
+    QTest::keyClick(&board, Qt::Key_Tab);
+    ClickCentre(board.Command1(0));
+    ClickCentre(board.Command1(0));
+    QTRY_VERIFY(flow.winDialog());
+    QTest::keyClick(flow.winDialog(), Qt::Key_Tab);
+    ClickAt(*flow.winDialog(), kNewGame);
+    chooser.close();
+    // As after each action of a run: the screens unloaded go when the event loop next runs.
+    QTest::qWait(kPaceMs);
+}
 
 } // namespace
 
@@ -417,6 +448,12 @@ private slots:
         for (int k = 0; k < 5; ++k)
             AddFlat(folder, QStringLiteral("foto %1.jpg").arg(k), "JPEG", QSize(320, 240));
 
+        WarmUp(folder);
+        if (QTest::currentTestFailed())
+            return;
+        Settle();
+        const Remains warm = RemainsNow();
+
         QList<Remains> remains;
         int done = 0;
         for (int game = 0; done < actions; ++game) {
@@ -437,21 +474,23 @@ private slots:
                 }
             }
             Settle();
-            remains.append({ObjectCensus::count(), LiveWidgets(), ResidentBytes()});
+            remains.append(RemainsNow());
         }
         std::printf("soak: %d runs of the program\n", int(remains.size()));
         QVERIFY(remains.size() >= 3);
-        for (qsizetype game = 1; game < remains.size(); ++game)
-            QVERIFY2(remains.at(game).objects == remains.at(0).objects
-                         && remains.at(game).widgets == remains.at(0).widgets,
-                     qPrintable(QStringLiteral("run %1 left %2 objects and %3 widgets, the first "
-                                               "%4 and %5 (seed %6)")
+        for (qsizetype game = 0; game < remains.size(); ++game) {
+            const Remains &left = remains.at(game);
+            QVERIFY2(left.objects == warm.objects && left.widgets == warm.widgets,
+                     qPrintable(QStringLiteral("run %1 left %2 objects and %3 widgets, the warm-up "
+                                               "%4 and %5 (seed %6)\nrun: %7\nwarm-up: %8")
                                     .arg(game + 1)
-                                    .arg(remains.at(game).objects)
-                                    .arg(remains.at(game).widgets)
-                                    .arg(remains.at(0).objects)
-                                    .arg(remains.at(0).widgets)
-                                    .arg(seed)));
+                                    .arg(left.objects)
+                                    .arg(left.widgets)
+                                    .arg(warm.objects)
+                                    .arg(warm.widgets)
+                                    .arg(seed)
+                                    .arg(left.objectClasses, warm.objectClasses)));
+        }
         checkResidentMemory(remains);
         const QStringList alarming = TakeAlarmingMessages();
         QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 using namespace quilterama;
@@ -74,15 +75,26 @@ TEST(BoardLayout, SideStripsFollowTheBandAboveTheBoard)
     EXPECT_EQ(board.rightArrow.left + board.rightArrow.width - kWorkedWidth, 1920);
 }
 
-TEST(BoardLayout, FourThreeScreensKeepTheNominalTile)
+// The design's proportions: strips at least 630 and corner buttons at least 420 twips of every
+// 11,520 of the screen height, less at most 100 twips for the 25-twip raster.
+bool StripsMeetTheDesign(int stripDepth, int screenHeight)
 {
-    for (int columns = 2; columns <= 7; ++columns) {
-        for (int rows = 2; rows <= columns; ++rows) {
-            EXPECT_EQ(LayOutBoard(kWorkedWidth, kWorkedHeight, columns, rows).tile,
-                      NominalTileSize(kWorkedWidth, columns, rows))
-                << columns << " x " << rows;
-        }
-    }
+    return std::int64_t(stripDepth + 100) * kWorkedHeight >= std::int64_t(630) * screenHeight;
+}
+
+bool CornersMeetTheDesign(int cornerHeight, int screenHeight)
+{
+    return std::int64_t(cornerHeight + 100) * kWorkedHeight >= std::int64_t(420) * screenHeight;
+}
+
+TEST(BoardLayout, DesignMinimumsOnTheWorkedScreen)
+{
+    EXPECT_EQ(MinimumStripDepth(kWorkedHeight), 530);
+    EXPECT_EQ(MinimumCornerHeight(kWorkedHeight), 320);
+    // The square boards' 2 x 2 has the design's smallest strip and corner button.
+    const BoardLayout board = LayOutBoard(kWorkedWidth, kWorkedHeight, 2, 2);
+    EXPECT_EQ(board.stripDepth, 630);
+    EXPECT_EQ(board.exit.height, 420);
 }
 
 struct WideCase
@@ -97,21 +109,26 @@ struct WideCase
 TEST(BoardLayout, WideScreensLowerTheTileOnlyAsFarAsNeeded)
 {
     const WideCase cases[] = {
-        // 1366 x 768: a square board comes down to fit; 3 x 2 fits as it is.
+        // 1366 x 768: as high as the worked screen; a square board comes down to fit, 3 x 2
+        // fits as it is.
         {1366, 768, {2, 2, 5200, 550, 5025}, 530, 320},
         {1366, 768, {3, 2, 4875, 875, 2925}, 855, 645},
         {1366, 768, {4, 4, 2600, 550, 5025}, 530, 320},
-        {1366, 768, {7, 5, 2075, 550, 2975}, 530, 345},
         {1366, 768, {7, 7, 1475, 575, 5075}, 555, 370},
         // 1920 x 1080 (16:9).
-        {1920, 1080, {2, 2, 7550, 550, 6850}, 530, 300},
+        {1920, 1080, {2, 2, 7275, 825, 7125}, 805, 575},
         {1920, 1080, {3, 2, 6850, 1250, 4125}, 1230, 1000},
-        {1920, 1080, {4, 3, 5025, 550, 4350}, 530, 325},
-        {1920, 1080, {7, 7, 2150, 575, 6875}, 555, 325},
-        // 3440 x 1440 (21:9).
-        {3440, 1440, {3, 2, 10250, 550, 10425}, 530, 300},
+        {1920, 1080, {4, 3, 4850, 825, 4700}, 805, 575},
+        {1920, 1080, {7, 7, 2075, 825, 7125}, 805, 600},
+        // 2560 x 1080 (21:9): even the default 3 x 2 comes down.
+        {2560, 1080, {3, 2, 7275, 825, 8275}, 805, 575},
+        {2560, 1080, {4, 2, 6850, 1250, 5500}, 1230, 1000},
+        {2560, 1080, {7, 5, 2900, 850, 9050}, 830, 600},
+        // 3440 x 1440 (21:9) and 3840 x 2160 (16:9).
+        {3440, 1440, {3, 2, 9675, 1125, 11275}, 1105, 875},
         {3440, 1440, {4, 2, 9200, 1600, 7400}, 1580, 1350},
-        {3440, 1440, {7, 7, 2925, 550, 15550}, 530, 325},
+        {3840, 2160, {2, 2, 14500, 1700, 14300}, 1680, 1450},
+        {3840, 2160, {7, 7, 4125, 1750, 14350}, 1730, 1525},
     };
     for (const WideCase &wide : cases) {
         const Origin &expected = wide.expected;
@@ -129,7 +146,8 @@ TEST(BoardLayout, WideScreensLowerTheTileOnlyAsFarAsNeeded)
             const int rows = expected.rows;
             const int top = (height - rows * (board.tile + 25)) / 2 / 25 * 25;
             const int corner = height - (top + rows * (board.tile + 25) + 150) - 100;
-            EXPECT_TRUE(top - 20 < kMinimumStripDepth || corner < kMinimumStripDepth);
+            EXPECT_TRUE(top - 20 < MinimumStripDepth(height)
+                        || corner < MinimumCornerHeight(height));
         }
     }
 }
@@ -148,8 +166,8 @@ TEST(BoardLayout, ProductsBeyondSixteenBitsOnVeryWideScreens)
 
 namespace {
 
-// Everything a control is given as a size, and the tiles' raster.
-::testing::AssertionResult Sound(const BoardLayout &board)
+// Everything a control is given as a size, the tiles' raster, and the design's proportions.
+::testing::AssertionResult Sound(const BoardLayout &board, int screenHeight)
 {
     const TwipRect rects[] = {board.upArrow, board.leftArrow, board.rightArrow,    board.downArrow,
                               board.shuffle, board.borders,   board.changePicture, board.exit};
@@ -158,7 +176,8 @@ namespace {
             return ::testing::AssertionFailure()
                 << "negative size " << rect.width << " x " << rect.height;
     }
-    if (board.stripDepth < kMinimumStripDepth || board.exit.height < kMinimumStripDepth)
+    if (!StripsMeetTheDesign(board.stripDepth, screenHeight)
+        || !CornersMeetTheDesign(board.exit.height, screenHeight))
         return ::testing::AssertionFailure()
             << "strip " << board.stripDepth << ", corner " << board.exit.height;
     if (board.tile < 25 || board.tile % 25 || board.top % 25 || board.left % 25)
@@ -169,19 +188,65 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// Screens from 4:3 to 21:9, widths and heights in steps of 40 pixels.
+template<class Check>
+void ForEveryScreenShape(int minHeight, int maxHeight, Check check)
+{
+    for (int heightPixels = minHeight; heightPixels <= maxHeight; heightPixels += 40) {
+        for (int widthPixels = heightPixels * 4 / 3; widthPixels * 9 <= heightPixels * 21;
+             widthPixels += 40)
+            check(widthPixels, heightPixels);
+    }
+}
+
 } // namespace
 
-TEST(BoardLayout, NoNegativeSizeOnAnyScreenOrGrid)
+TEST(BoardLayout, EveryGridOnEveryScreenShapeAndScale)
 {
-    for (int widthPixels = 800; widthPixels <= 7680; widthPixels += 40) {
-        for (int heightPixels = 600; heightPixels <= 4320; heightPixels += 40) {
-            const int width = widthPixels * 15;
+    // From 800 x 600 to 7680 x 4320 device pixels, at scale 1 and at scale 2, where the screen
+    // is half as wide and high in twips.
+    for (int scale : {1, 2}) {
+        ForEveryScreenShape(600, 4320, [scale](int widthPixels, int heightPixels) {
+            const int width = widthPixels * 15 / scale;
+            const int height = heightPixels * 15 / scale;
+            for (int columns = 2; columns <= 7; ++columns) {
+                for (int rows = 2; rows <= columns; ++rows) {
+                    ASSERT_TRUE(Sound(LayOutBoard(width, height, columns, rows), height))
+                        << widthPixels << " x " << heightPixels << " pixels at scale " << scale
+                        << ", " << columns << " x " << rows;
+                }
+            }
+        });
+    }
+}
+
+TEST(BoardLayout, FourThreeScreensKeepTheDesignLayout)
+{
+    for (int heightPixels = 600; heightPixels <= 4320; heightPixels += 24) {
+        const int width = heightPixels * 4 / 3 * 15;
+        const int height = heightPixels * 15;
+        for (int columns = 2; columns <= 7; ++columns) {
+            for (int rows = 2; rows <= columns; ++rows) {
+                EXPECT_EQ(LayOutBoard(width, height, columns, rows).tile,
+                          NominalTileSize(width, columns, rows))
+                    << heightPixels * 4 / 3 << " x " << heightPixels << ", " << columns << " x "
+                    << rows;
+            }
+        }
+    }
+}
+
+TEST(BoardLayout, NoNegativeSizeOnScreensOfAnyShape)
+{
+    // Beyond the common shapes too: very tall and very wide screens still lay out.
+    for (int widthPixels = 800; widthPixels <= 7680; widthPixels += 80) {
+        for (int heightPixels = 600; heightPixels <= 4320; heightPixels += 80) {
             const int height = heightPixels * 15;
             for (int columns = 2; columns <= 7; ++columns) {
                 for (int rows = 2; rows <= columns; ++rows) {
-                    const BoardLayout board = LayOutBoard(width, height, columns, rows);
-                    ASSERT_TRUE(Sound(board)) << widthPixels << " x " << heightPixels << " pixels, "
-                                              << columns << " x " << rows;
+                    ASSERT_TRUE(Sound(LayOutBoard(widthPixels * 15, height, columns, rows), height))
+                        << widthPixels << " x " << heightPixels << " pixels, " << columns << " x "
+                        << rows;
                 }
             }
         }

@@ -55,6 +55,17 @@ int ColourDistance(QRgb a, QRgb b)
     return std::max(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)));
 }
 
+// The smallest rectangle holding every pixel that is not transparent.
+QRect InkBounds(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class Form3Test : public QObject
@@ -641,9 +652,16 @@ private slots:
         Board fixture(3, 2, program.path());
         Form3 &board = fixture.show(m_gradient);
         QCOMPARE(board.Command5->Picture().pixels().convertToFormat(QImage::Format_RGB32), exit);
+        // As large as the program's own bitmaps, and drawn out as far towards their edges.
+        const QSize bitmap
+            = QImage(QStringLiteral(QUILTERAMA_ASSETS_DIR "/configuracion/salir.bmp")).size();
         for (const CommandButton *drawn : {board.Command6, board.Command8, board.Command9}) {
             QVERIFY(!drawn->Picture().isNull());
-            QCOMPARE(drawn->Picture().naturalSize(), QSize(64, 64));
+            QCOMPARE(drawn->Picture().naturalSize(), bitmap);
+            const QRect ink = InkBounds(drawn->Picture().pixels());
+            QVERIFY2(ink.width() >= bitmap.width() * 3 / 4
+                         && ink.height() >= bitmap.height() * 5 / 8,
+                     qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
         }
         QSignalSpy changePicture(&board, &Form3::changePictureRequested);
         QSignalSpy exitRequested(&board, &Form3::exitRequested);

@@ -36,9 +36,9 @@ private slots:
                     QVERIFY2(control->Width() >= 0 && control->Height() >= 0,
                              qPrintable(QStringLiteral("%1 x %2").arg(columns).arg(rows)));
                 }
-                QVERIFY(layout.stripDepth >= kMinimumStripDepth);
+                QVERIFY(layout.stripDepth >= MinimumStripDepth(ScreenHeight()));
                 QCOMPARE(board.Command5->Height(), layout.exit.height);
-                QVERIFY(board.Command5->Height() >= kMinimumStripDepth);
+                QVERIFY(board.Command5->Height() >= MinimumCornerHeight(ScreenHeight()));
                 QCOMPARE(board.Command1(0).Height(), layout.stripDepth);
             }
         }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtPlugin>
 #include <QtTest>
 
@@ -456,6 +457,46 @@ private slots:
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!board.Enabled());
         QCOMPARE(m_ends, 0);
+    }
+
+    // A window manager raises whatever is clicked: the disabled board has the screen that stands
+    // for it kept in front of it, and hands its activation on to that screen.
+    void disabledBoardStaysBehindTheScreenThatDisabledIt()
+    {
+        Program program;
+        Form2 &chooser = program.toChooser();
+        program.choosePicture();
+        Form3 &board = *program.flow->board();
+        const auto keptInFrontOf = [](const Form &front) {
+            return front.windowHandle() ? front.windowHandle()->transientParent() : nullptr;
+        };
+        // As the window manager does for a click on it.
+        const auto activateBoard = [&board] {
+            board.activateWindow();
+        };
+        QCOMPARE(keptInFrontOf(chooser), nullptr);
+
+        program.winGame();
+        Form4 &dialog = *program.flow->winDialog();
+        QCOMPARE(keptInFrontOf(dialog), board.windowHandle());
+        QCOMPARE(keptInFrontOf(chooser), nullptr);
+        activateBoard();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+
+        ClickAt(dialog, kNewGame);
+        QCOMPARE(keptInFrontOf(chooser), board.windowHandle());
+        activateBoard();
+        QTRY_COMPARE(QApplication::activeWindow(), &chooser);
+        QCOMPARE(Form::activeScreen(), &chooser);
+
+        // The enabled board is the player's to bring forward again.
+        program.choosePicture();
+        QCOMPARE(keptInFrontOf(chooser), nullptr);
+        QCOMPARE(Form::activeScreen(), &board);
+        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QCOMPARE(Form::activeScreen(), &chooser);
+        activateBoard();
+        QTRY_COMPARE(Form::activeScreen(), &board);
     }
 
     void escapeInTheChooserReturnsOnlyToAGameInProgress()

@@ -94,6 +94,36 @@ private slots:
         QFETCH(int, position);
         QCOMPARE(CentredPosition(screen, window), position);
     }
+
+    void fixedWindowsStayInSight_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("freeStart");
+        QTest::addColumn<int>("freeExtent");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("position");
+        QTest::newRow("fits: centred as designed") << 15360 << 0 << 15360 << 6555 << 4402;
+        QTest::newRow("fits exactly") << 8100 << 0 << 8100 << 8100 << 0;
+        // The splash, 596 pixels high, on 1920 x 1080 at scale 2: 540 pixels.
+        QTest::newRow("too high: at the top") << 8100 << 0 << 8100 << 8940 << 0;
+        QTest::newRow("too high for the free part: below the panel")
+            << 11520 << 600 << 10920 << 11000 << 600;
+        QTest::newRow("fits the free part: kept below the panel")
+            << 11520 << 1500 << 10020 << 9000 << 1500;
+        QTest::newRow("fits the free part: kept above the panel")
+            << 11520 << 0 << 10020 << 9000 << 1020;
+        QTest::newRow("panel far from the middle: centred")
+            << 11520 << 450 << 11070 << 6000 << 2760;
+    }
+    void fixedWindowsStayInSight()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, freeStart);
+        QFETCH(int, freeExtent);
+        QFETCH(int, window);
+        QFETCH(int, position);
+        QCOMPARE(FixedWindowPosition(screen, freeStart, freeExtent, window), position);
+    }
 };
 
 QTEST_MAIN(GeometryTest)
