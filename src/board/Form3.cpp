@@ -252,6 +252,7 @@ void Form3::EnableArrows()
     Command4(0).setEnabled(true);
 }
 
+// A loaded arrow takes no focus, as element 0 does not: the board's keys are its own.
 void Form3::LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first)
 {
     Place(strip(0), first);
@@ -259,6 +260,7 @@ void Form3::LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect
         strip.Load(i);
         strip(i).setLeft(Picture1(i).Left());
         strip(i).setTop(strip(0).Top());
+        strip(i).setFocusPolicy(Qt::NoFocus);
         strip(i).setVisible(true);
     }
 }
@@ -270,6 +272,7 @@ void Form3::LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &f
         strip.Load(j);
         strip(j).setLeft(strip(0).Left());
         strip(j).setTop(Picture1(BuiltColumns * j).Top());
+        strip(j).setFocusPolicy(Qt::NoFocus);
         strip(j).setVisible(true);
     }
 }

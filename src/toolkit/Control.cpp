@@ -89,7 +89,6 @@ void Control::copyDesignFrom(const Control &element0)
     setFont(element0.font());
     setEnabled(element0.Enabled());
     setCursor(element0.cursor());
-    setFocusPolicy(element0.focusPolicy());
     applyGeometry();
     QWidget::setVisible(false);
 }
