@@ -460,6 +460,9 @@ int main(int argc, char *argv[])
         : QByteArray(QUILTERAMA_SCREENS_DIR "/1920x1080.json");
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
     qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/truetype/liberation2");
+    // The chooser's thumbnails go to a cache of this process's own, never the user's.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments[1] == "--build")

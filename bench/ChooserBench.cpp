@@ -1,5 +1,7 @@
-// Timings of the chooser's page fill, nine photos shown as thumbnails, against nine full decodes.
+// Timings of the chooser's page fill, nine photos shown as thumbnails: decoded, from the cache and
+// made ready in the background, against nine decodes in turn.
 #include "chooser/Form2.h"
+#include "chooser/ThumbnailCache.h"
 #include "chooser/ThumbnailLoading.h"
 #include "core/GameSettings.h"
 #include "support/SoundCueDoubles.h"
@@ -94,38 +96,122 @@ const PhotoFolder &photosOfWidth(int width)
     return *folder;
 }
 
-// Arguments: the photos' width, and the thread pool's size (0 for one thread per core).
-void BM_ChooserPage(benchmark::State &state)
+// The global thread pool at the benchmark's second argument's size: 2 for what a player meets on a
+// machine with two processors, 0 for one thread per core.
+class LimitedPool
+{
+public:
+    explicit LimitedPool(const benchmark::State &state)
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(
+            state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1)));
+    }
+    ~LimitedPool()
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    }
+};
+
+// Player's folders that do not exist: only the program's photos are listed.
+PlayerFiles noPlayer(const PhotoFolder &folder)
+{
+    return PlayerFiles(folder.path() + QStringLiteral("/no-player/config"),
+                       folder.path() + QStringLiteral("/no-player/imagenes"));
+}
+
+// The chooser over the photos, made and loaded, which fills the first page.
+std::unique_ptr<Form2> loadedChooser(GameSettings &settings, SoundCues &cues,
+                                     const AssetPaths &assets, const PlayerFiles &player)
+{
+    auto form = std::make_unique<Form2>(settings, cues, assets, player);
+    form->load();
+    return form;
+}
+
+// The first page filled by the chooser's load step, nothing held and nothing in the cache: every
+// thumbnail decoded from its photo, and kept in the cache.
+void BM_PageFirstTime(benchmark::State &state)
 {
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const int threads
-        = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
-    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    const LimitedPool pool(state);
     GameSettings settings;
     SilentSoundCues cues;
     const AssetPaths assets(folder.path());
-    // Player's folders that do not exist: only the program's photos are listed.
-    const PlayerFiles player(folder.path() + QStringLiteral("/no-player/config"),
-                             folder.path() + QStringLiteral("/no-player/imagenes"));
-    Form2 form(settings, cues, assets, player);
-    form.load();
+    const PlayerFiles player = noPlayer(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
+        auto form = std::make_unique<Form2>(settings, cues, assets, player);
+        state.ResumeTiming();
+        form->load();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same in a later run of the program: nothing held, every thumbnail in the cache.
+void BM_PageFromCache(benchmark::State &state)
+{
+    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
+    const LimitedPool pool(state);
+    GameSettings settings;
+    SilentSoundCues cues;
+    const AssetPaths assets(folder.path());
+    const PlayerFiles player = noPlayer(folder);
+    loadedChooser(settings, cues, assets, player);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<Form2>(settings, cues, assets, player);
+        state.ResumeTiming();
+        form->load();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A page click, forward and back in turn, once the background has made the page ready.
+void BM_PageAfterBackground(benchmark::State &state)
+{
+    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
+    const LimitedPool pool(state);
+    GameSettings settings;
+    SilentSoundCues cues;
+    const AssetPaths assets(folder.path());
+    const PlayerFiles player = noPlayer(folder);
+    QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
+    const auto form = loadedChooser(settings, cues, assets, player);
     int filled = 0;
     for (auto _ : state) {
-        // Forward, then back: each click fills the other page from disk.
-        const int before = form.PageOffset();
-        emit form.Command1(before == 0 ? 0 : 1).Click();
-        filled += form.PageOffset() != before ? 1 : 0;
+        state.PauseTiming();
+        form->thumbnailPages().waitForBackground();
+        const int before = form->PageOffset();
+        state.ResumeTiming();
+        emit form->Command1(before == 0 ? 0 : 1).Click();
+        filled += form->PageOffset() != before ? 1 : 0;
     }
     if (filled != state.iterations())
         state.SkipWithError("a click did not turn the page");
-    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
-BENCHMARK(BM_ChooserPage)
+
+// Side by side in one run, each with the pool at two threads and at one a core.
+BENCHMARK(BM_PageFirstTime)
     ->ArgNames({"width", "threads"})
-    ->Args({4000, 0})
-    ->Args({4000, 1})
+    ->Args({8000, 2})
     ->Args({8000, 0})
-    ->Args({8000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PageFromCache)
+    ->ArgNames({"width", "threads"})
+    ->Args({8000, 2})
+    ->Args({8000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PageAfterBackground)
+    ->ArgNames({"width", "threads"})
+    ->Args({8000, 2})
+    ->Args({8000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -135,7 +221,7 @@ void BM_NineThumbnailsInTurn(benchmark::State &state)
     const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (const QString &path : folder.photos())
-            benchmark::DoNotOptimize(LoadThumbnail(path, 1.0));
+            benchmark::DoNotOptimize(LoadThumbnail(path, 1.0, ThumbnailCache(QString())));
     }
 }
 BENCHMARK(BM_NineThumbnailsInTurn)
@@ -175,6 +261,9 @@ int main(int argc, char **argv)
     // The chooser is a widget screen; it needs an application but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Thumbnails go to a cache of the benchmark's own, never the user's.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,10 +6,18 @@ function(quilterama_warnings target)
     endif()
 endfunction()
 
+# A test that may show the chooser keeps its thumbnails in a cache folder of its own in the build
+# tree, never in the home folder's cache; the tests that look at the cache make temporary ones.
+function(quilterama_test_cache test)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+        "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${test}")
+endfunction()
+
 # A GUI test: runs headless on a fixed 1024 x 768 screen unless the test sets its own platform,
 # and in the C locale, so that the language file chosen does not hang on the session's locale.
 function(quilterama_gui_test target)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screens/1024x768.json;QT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2;LC_ALL=C.UTF-8")
+    quilterama_test_cache(${target})
 endfunction()

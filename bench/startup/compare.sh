@@ -2,7 +2,10 @@
 # Measures Quilterama against two peer games in one run under one Xvfb: the time from launch to
 # the first window mapped, and the peak memory through a game (Quilterama's on an 8000 x 6000
 # photo). Usage: compare.sh [--probe MAP_PROBE] [--program QUILTERAMA] [--runs N]
-# The peers (Debian's gnome-taquin and sgt-puzzles) are installed with apt-get when missing.
+#        compare.sh --game-memory WIDTHxHEIGHT [--program QUILTERAMA]
+# The second form measures only Quilterama's peak through a game, on a screen of that size
+# (1024x768 or 1920x1080). The peers (Debian's gnome-taquin and sgt-puzzles) are installed with
+# apt-get when missing.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -11,6 +14,7 @@ program=$root/build/bin/quilterama
 runs=15
 # Set only when the script runs itself on a fresh display for one peer's memory.
 cold_peer=""
+game_screen=""
 work=""
 while [ $# -gt 0 ]; do
     case $1 in
@@ -18,10 +22,12 @@ while [ $# -gt 0 ]; do
     --program) program=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --cold-peer) cold_peer=$2; work=$3; shift 3 ;;
+    --game-memory) game_screen=$2; shift 2 ;;
     *) echo "compare.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
-[ -x "$probe" ] || { echo "compare.sh: no map probe at $probe (build bench_startup)" >&2; exit 2; }
+[ -n "$game_screen" ] || [ -x "$probe" ] \
+    || { echo "compare.sh: no map probe at $probe (build bench_startup)" >&2; exit 2; }
 [ -x "$program" ] || { echo "compare.sh: no program at $program" >&2; exit 2; }
 
 taquin=/usr/games/gnome-taquin
@@ -44,6 +50,10 @@ install_peers() {
 
 # Everything after this runs on the benchmark's own display.
 if [ -z "${QUILTERAMA_STARTUP_DISPLAY:-}" ]; then
+    if [ -n "$game_screen" ]; then
+        QUILTERAMA_STARTUP_DISPLAY=1 exec "$root/tests/e2e/with-xvfb.sh" --screen "$game_screen" \
+            "$0" --program "$program" --game-memory "$game_screen"
+    fi
     install_peers
     QUILTERAMA_STARTUP_DISPLAY=1 exec "$root/tests/e2e/with-xvfb.sh" \
         "$0" --probe "$probe" --program "$program" --runs "$runs"
@@ -55,6 +65,8 @@ if [ -z "$cold_peer" ]; then
     # Quilterama's player folders in the scratch folder: the runs leave the user's home alone.
     export XDG_CONFIG_HOME=$work/player-config XDG_DATA_HOME=$work/player-data
 fi
+# The game keeps its thumbnails in a cache of this run's own, empty at first.
+export XDG_CACHE_HOME=$work/cache
 # Taquin keeps its game type in GSettings: in memory, so --sixteen holds without a settings
 # service and the user's own settings stay as they are.
 export GSETTINGS_BACKEND=memory
@@ -124,61 +136,76 @@ click() {
 }
 
 # A copy of the program folder whose picture folder holds an 8000 x 6000 photo, sorted first,
-# and two of the shipped pictures.
+# and the shipped pictures, which make a second page for the chooser to prepare.
 make_photo_folder() {
     local folder=$work/program
     mkdir -p "$folder/imagenes"
     cp "$program" "$folder/"
     cp -r "$(dirname "$program")/configuracion" "$(dirname "$program")/sonidos" "$folder/"
-    cp "$(dirname "$program")/imagenes/bodegon-de-frutas.jpg" \
-        "$(dirname "$program")/imagenes/faro.bmp" "$folder/imagenes/"
+    cp "$(dirname "$program")"/imagenes/* "$folder/imagenes/"
     # Debian's ImageMagick by its full name: another convert may come first on PATH.
     /usr/bin/convert -size 8000x6000 gradient:'#2a6f97'-'#f4d35e' -attenuate 0.45 \
         +noise Gaussian -quality 88 "$folder/imagenes/0-foto-8000x6000.jpg"
     echo "$folder"
 }
 
+# The board's places on the screen (absolute; the board covers it) for the default 3 x 2 board:
+# the up arrow of column 1, left of row 1, right of row 2, down of column 3, change picture,
+# exit. From LayOutBoard for each screen size.
+board_places() {
+    case $1 in
+    1024x768) echo 268 70 77 261 946 505 755 696 72 699 952 699 ;;
+    1920x1080) echo 503 42 234 311 1686 768 1416 1037 135 1040 1784 1040 ;;
+    *) echo "compare.sh: no board places for a $1 screen" >&2; return 1 ;;
+    esac
+}
+
+# Clicks at a place relative to a window's top-left corner.
+click_in() {
+    local x y
+    read -r x y < <(window_origin "$1")
+    click $((x + $2)) $((y + $3))
+}
+
 # Splash, chooser, the photo on the default 3 x 2 board, its shuffle, four arrow clicks, another
-# picture, the photo again, exit. The places are those of the screens at 1024 x 768.
+# picture, the photo again, exit, on a screen of the given size.
 quilterama_game() {
-    local folder pid
+    local screen=$1 folder pid window places
+    places=($(board_places "$screen"))
     folder=$(make_photo_folder)
     "$folder/quilterama" 2>/dev/null &
     pid=$!
-    await_window "$pid" 437 596 >/dev/null
+    window=$(await_window "$pid" 437 596)
     echo "splash $(peak_kib "$pid")" >>"$work/quilterama.stages"
     sleep 0.5
-    click 515 327 # the splash picture
-    await_window "$pid" 685 515 >/dev/null
+    click_in "$window" 222 241 # the splash picture
+    window=$(await_window "$pid" 685 515)
     sleep 1
     echo "chooser $(peak_kib "$pid")" >>"$work/quilterama.stages"
-    click 392 181 # Image1(0): the photo
-    await_window "$pid" 1024 768 >/dev/null
+    click_in "$window" 222 54 # Image1(0): the photo
+    await_window "$pid" "${screen%x*}" "${screen#*x}" >/dev/null
     sleep 3.5 # the shuffle starts a second after the board shows
     echo "board $(peak_kib "$pid")" >>"$work/quilterama.stages"
-    click 268 70 # up, column 1
-    sleep 0.6
-    click 77 262 # left, row 1
-    sleep 0.6
-    click 946 505 # right, row 2
-    sleep 0.6
-    click 755 696 # down, column 3
-    sleep 0.6
+    local k
+    for k in 0 2 4 6; do
+        click "${places[k]}" "${places[k + 1]}"
+        sleep 0.6
+    done
     echo "moves $(peak_kib "$pid")" >>"$work/quilterama.stages"
-    click 72 699 # change picture
-    await_window "$pid" 685 515 >/dev/null
+    click "${places[8]}" "${places[9]}" # change picture
+    window=$(await_window "$pid" 685 515)
     sleep 0.5
-    click 552 181 # Image1(1): a shipped picture
+    click_in "$window" 382 54 # Image1(1): a shipped picture
     sleep 3.5
     echo "other-picture $(peak_kib "$pid")" >>"$work/quilterama.stages"
-    click 72 699
-    await_window "$pid" 685 515 >/dev/null
+    click "${places[8]}" "${places[9]}"
+    window=$(await_window "$pid" 685 515)
     sleep 0.5
-    click 392 181 # the photo again
+    click_in "$window" 222 54 # the photo again
     sleep 3.5
     peak_kib "$pid" >"$work/quilterama.kib"
     echo "photo-again $(cat "$work/quilterama.kib")" >>"$work/quilterama.stages"
-    click 952 699 # exit
+    click "${places[10]}" "${places[11]}" # exit
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
@@ -233,7 +260,7 @@ peer_moves() {
 # session; and alone on a display of its own, paying for the question.
 measure_memory() {
     local name
-    quilterama_game
+    quilterama_game 1024x768
     for name in gnome-taquin sgt-sixteen; do
         peer_moves "$name" kib
         "$root/tests/e2e/with-xvfb.sh" "$0" --probe "$probe" --program "$program" \
@@ -288,6 +315,12 @@ verdict() {
     }'
 }
 
+if [ -n "$game_screen" ]; then
+    quilterama_game "$game_screen"
+    echo "Quilterama's peak through a game at $game_screen, after each step (MiB):"
+    awk '{ printf "  %-14s %6.1f\n", $1, $2 / 1024 }' "$work/quilterama.stages"
+    exit 0
+fi
 if [ -n "$cold_peer" ]; then
     peer_moves "$cold_peer" cold
     exit 0

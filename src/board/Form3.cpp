@@ -217,6 +217,17 @@ void Form3::StretchPictureToBoard(const BoardLayout &board)
     Picture2->setLeft(Picture1(0).Left());
     Picture2->setWidth(board.boardWidth());
     Picture2->setHeight(board.boardHeight());
+    // Decoded at the board's size in device pixels, the held picture is the stretched one as it
+    // stands: Picture2 shares its pixels instead of drawing them into a second buffer. At scale 1
+    // the shared pixels are not even copied to take the pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    QImage held = Picture3->Picture().pixels();
+    if (!held.isNull()
+        && held.size() == DevicePixelSize(Picture2->ScaleWidth(), Picture2->ScaleHeight(), ratio)) {
+        held.setDevicePixelRatio(ratio);
+        Picture2->setPicture(LoadedPicture(std::move(held)));
+        return;
+    }
     Picture2->PaintPicture(Picture3->Picture(), 0, 0, Picture2->ScaleWidth(),
                            Picture2->ScaleHeight());
     Picture2->setPicture(Picture2->Image());
@@ -338,8 +349,9 @@ void Form3::TearDownBoard()
 {
     CancelDrag();
     // The previous stretched picture goes before the next one is stretched, so the two are never
-    // held at once.
+    // held at once; the first tile, which stays loaded, shares its pixels too.
     Picture2->setPicture(LoadedPicture());
+    Picture1(0).setPicture(LoadedPicture());
     const int columns = BuiltColumns;
     const int rows = BuiltRows;
     for (int k = 1; k < columns * rows; ++k)

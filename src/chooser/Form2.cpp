@@ -4,7 +4,6 @@
 #include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
-#include "chooser/ThumbnailLoading.h"
 #include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/LanguageChoice.h"
@@ -125,8 +124,11 @@ void Form2::designBrowser()
     loadDesigned(Command1, kBack).setLeft(5040);
     Command1(kBack).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-back.png")));
 
-    // Only what the picture loader can read is a picture to choose from.
-    File1.setFilter(IsPictureFile);
+    // Only what the picture loader can read is a picture to choose from; a file that turned out
+    // not to decode stays out when the folder is read again.
+    File1.setFilter([this](const QString &path) {
+        return IsPictureFile(path) && !m_thumbnails.knownBroken(path);
+    });
 }
 
 // Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
@@ -197,6 +199,8 @@ void Form2::Form_Unload()
 
 void Form2::Command1_Click(int Index)
 {
+    // The folder is read again at each page, so that a picture added or taken away shows at once.
+    File1.Refresh();
     if (Index == kForward) {
         // Forward only onto a page that holds a picture; the last page disables it instead. The
         // entries after this page may all turn out to be broken once they are decoded.
@@ -211,10 +215,13 @@ void Form2::Command1_Click(int Index)
         showPage(page);
         Command1(kBack).setEnabled(true);
         m_sounds.play(SoundCue::PageTurned);
+        prefetchNeighbours();
         return;
     }
     if (m_pageOffset > kPageSize - 1) {
-        m_pageOffset -= kPageSize;
+        // Pictures taken away since may have emptied the pages in between.
+        const int lastPage = std::max(0, File1.ListCount() - 1) / kPageSize * kPageSize;
+        m_pageOffset = static_cast<std::int16_t>(std::min(m_pageOffset - kPageSize, lastPage));
         ShowThumbnailPage();
         m_sounds.play(SoundCue::PageTurned);
         Command1(kForward).setEnabled(true);
@@ -263,7 +270,7 @@ void Form2::Image1_Click(int Index)
 {
     // An empty frame has no entry. Whether the picture still decodes is for the board's own
     // decode to tell.
-    const QString path = File1.FilePath(m_pageOffset + Index);
+    const QString path = m_shownPaths.value(Index);
     if (!path.isEmpty())
         emit pictureChosen(path);
 }
@@ -411,10 +418,45 @@ void Form2::TypeColumnCount(int columns)
 void Form2::ShowThumbnailPage()
 {
     showPage(loadPageThumbnails(m_pageOffset));
+    prefetchNeighbours();
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    prefetchNeighbours();
+}
+
+void Form2::hideEvent(QHideEvent *event)
+{
+    // While the board is up the background rests, keeping what it has; the board's own decode
+    // then has the processor and the memory to itself.
+    m_thumbnails.prefetch({},
+                          pagePaths(m_pageOffset - kPageSize) + pagePaths(m_pageOffset)
+                              + pagePaths(m_pageOffset + kPageSize),
+                          devicePixelRatioF());
+    Form::hideEvent(event);
+}
+
+QStringList Form2::pagePaths(int offset) const
+{
+    QStringList paths;
+    for (int i = std::max(0, offset); i < std::min(offset + kPageSize, File1.ListCount()); ++i)
+        paths.append(File1.FilePath(i));
+    return paths;
+}
+
+void Form2::prefetchNeighbours()
+{
+    // The next page first: paging forward is the more common way.
+    const QStringList next = pagePaths(m_pageOffset + kPageSize);
+    const QStringList previous = pagePaths(m_pageOffset - kPageSize);
+    m_thumbnails.prefetch(next + previous, pagePaths(m_pageOffset), devicePixelRatioF());
 }
 
 void Form2::showPage(const QList<LoadedPicture> &page)
 {
+    m_shownPaths = pagePaths(m_pageOffset);
     for (int s = 0; s < kPageSize; ++s) {
         Image1(s).setAccessibleName(s < page.size() ? File1.List(m_pageOffset + s) : QString());
         if (s < page.size())
@@ -436,7 +478,7 @@ QList<LoadedPicture> Form2::loadPageThumbnails(int offset)
         QStringList paths;
         for (int j = 0; j < wanted; ++j)
             paths.append(File1.FilePath(next + j));
-        for (const LoadedPicture &thumbnail : LoadThumbnails(paths, devicePixelRatioF())) {
+        for (const LoadedPicture &thumbnail : m_thumbnails.load(paths, devicePixelRatioF())) {
             if (thumbnail.isNull()) {
                 File1.RemoveItem(next);
             } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chooser/FocusNavigation.h"
+#include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -51,6 +52,8 @@ public:
 
     // The list index of the picture in Image1(0): a multiple of 9.
     int PageOffset() const { return m_pageOffset; }
+    // The thumbnails of the shown page and of those beside it.
+    ThumbnailPages &thumbnailPages() { return m_thumbnails; }
 
     // A picture named from outside the browser that is none: a line names it.
     void RefusePicture(const QString &path);
@@ -72,6 +75,8 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -101,6 +106,10 @@ private:
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
+    // The entries of the page that starts at offset, as far as the list goes.
+    QStringList pagePaths(int offset) const;
+    // The pages before and after the shown one made ready in the background.
+    void prefetchNeighbours();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void showEmptyBrowserLine();
     void showRefused(const QStringList &names);
@@ -111,6 +120,10 @@ private:
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
+    ThumbnailPages m_thumbnails;
+    // The files of the frames as shown, which the list read again at a page click may no longer
+    // hold at the same places.
+    QStringList m_shownPaths;
     const PlayerFiles &m_player;
     // Lines 12 and 13 of the language file, with %1 for the player's folder and for the names.
     QString m_emptyBrowserText;

@@ -5,25 +5,55 @@
 #include "toolkit/Picture.h"
 #include "toolkit/Twips.h"
 
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <utility>
 
 namespace quilterama {
 
-LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio)
+QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
+{
+    const QSize fitted = FitThumbnail(natural * kTwipsPerPixel);
+    return DevicePixelSize(fitted.width(), fitted.height(), devicePixelRatio).boundedTo(natural);
+}
+
+LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
+                            const ThumbnailCache &cache)
 {
     const QSize natural = PictureNaturalSize(path);
     if (natural.isEmpty())
         return {};
-    const QSize fitted = FitThumbnail(natural * kTwipsPerPixel);
-    const QSize target = DevicePixelSize(fitted.width(), fitted.height(), devicePixelRatio);
-    return LoadedPicture(LoadPictureScaled(path, target), natural);
+    const QSize shown = ShownThumbnailSize(natural, devicePixelRatio);
+    // The cache reads the modification time before the picture is decoded, and QFileInfo keeps
+    // it: a change while the picture is read makes the kept thumbnail stale rather than wrong.
+    const QFileInfo file(path);
+    const auto atShownSize = [shown](const QImage &pixels) {
+        return pixels.size() == shown
+            ? pixels
+            : pixels.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    if (const QImage cached = cache.find(file, natural, shown); !cached.isNull())
+        return LoadedPicture(atShownSize(cached), natural);
+    // Decoded at the cache's size, which is never smaller than shown, for the next run and for
+    // other programs; the JPEG decoder's scaling makes that cost about the same.
+    const int edge = ThumbnailEdgeFor(shown);
+    QImage decoded = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
+    if (decoded.isNull())
+        return {};
+    LoadedPicture thumbnail(atShownSize(decoded), natural);
+    if (edge != 0)
+        cache.store(file, natural, shown, std::move(decoded));
+    return thumbnail;
 }
 
-QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio)
+QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
+                                    const ThumbnailCache &cache, QThreadPool &pool)
 {
     return QtConcurrent::blockingMapped<QList<LoadedPicture>>(
-        paths,
-        [devicePixelRatio](const QString &path) { return LoadThumbnail(path, devicePixelRatio); });
+        &pool, paths, [devicePixelRatio, &cache](const QString &path) {
+            return LoadThumbnail(path, devicePixelRatio, cache);
+        });
 }
 
 } // namespace quilterama

@@ -1,21 +1,31 @@
-// Decoding the browser's thumbnails at about the size they are shown, a page at a time.
+// Decoding the browser's thumbnails at about the size they are shown, through the shared cache.
 #pragma once
 
+#include "chooser/ThumbnailCache.h"
 #include "toolkit/LoadedPicture.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 namespace quilterama {
 
-// The picture at path decoded at its fitted thumbnail size in device pixels, standing for its
-// natural size, so that a frame with stretching off still takes the natural size. A null picture
-// when the file cannot be decoded.
-LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio);
+// The size in device pixels a picture of the natural size is shown at in a thumbnail frame,
+// never more than the natural size.
+QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio);
 
-// LoadThumbnail for each path, side by side on the global thread pool; the results are in the
-// order of the paths, and the call returns when all of them are done.
-QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio);
+// The picture at path at its shown thumbnail size, standing for its natural size, so that a
+// frame with stretching off still takes the natural size. From the cache when it holds a fresh
+// thumbnail; otherwise decoded from the picture and kept in the cache. A null picture when the
+// file cannot be decoded. Safe on any thread.
+LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
+                            const ThumbnailCache &cache);
+
+// LoadThumbnail for each path, side by side on the pool; the results are in the order of the
+// paths, and the call returns when all of them are done.
+QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
+                                    const ThumbnailCache &cache, QThreadPool &pool);
 
 } // namespace quilterama

@@ -40,6 +40,11 @@ void FileListBox::setFilter(Filter filter)
     refresh();
 }
 
+void FileListBox::Refresh()
+{
+    refresh();
+}
+
 int FileListBox::ListCount() const
 {
     return static_cast<int>(m_entries.size());

@@ -10,7 +10,7 @@
 
 namespace quilterama {
 
-// Lists the folder when it is bound (and again when the filter changes), not on each read.
+// Lists the folder when it is bound, when the filter changes and at Refresh, not on each read.
 // Entries are the folder's regular files and links to them; folders, hidden dot-files, broken
 // links and special files are left out. The order ignores case first and then respects it, so
 // it is total and the same on every run. A missing folder gives an empty list. Bound to several
@@ -24,6 +24,8 @@ public:
     void setPath(const QString &path);
     void setPaths(const QStringList &paths);
     void setFilter(Filter filter);
+    // Lists the folder again, so that files added or taken away since show.
+    void Refresh();
 
     // The (first) folder as bound, without trailing separator.
     QString Path() const { return m_paths.value(0); }

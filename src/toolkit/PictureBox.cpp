@@ -110,6 +110,8 @@ void PictureBox::drawInto(const LoadedPicture &source, const QRectF &target,
 
 void PictureBox::copyInto(const LoadedPicture &source, QPoint target, QRect sourceRect)
 {
+    if (shareInto(source, target, sourceRect))
+        return;
     ensureImage();
     const QRect from = sourceRect.intersected(source.pixels().rect());
     if (m_image.isNull() || from.isEmpty())
@@ -125,6 +127,27 @@ void PictureBox::copyInto(const LoadedPicture &source, QPoint target, QRect sour
     }
     m_image.setDevicePixelRatio(ratio);
     update();
+}
+
+bool PictureBox::shareInto(const LoadedPicture &source, QPoint target, QRect sourceRect)
+{
+    // A copy that would fill the whole image from a picture of the same format takes that part
+    // of the picture's pixels as they are: a board's tiles are then no second copy of its picture.
+    // The image is read-only, so anything drawn into it later makes it a copy of its own. Only at
+    // scale 1: setting another pixel ratio on it would copy it at once.
+    const QImage &pixels = source.pixels();
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1 || pixels.devicePixelRatio() != 1 || target != QPoint(0, 0)
+        || !pixels.rect().contains(sourceRect)
+        || sourceRect.size() != DevicePixelSize(ScaleWidth(), ScaleHeight(), ratio)
+        || (pixels.format() != QImage::Format_RGB32 && pixels.format() != QImage::Format_ARGB32))
+        return false;
+    const uchar *first = pixels.constScanLine(sourceRect.top()) + sourceRect.left() * 4;
+    m_image = QImage(
+        first, sourceRect.width(), sourceRect.height(), pixels.bytesPerLine(), pixels.format(),
+        [](void *held) { delete static_cast<QImage *>(held); }, new QImage(pixels));
+    update();
+    return true;
 }
 
 void PictureBox::ensureImage()

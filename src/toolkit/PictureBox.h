@@ -51,6 +51,7 @@ private:
     void ensureImage();
     void drawInto(const LoadedPicture &source, const QRectF &target, const QRectF &sourceRect);
     void copyInto(const LoadedPicture &source, QPoint target, QRect sourceRect);
+    bool shareInto(const LoadedPicture &source, QPoint target, QRect sourceRect);
 
     LoadedPicture m_picture;
     QImage m_image;

@@ -46,9 +46,9 @@ bool isDesktop(const QObject *object)
 // devices and the like below the application, the desktop widget with its window, the key
 // mapper that the first key matched against a shortcut makes, and the input method that the first
 // window to take the keyboard focus asks for. Every thread Qt starts makes an event dispatcher of
-// its own as it starts; the global pool starts its threads while the chooser decodes a page, as
-// many as were busy at once, so how many there are depends on the load of the machine and not on
-// anything the program keeps.
+// its own as it starts; the pools that decode and scale pictures start their threads as many as
+// were busy at once, so how many there are depends on the load of the machine and not on anything
+// the program keeps.
 bool isQtsOwn(const QObject *object, const std::unordered_set<const QObject *> &desktopWindows)
 {
     if (qobject_cast<const QThread *>(object)

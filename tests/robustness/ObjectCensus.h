@@ -11,8 +11,8 @@ class ObjectCensus
 public:
     // Starts counting; objects created before are not known.
     static void start();
-    // The objects alive now, leaving out threads and their event dispatchers (the picture
-    // decoders' pool starts as many threads as it has needed so far, which depends on how busy
+    // The objects alive now, leaving out threads and their event dispatchers (the pools that
+    // decode pictures start as many threads as it has needed so far, which depends on how busy
     // the machine was) and what Qt makes for itself once, on first need.
     static int count();
     // The objects that count() counts, by class, for a message.

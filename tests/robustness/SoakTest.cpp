@@ -6,6 +6,7 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "ObjectCensus.h"
+#include "PictureFixtures.h"
 #include "support/ProgramFolder.h"
 
 #include "board/BoardLayout.h"
@@ -355,8 +356,45 @@ QString BoardFault(Form3 &board)
     return {};
 }
 
-QString Fault(const ScreenFlow &flow)
+// The chooser shows one page of its list whole: frame s the picture at PageOffset + s, and no
+// empty frame before one that shows a picture, while the background prepares the pages beside.
+QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
 {
+    bool emptySeen = false;
+    for (int s = 0; s < 9; ++s) {
+        const QImage &pixels = chooser.Image1(s).Picture().pixels();
+        if (pixels.isNull()) {
+            emptySeen = true;
+            continue;
+        }
+        if (emptySeen)
+            return QStringLiteral("a hole before frame %1 of page %2")
+                .arg(s)
+                .arg(chooser.PageOffset());
+        const QString name = chooser.File1.List(chooser.PageOffset() + s);
+        const QColor shown = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+        const auto own
+            = std::find_if(folder.pictures().begin(), folder.pictures().end(),
+                           [&](const ProgramFolder::Picture &p) { return p.name == name; });
+        if (own == folder.pictures().end()
+            || std::max({std::abs(own->colour.red() - shown.red()),
+                         std::abs(own->colour.green() - shown.green()),
+                         std::abs(own->colour.blue() - shown.blue())})
+                > 40)
+            return QStringLiteral("frame %1 of page %2 does not show %3")
+                .arg(s)
+                .arg(chooser.PageOffset())
+                .arg(name);
+    }
+    return {};
+}
+
+QString Fault(const ScreenFlow &flow, const ProgramFolder &folder)
+{
+    if (Form2 *chooser = flow.chooser(); chooser && chooser->isVisible()) {
+        if (const QString fault = ChooserFault(*chooser, folder); !fault.isEmpty())
+            return fault;
+    }
     if (!flow.settings().holdsInvariant())
         return QStringLiteral("settings out of their bounds");
     if (LongHandler::active())
@@ -445,8 +483,14 @@ private slots:
         AddGoodPictures(folder);
         AddOddNames(folder);
         AddCutOff(folder);
-        for (int k = 0; k < 5; ++k)
-            AddFlat(folder, QStringLiteral("foto %1.jpg").arg(k), "JPEG", QSize(320, 240));
+        // Three pages, so that paging either way meets pages made ready in the background; more
+        // than the palette tells apart, but each frame is checked against its own file.
+        for (int k = 0; k < 15; ++k) {
+            const QColor colour = QColor::fromHsv(k * 24, 200, 200);
+            folder.addPicture(QStringLiteral("foto %1.jpg").arg(k),
+                              Encoded(FlatPicture(QSize(320, 240), colour), "JPEG"), colour,
+                              QSize(320, 240));
+        }
 
         WarmUp(folder);
         if (QTest::currentTestFailed())
@@ -465,7 +509,7 @@ private slots:
                 RandomPlayer player(folder, random);
                 for (int n = 0; n < cap && !m_ended; ++n, ++done) {
                     player.act();
-                    const QString fault = Fault(player.flow());
+                    const QString fault = Fault(player.flow(), folder);
                     QVERIFY2(fault.isEmpty(),
                              qPrintable(QStringLiteral("seed %1, action %2: %3 after %4")
                                             .arg(seed)

@@ -29,9 +29,12 @@ QByteArray SampleLanguageFile()
 }
 
 ProgramFolder::ProgramFolder(Content content)
+    : m_cacheWasSet(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
+    , m_previousCache(qgetenv("XDG_CACHE_HOME"))
 {
     if (!m_root.isValid())
         qFatal("no temporary folder");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(filePath(QStringLiteral("cache"))));
     const QString shipped = QStringLiteral(QUILTERAMA_SHIPPED_ASSETS);
     for (const QString &folder : {QStringLiteral("sonidos"), QStringLiteral("configuracion")}) {
         if (content == Content::Shipped)
@@ -40,6 +43,14 @@ ProgramFolder::ProgramFolder(Content content)
             makeFolder(folder);
     }
     makeFolder(QStringLiteral("imagenes"));
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    if (m_cacheWasSet)
+        qputenv("XDG_CACHE_HOME", m_previousCache);
+    else
+        qunsetenv("XDG_CACHE_HOME");
 }
 
 void ProgramFolder::savePicture(const QString &name, const QImage &image, const char *format) const

@@ -35,6 +35,9 @@ public:
     };
 
     explicit ProgramFolder(Content content = Content::Empty);
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
 
     QString path() const { return m_root.path(); }
     AssetPaths assets() const { return AssetPaths(m_root.path()); }
@@ -72,6 +75,11 @@ public:
     // made unreadable stays so.
     void openToEveryone() const;
 
+    // The thumbnail cache of the programs run over the folder while it lives: XDG_CACHE_HOME
+    // points into the folder, so that each test starts from an empty cache and none writes to
+    // the home. The program makes the folder when it keeps its first thumbnail.
+    QString thumbnails() const { return filePath(QStringLiteral("cache/thumbnails")); }
+
     const QList<Picture> &pictures() const { return m_pictures; }
     // A real picture the folder holds in a way addPicture does not write, such as a link.
     void notePicture(const Picture &picture) { m_pictures.append(picture); }
@@ -80,6 +88,8 @@ private:
     QTemporaryDir m_root;
     QList<Picture> m_pictures;
     int m_colours = 0;
+    bool m_cacheWasSet;
+    QByteArray m_previousCache;
 };
 
 // Eight lines in their roles, line 1 being the win message.

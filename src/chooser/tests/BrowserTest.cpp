@@ -6,8 +6,12 @@
 #include "toolkit/Twips.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace quilterama;
 using namespace quilterama::testing;
@@ -119,6 +123,51 @@ void checkPage(const Form2 &form, int count)
 void clickPaging(Form2 &form, QChar which)
 {
     ClickCentre(form.Command1(which == u'F' ? 0 : 1));
+}
+
+// A photo-like JPEG: noise all round, which takes the decoder a while, and a flat colour in the
+// middle that tells the picture.
+QByteArray noisyJpeg(QColor centre, quint32 seed)
+{
+    QImage image(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = qRgb(seed >> 24, (seed >> 16) & 0xFF, (seed >> 8) & 0xFF);
+        }
+    }
+    QPainter(&image).fillRect(QRect(300, 225, 600, 450), centre);
+    return jpegBytes(image);
+}
+
+// Which of the colours is nearest to the middle of the frame's picture; -1 for no picture.
+int nearestColour(const ImageControl &frame, const QList<QColor> &colours)
+{
+    const QImage &pixels = frame.Picture().pixels();
+    if (pixels.isNull())
+        return -1;
+    const QColor centre = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+    const auto distance = [&](const QColor &c) {
+        return qAbs(c.red() - centre.red()) + qAbs(c.green() - centre.green())
+            + qAbs(c.blue() - centre.blue());
+    };
+    return int(std::min_element(
+                   colours.begin(), colours.end(),
+                   [&](const QColor &a, const QColor &b) { return distance(a) < distance(b); })
+               - colours.begin());
+}
+
+// The mtimes of every file in the thumbnail cache, by name.
+QMap<QString, QDateTime> cacheFiles(const ProgramFolder &folder)
+{
+    QMap<QString, QDateTime> files;
+    QDirIterator it(folder.thumbnails(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        files.insert(file.filePath(), file.lastModified());
+    }
+    return files;
 }
 
 } // namespace
@@ -332,6 +381,118 @@ private slots:
         QVERIFY(
             chosen.at(0).at(0).toString().toStdString().find("Caf\xC3\xA9 \xC3\xA0 la plage  .jpg")
             != std::string::npos);
+    }
+
+    void pagingWhileTheBackgroundDecodesShowsEachPageWhole()
+    {
+        ProgramFolder folder;
+        QStringList names;
+        QList<QColor> colours;
+        QHash<QString, int> colourOf;
+        // A new colour for each picture written, a changed one included.
+        const auto write = [&](const QString &name) {
+            const int k = int(colours.size());
+            colours.append(QColor::fromHsv(k * 360 / 32, 255, k % 2 ? 150 : 250));
+            colourOf.insert(name, k);
+            folder.write(u"imagenes/"_s + name, noisyJpeg(colours.last(), quint32(k + 1)));
+        };
+        const auto add = [&](const QString &name) {
+            write(name);
+            names.append(name);
+            std::sort(names.begin(), names.end());
+        };
+        for (int k = 0; k < 26; ++k)
+            add(u"f%1.jpg"_s.arg(k, 2, 10, QChar(u'0')));
+        // Cut off: listed at first, dropped once decoded, in the foreground or the background.
+        const QByteArray broken = noisyJpeg(Qt::gray, 99);
+        for (const QString &name : {u"f03b.jpg"_s, u"f12b.jpg"_s, u"f20b.jpg"_s})
+            folder.write(u"imagenes/"_s + name, broken.left(broken.size() / 2));
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+
+        // Every frame shows the picture at its place in the list as it is now, and none is empty
+        // while the list goes on.
+        int offset = 0;
+        const auto checkShown = [&](const QString &after) {
+            QCOMPARE(form.PageOffset(), offset);
+            for (int s = 0; s < 9; ++s) {
+                const int i = offset + s;
+                const int shown = nearestColour(form.Image1(s), colours);
+                const int wanted = i < names.size() ? colourOf.value(names.at(i)) : -1;
+                QVERIFY2(shown == wanted,
+                         qPrintable(u"after %1: frame %2 shows picture %3, not %4"_s.arg(after)
+                                        .arg(s)
+                                        .arg(shown)
+                                        .arg(wanted)));
+            }
+        };
+        checkShown(u"load"_s);
+
+        // F and B click at once, w waits for the background first; + adds a picture that comes
+        // first in the list, - takes away one of the second page, ~ changes one of the first.
+        const QString steps = u"FBFFBwBFwF+BF-wBBw~FBFFwFBBF~F"_s;
+        for (qsizetype n = 0; n < steps.size(); ++n) {
+            const QChar step = steps.at(n);
+            const QString after = steps.left(n + 1);
+            if (step == u'w') {
+                form.thumbnailPages().waitForBackground();
+            } else if (step == u'+') {
+                add(u"a%1.jpg"_s.arg(n));
+            } else if (step == u'~') {
+                write(names.at(4));
+                QFile changed(folder.picture(names.at(4)));
+                QVERIFY(changed.open(QIODevice::ReadWrite));
+                QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(10 * n),
+                                            QFileDevice::FileModificationTime));
+            } else if (step == u'-') {
+                QVERIFY(QFile::remove(folder.picture(names.at(10))));
+                names.removeAt(10);
+            } else {
+                const int lastPage = std::max(0, int(names.size()) - 1) / 9 * 9;
+                if (step == u'F' && offset + 9 < names.size())
+                    offset += 9;
+                else if (step == u'B' && offset > 8)
+                    offset = std::min(offset - 9, lastPage);
+                clickPaging(form, step);
+                checkShown(after);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // Torn down while the background still decodes the pages beside: it waits for that.
+        clickPaging(form, u'B');
+        chooser.form.reset();
+    }
+
+    void aFolderSeenOncePagesFromTheCacheInTheNextRun()
+    {
+        ProgramFolder folder;
+        fillFolder(folder, 19);
+        {
+            Chooser first(folder);
+            clickPaging(*first.form, u'F');
+            clickPaging(*first.form, u'F');
+            first.form->thumbnailPages().waitForBackground();
+        }
+        // Made old, so that a thumbnail written again shows.
+        const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+        for (const QString &path : cacheFiles(folder).keys()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const QMap<QString, QDateTime> kept = cacheFiles(folder);
+        QCOMPARE(kept.size(), 19);
+
+        Chooser second(folder);
+        Form2 &form = *second.form;
+        checkPage(form, 19);
+        for (const QChar c : u"FFBB"_s) {
+            clickPaging(form, c);
+            checkPage(form, 19);
+        }
+        form.thumbnailPages().waitForBackground();
+        QCOMPARE(cacheFiles(folder), kept);
     }
 
     void aMissingPicturesFolderGivesAnEmptyBrowser()

@@ -1,0 +1,177 @@
+// The thumbnails of the pages about the one shown.
+#include "chooser/ThumbnailPages.h"
+
+#include "chooser/ThumbnailLoading.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
+namespace quilterama {
+namespace {
+
+// Enough to have the next page ready in the time a player looks at one; few enough that the
+// decoders' buffers stay small beside the rest of the program.
+constexpr int kBackgroundThreads = 2;
+// The page to show decodes at most this many pictures at once. A GIF or BMP decodes whole, several
+// megabytes each, and with one decoder per core the first page of a folder set the program's peak
+// memory (54 MiB instead of 45 on 15 cores with the shipped pictures); the cache makes the slower
+// fill a first time only.
+constexpr int kMostDecodesAtOnce = 2;
+
+} // namespace
+
+ThumbnailPages::ThumbnailPages(ThumbnailCache cache)
+    : m_cache(std::move(cache))
+{
+    m_background.setMaxThreadCount(kBackgroundThreads);
+    // Idle: the background runs only on processor time nothing else wants, so neither the page
+    // to show nor the board nor another program waits for it.
+    m_background.setThreadPriority(QThread::IdlePriority);
+}
+
+ThumbnailPages::~ThumbnailPages()
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_queued.clear();
+    }
+    m_background.clear();
+    m_background.waitForDone();
+}
+
+QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal devicePixelRatio)
+{
+    QList<Stamp> stamps;
+    for (const QString &path : paths)
+        stamps.append(stampOf(path));
+    QList<LoadedPicture> page(paths.size());
+    QStringList missing;
+    QList<qsizetype> places;
+    {
+        const QMutexLocker lock(&m_mutex);
+        forgetOtherRatiosLocked(devicePixelRatio);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (holdsLocked(paths.at(i), stamps.at(i))) {
+                page[i] = m_held.value(paths.at(i)).thumbnail;
+            } else {
+                // Taken over from the background, which skips it when its turn comes.
+                m_queued.remove(paths.at(i));
+                missing.append(paths.at(i));
+                places.append(i);
+            }
+        }
+    }
+    // Never more threads than the program's global pool allows either.
+    m_foreground.setMaxThreadCount(
+        std::min(kMostDecodesAtOnce, QThreadPool::globalInstance()->maxThreadCount()));
+    const QList<LoadedPicture> decoded
+        = LoadThumbnails(missing, devicePixelRatio, m_cache, m_foreground);
+    const QMutexLocker lock(&m_mutex);
+    for (qsizetype j = 0; j < places.size(); ++j) {
+        page[places.at(j)] = decoded.at(j);
+        holdLocked(missing.at(j), stamps.at(places.at(j)), decoded.at(j));
+    }
+    return page;
+}
+
+void ThumbnailPages::prefetch(const QStringList &ahead, const QStringList &keep,
+                              qreal devicePixelRatio)
+{
+    QList<Stamp> stamps;
+    for (const QString &path : ahead)
+        stamps.append(stampOf(path));
+    QStringList toStart;
+    {
+        const QMutexLocker lock(&m_mutex);
+        forgetOtherRatiosLocked(devicePixelRatio);
+        m_kept
+            = QSet<QString>(keep.begin(), keep.end()) + QSet<QString>(ahead.begin(), ahead.end());
+        m_held.removeIf([this](const auto &held) { return !m_kept.contains(held.key()); });
+        QSet<QString> wanted;
+        for (qsizetype i = 0; i < ahead.size(); ++i) {
+            const QString &path = ahead.at(i);
+            if (holdsLocked(path, stamps.at(i)) || m_running.contains(path))
+                continue;
+            wanted.insert(path);
+            if (!m_queued.contains(path))
+                toStart.append(path);
+        }
+        // A queued decode that is no longer wanted skips when its turn comes.
+        m_queued = std::move(wanted);
+    }
+    for (const QString &path : std::as_const(toStart))
+        m_background.start(
+            [this, path, devicePixelRatio] { decodeInBackground(path, devicePixelRatio); });
+}
+
+void ThumbnailPages::waitForBackground()
+{
+    m_background.waitForDone();
+}
+
+int ThumbnailPages::heldCount() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return static_cast<int>(m_held.size());
+}
+
+ThumbnailPages::Stamp ThumbnailPages::stampOf(const QString &path)
+{
+    const QFileInfo file(path);
+    return {file.lastModified(), file.size()};
+}
+
+bool ThumbnailPages::holdsLocked(const QString &path, const Stamp &stamp) const
+{
+    const auto held = m_held.constFind(path);
+    return held != m_held.constEnd() && held->stamp == stamp;
+}
+
+void ThumbnailPages::forgetOtherRatiosLocked(qreal devicePixelRatio)
+{
+    // Thumbnails made for another screen have the wrong number of pixels.
+    if (devicePixelRatio != m_ratio) {
+        m_held.clear();
+        m_ratio = devicePixelRatio;
+    }
+}
+
+void ThumbnailPages::decodeInBackground(const QString &path, qreal devicePixelRatio)
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (!m_queued.remove(path))
+            return;
+        m_running.insert(path);
+    }
+    const Stamp stamp = stampOf(path);
+    const LoadedPicture thumbnail = LoadThumbnail(path, devicePixelRatio, m_cache);
+    const QMutexLocker lock(&m_mutex);
+    m_running.remove(path);
+    if (devicePixelRatio == m_ratio && m_kept.contains(path))
+        holdLocked(path, stamp, thumbnail);
+}
+
+void ThumbnailPages::holdLocked(const QString &path, const Stamp &stamp,
+                                const LoadedPicture &thumbnail)
+{
+    m_held.insert(path, {stamp, thumbnail});
+    if (thumbnail.isNull())
+        m_broken.insert(path, stamp);
+    else
+        m_broken.remove(path);
+}
+
+bool ThumbnailPages::knownBroken(const QString &path) const
+{
+    const Stamp stamp = stampOf(path);
+    const QMutexLocker lock(&m_mutex);
+    const auto broken = m_broken.constFind(path);
+    return broken != m_broken.constEnd() && *broken == stamp;
+}
+
+} // namespace quilterama

@@ -1,0 +1,84 @@
+// The thumbnails of the browser's pages about the one shown: the page to show decoded at once,
+// its neighbours ahead of time in the background, so that paging either way shows at once.
+#pragma once
+
+#include "chooser/ThumbnailCache.h"
+#include "toolkit/LoadedPicture.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+namespace quilterama {
+
+class ThumbnailPages
+{
+public:
+    explicit ThumbnailPages(ThumbnailCache cache = ThumbnailCache());
+    // What is queued is dropped and what runs is waited for: no work outlives the pages.
+    ~ThumbnailPages();
+    ThumbnailPages(const ThumbnailPages &) = delete;
+    ThumbnailPages &operator=(const ThumbnailPages &) = delete;
+
+    // The thumbnails of paths, in their order, a null picture for a file that does not decode.
+    // Those held for the files as they are now are taken; the others are decoded at once, side
+    // by side on a pool of its own, including any the background has queued or is still
+    // decoding: the page to show never waits for background work.
+    QList<LoadedPicture> load(const QStringList &paths, qreal devicePixelRatio);
+
+    // Holds the thumbnails of keep and forgets all others; then decodes those of ahead that are
+    // not held, in order, in the background at idle priority. ahead is part of what is kept.
+    void prefetch(const QStringList &ahead, const QStringList &keep, qreal devicePixelRatio);
+
+    // Returns once the background has nothing left to do.
+    void waitForBackground();
+
+    // How many thumbnails are held, decoded and ready.
+    int heldCount() const;
+
+    // Whether the file, as it is now, was found not to decode, here or in the background; it
+    // stays known until it changes.
+    bool knownBroken(const QString &path) const;
+
+private:
+    // Which state of a file a thumbnail was made from.
+    struct Stamp
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const Stamp &) const = default;
+    };
+    struct Held
+    {
+        Stamp stamp;
+        LoadedPicture thumbnail;
+    };
+
+    static Stamp stampOf(const QString &path);
+    // Under m_mutex: whether a thumbnail for the file as it is now is held.
+    bool holdsLocked(const QString &path, const Stamp &stamp) const;
+    void forgetOtherRatiosLocked(qreal devicePixelRatio);
+    void decodeInBackground(const QString &path, qreal devicePixelRatio);
+    void holdLocked(const QString &path, const Stamp &stamp, const LoadedPicture &thumbnail);
+
+    const ThumbnailCache m_cache;
+    mutable QMutex m_mutex;
+    qreal m_ratio = 0;
+    QHash<QString, Held> m_held;
+    // Kept whatever the pages: a broken file is left out of every page from then on.
+    QHash<QString, Stamp> m_broken;
+    QSet<QString> m_kept;
+    // Queued for the background and not yet begun, or begun and not yet done.
+    QSet<QString> m_queued;
+    QSet<QString> m_running;
+    QThreadPool m_foreground;
+    // Last, so that it goes first, though the destructor empties it already.
+    QThreadPool m_background;
+};
+
+} // namespace quilterama
