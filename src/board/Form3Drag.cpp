@@ -4,7 +4,6 @@
 #include "board/Form3.h"
 
 #include "board/LineSlide.h"
-#include "core/Rotations.h"
 #include "toolkit/LongHandler.h"
 #include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
