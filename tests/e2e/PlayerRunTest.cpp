@@ -1,6 +1,7 @@
 // A player's whole session with the built game on a real X server: the program started with
 // nothing passed to it, driven by clicks at the places its screens have on a 1024 x 768 screen,
-// and checked from screenshots. The steps run in order on one program and each builds on the last.
+// by drags and by keys, and checked from screenshots. The steps run in order on one program and
+// each builds on the last.
 #include "LineShifts.h"
 #include "Pixels.h"
 #include "ScoreLine.h"
@@ -186,6 +187,56 @@ QList<QRect> arrowButtons()
 
 const QRect kFullScreen(0, 0, 1024, 768);
 
+// Where the board's keyboard cursor stands, as the keys pressed so far have moved it.
+struct KeyboardCursor
+{
+    bool shown = false;
+    int column = 0;
+    int row = 0;
+};
+
+// The keys that bring the cursor to the shift's line and make the shift there. The first key
+// only shows the cursor where it stands.
+QStringList keysFor(KeyboardCursor &cursor, Shift shift)
+{
+    QStringList keys;
+    if (!cursor.shown) {
+        keys << QStringLiteral("Right");
+        cursor.shown = true;
+    }
+    const bool column
+        = shift.kind == Shift::Kind::ColumnUp || shift.kind == Shift::Kind::ColumnDown;
+    for (; column && cursor.column != shift.line; cursor.column = (cursor.column + 1) % kColumns)
+        keys << QStringLiteral("Right");
+    for (; !column && cursor.row != shift.line; cursor.row = (cursor.row + 1) % kRows)
+        keys << QStringLiteral("Down");
+    switch (shift.kind) {
+    case Shift::Kind::ColumnUp:
+        keys << QStringLiteral("shift+Up");
+        break;
+    case Shift::Kind::ColumnDown:
+        keys << QStringLiteral("shift+Down");
+        break;
+    case Shift::Kind::RowLeft:
+        keys << QStringLiteral("shift+Left");
+        break;
+    case Shift::Kind::RowRight:
+        keys << QStringLiteral("shift+Right");
+        break;
+    }
+    return keys;
+}
+
+// The cursor's frame, a dark line with a light one inside it, each line pixels wide, along the
+// rectangle's left edge: thin on a tile, bolder on an arrow.
+bool framedByTheCursor(const QImage &shot, const QRect &place, int line)
+{
+    const QRect dark(place.left(), place.top() + 8, line, place.height() - 16);
+    const QRect light(place.left() + line, place.top() + 8, line, place.height() - 16);
+    return shareOfColour(shot, dark, qRgb(0, 0, 0)) > 0.95
+        && shareOfColour(shot, light, kWhite) > 0.95;
+}
+
 } // namespace
 
 class PlayerRunTest : public QObject
@@ -209,7 +260,10 @@ private slots:
     void disabledBoardStaysBehindTheChooser();
     void secondPictureRebuildsBoard();
     void enabledBoardComesForwardOverTheChooser();
-    void hintsLeadTheSecondBoardHome();
+    void keysAloneSolveBoardAndWinDialogOpens();
+    void enterAtWinDialogOpensChooserForANewGame();
+    void dragSlidesALineHome();
+    void hintsLeadTheGameHome();
     void exitButtonEndsProgram();
 
 private:
@@ -224,9 +278,11 @@ private:
     void chooseThumbnail(int k);
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
-    // The win dialog of the game just solved, with its score line read back.
-    void checkWinDialog(const QElapsedTimer &sinceSolvingClick, const QString &name, int moves,
-                        int hints, bool newRecord);
+    // Waits for the win dialog over the board, from the solving shift given by its timer, and reads
+    // its score line back: the game's moves, its hints, and the record notice when newRecord says
+    // (either, when it does not).
+    void checkWinDialog(const QElapsedTimer &sinceSolvingShift, int moves, int hints,
+                        std::optional<bool> newRecord);
     // The program's window shown at the place, or none.
     std::optional<ClientWindow> windowAt(const QRect &place) const;
     // Whether the window at the place is the program's top-most and the active one.
@@ -246,6 +302,9 @@ private:
     ScoreTexts m_scoreTexts;
     // The player's shifts of the game in play.
     int m_moves = 0;
+    KeyboardCursor m_cursor;
+    // The last step won the game: the win dialog is up, and the board takes no clicks.
+    bool m_won = false;
     bool m_failed = false;
 };
 
@@ -668,28 +727,21 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
     const QImage solved = m_record.kept(QStringLiteral("latest-board-at-rest"));
     m_record.keep(QStringLiteral("board-solved"), solved);
 
-    // The arrows are disabled now: this click must leave the board as it is.
+    // The arrows are disabled now: this click must leave the board as it is. The player's first
+    // game sets the first record.
     clickAt(upArrow(0).center());
-
-    // The player's first game sets the first record.
-    checkWinDialog(sinceSolvingClick, QStringLiteral("win-dialog"), int(solution.size()), 0, true);
-    if (QTest::currentTestFailed())
-        return;
-    const QImage &won = m_record.kept(QStringLiteral("win-dialog"));
-    const QRect area = boardArea();
-    const QRect aboveDialog(area.left(), area.top(), area.width(),
-                            winDialogWindow().outer.top() - area.top());
-    QVERIFY2(sameRegion(won, solved, aboveDialog), "an arrow moved the solved board");
+    checkWinDialog(sinceSolvingClick, int(solution.size()), 0, true);
 }
 
-void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingClick, const QString &name,
-                                   int moves, int hints, bool newRecord)
+void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift, int moves, int hints,
+                                   std::optional<bool> newRecord)
 {
+    const QImage &solved = m_record.kept(QStringLiteral("board-solved"));
     const FixedWindow dialog = winDialogWindow();
     QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen, dialog.outer}),
              "no win dialog came up over the board");
-    const qint64 after = sinceSolvingClick.elapsed();
-    qInfo("the win dialog came up %lld ms after the solving click", after);
+    const qint64 after = sinceSolvingShift.elapsed();
+    qInfo("the win dialog came up %lld ms after the solving shift", after);
     QVERIFY2(after >= kWinDialogDelayMs, "the win dialog came up before its two seconds were up");
     const QImage won = waitForScreen(
         [&](const QImage &shot) {
@@ -697,13 +749,24 @@ void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingClick, const
                 && shareOfColour(shot, newGameButton(), kWhite) < 0.9;
         },
         kWindowTimeoutMs);
-    m_record.keep(name, won.isNull() ? ScreenRecord::grab() : won);
+    m_record.keep(QStringLiteral("win-dialog"), won.isNull() ? ScreenRecord::grab() : won);
     QVERIFY2(!won.isNull(), "the win dialog is not drawn at its place");
     checkTitleAndIcon(dialog.outer);
 
+    const QRect area = boardArea();
+    const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
+    QVERIFY2(sameRegion(won, solved, aboveDialog), "a shift moved the solved board");
+
     // Of the lines the dialog could show for one move fewer or more, it shows this game's.
-    const ScoreReading reading
-        = readScoreLine(won, m_scoreTexts, std::max(1, moves - 1), moves + 1, hints, newRecord);
+    ScoreReading reading{0, QString(), 256};
+    for (const bool record : {true, false}) {
+        if (newRecord && *newRecord != record)
+            continue;
+        const ScoreReading candidate
+            = readScoreLine(won, m_scoreTexts, std::max(1, moves - 1), moves + 1, hints, record);
+        if (candidate.difference < reading.difference)
+            reading = candidate;
+    }
     qInfo("score line read as \"%s\", %.2f from the screen", qPrintable(reading.line),
           reading.difference);
     QVERIFY2(reading.difference < kSameText, "the score line is not one the game could show");
@@ -806,14 +869,128 @@ void PlayerRunTest::enabledBoardComesForwardOverTheChooser()
     m_record.keep(QStringLiteral("board-over-chooser"), ScreenRecord::grab());
 }
 
-// H until the board is solved, each time clicking the arrow the hint's frame blinks over.
-void PlayerRunTest::hintsLeadTheSecondBoardHome()
+// A keyboard-only game: the cursor shows at the first key, framed on its tile and its arrows,
+// and Shift+arrows at the cursor solve the board; further Shift+arrows do nothing after the win.
+void PlayerRunTest::keysAloneSolveBoardAndWinDialogOpens()
 {
+    pressKeys({QStringLiteral("Right")});
+    m_cursor.shown = true;
+    const QImage cursor = waitForScreen(
+        [](const QImage &shot) {
+            return framedByTheCursor(shot, slotRect(0, 0), 2)
+                && framedByTheCursor(shot, upArrow(0), 3)
+                && framedByTheCursor(shot, leftArrow(0), 3);
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("keyboard-cursor"),
+                  cursor.isNull() ? ScreenRecord::grab() : cursor);
+    QVERIFY2(!cursor.isNull(), "the first key did not show the cursor on the top-left tile");
+
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    qInfo("solving by keys in %d shift(s)", int(solution.size()));
+    QElapsedTimer sinceSolvingKey;
+    for (const Shift &shift : solution) {
+        const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
+        QStringList keys = keysFor(m_cursor, shift);
+        qInfo("keys %s", qPrintable(keys.join(u' ')));
+        const QString shiftKey = keys.takeLast();
+        if (!keys.isEmpty())
+            pressKeys(keys);
+        // Started before the key is sent, so the win dialog's delay is never overstated.
+        sinceSolvingKey.start();
+        pressKeys({shiftKey});
+        QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+                 qPrintable(QStringLiteral("the keys did not give the expected board; %1")
+                                .arg(m_lastReading.describe())));
+        m_tiles = expected;
+    }
+    QCOMPARE(m_tiles, solvedArrangement(kColumns, kRows));
+    m_record.keep(QStringLiteral("board-solved"),
+                  m_record.kept(QStringLiteral("latest-board-at-rest")));
+    pressKeys({QStringLiteral("shift+Up")});
+    // The same board size and level as the first game: its time may or may not beat that one's.
+    checkWinDialog(sinceSolvingKey, m_moves + int(solution.size()), 0, std::nullopt);
+}
+
+void PlayerRunTest::enterAtWinDialogOpensChooserForANewGame()
+{
+    pressKeys({QStringLiteral("Return")});
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
+             "Enter at the win dialog did not give way to the chooser");
+    chooseThumbnail(2);
+    const FixedWindow window = chooserWindow();
+    const QImage board = waitForScreen(
+        [&](const QImage &shot) {
+            return shot.pixel(window.at(300, 7200)) != kPaleYellow
+                && shareOfColour(shot, upArrow(0), kMagenta) > 0.5;
+        },
+        kWindowTimeoutMs);
+    QVERIFY2(!board.isNull(), "the third picture's board did not come to the front");
+    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
+    QVERIFY(!inOrder.isNull());
+    m_record.keep(QStringLiteral("third-board-in-order"), inOrder);
+    m_reader.emplace(inOrder);
+    checkScrambled(inOrder, QStringLiteral("third-board-shuffled"));
+}
+
+// The solution's first shifts along one line, made by one drag of as many tiles: the line
+// follows the pointer and lands where the shifts put it. A drag that solves the board wins.
+void PlayerRunTest::dragSlidesALineHome()
+{
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    const Shift shift = solution.front();
+    const auto tiles = std::find_if(solution.begin(), solution.end(),
+                                    [&](const Shift &s) { return !(s == shift); })
+        - solution.begin();
+    Arrangement expected = m_tiles;
+    for (int k = 0; k < tiles; ++k)
+        expected = shifted(expected, shift, kColumns, kRows);
+    // From the middle of a tile on the line, by whole tiles and a little less, so the line
+    // snaps on to them.
+    const bool column
+        = shift.kind == Shift::Kind::ColumnUp || shift.kind == Shift::Kind::ColumnDown;
+    const bool forward
+        = shift.kind == Shift::Kind::ColumnDown || shift.kind == Shift::Kind::RowRight;
+    const QPoint from = (column ? slotRect(shift.line, 0) : slotRect(0, shift.line)).center();
+    const int reach = (forward ? 1 : -1) * int(tiles) * (kTile / kTwipsPerPixel) * 9 / 10;
+    const QPoint to = from + (column ? QPoint(3, reach) : QPoint(reach, -3));
+    qInfo("dragging %d tile(s) from %d,%d to %d,%d", int(tiles), from.x(), from.y(), to.x(),
+          to.y());
+    QElapsedTimer sinceDrop;
+    dragFrom(from, to);
+    sinceDrop.start();
+    QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+             qPrintable(QStringLiteral("the drag did not give the expected board; %1")
+                            .arg(m_lastReading.describe())));
+    m_tiles = expected;
+    // Each tile of the drag is one move.
+    m_moves = int(tiles);
+    if (m_tiles == solvedArrangement(kColumns, kRows)) {
+        m_record.keep(QStringLiteral("board-solved"),
+                      m_record.kept(QStringLiteral("latest-board-at-rest")));
+        checkWinDialog(sinceDrop, m_moves, 0, std::nullopt);
+        m_won = true;
+    }
+}
+
+// H until the board is solved, each time clicking the arrow the hint's frame blinks over; a game
+// the drag has won gives way to a new one first.
+void PlayerRunTest::hintsLeadTheGameHome()
+{
+    if (m_won) {
+        enterAtWinDialogOpensChooserForANewGame();
+        if (QTest::currentTestFailed())
+            return;
+        m_won = false;
+        m_moves = 0;
+    }
     const Arrangement solved = solvedArrangement(kColumns, kRows);
     int hints = 0;
     QElapsedTimer sinceSolvingClick;
-    // The hints lead home in no more shifts than the shuffle's twenty turns and the one made.
-    while (m_tiles != solved && hints < 21) {
+    // The hints lead home in no more shifts than the shuffle's twenty turns.
+    while (m_tiles != solved && hints <= 20) {
         pressKeys({QStringLiteral("h")});
         std::optional<Shift> hinted;
         const QImage flashing = waitForScreen(
@@ -835,31 +1012,18 @@ void PlayerRunTest::hintsLeadTheSecondBoardHome()
     QCOMPARE(m_tiles, solved);
     QVERIFY(hints > 0);
     qInfo("%d hint(s) solved the board", hints);
+    m_record.keep(QStringLiteral("board-solved"),
+                  m_record.kept(QStringLiteral("latest-board-at-rest")));
     // A game won with hints sets no record, and says how many it took.
-    checkWinDialog(sinceSolvingClick, QStringLiteral("win-dialog-after-hints"), m_moves, hints,
-                   false);
-    if (QTest::currentTestFailed())
-        return;
-
-    // A third game for the exit button, which the win dialog's board does not take.
-    clickAt(newGameButton().center());
-    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
-             "the win dialog did not give way to the chooser");
-    chooseThumbnail(2);
-    QVERIFY2(!waitForScreen(
-                  [](const QImage &shot) {
-                      return shot.pixel(chooserWindow().at(300, 7200)) != kPaleYellow
-                          && shareOfColour(shot, upArrow(0), kMagenta) > 0.6;
-                  },
-                  kWindowTimeoutMs)
-                  .isNull(),
-             "no third board came to the front");
+    checkWinDialog(sinceSolvingClick, m_moves, hints, false);
+    m_won = true;
 }
 
+// The exit button, or the win dialog's end button when the game has just been won.
 void PlayerRunTest::exitButtonEndsProgram()
 {
     QElapsedTimer sinceClick;
-    clickAt(exitButton().center());
+    clickAt(m_won ? endButton().center() : exitButton().center());
     sinceClick.start();
     QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "the program is still running");
     qInfo("the program ended %lld ms after the exit click", sinceClick.elapsed());

@@ -168,6 +168,19 @@ private slots:
         QCOMPARE(program.scoreLine(), u"3 moves in 0:10 — New record!"_s);
     }
 
+    // An undo and a redo are moves of their own, as a shift by a key is.
+    void undoAndRedoCountOneEach()
+    {
+        Program program;
+        Form3 &board = program.newBoard();
+        QTest::mouseClick(&board.Command2(0), Qt::LeftButton);
+        SendKey(board, Qt::Key_Z, Qt::ControlModifier);
+        SendKey(board, Qt::Key_Y, Qt::ControlModifier);
+        SendKey(board, Qt::Key_Z, Qt::ControlModifier);
+        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        QCOMPARE(program.scoreLine(), u"5 moves in 0:00 — New record!"_s);
+    }
+
     // H and a right-click show the next move's arrow with the hint's cue; following them solves
     // the board, and a game won with hints says so and sets no record.
     void hintsLeadHomeAndSetNoRecord()
