@@ -39,7 +39,7 @@ private:
     QImage m_picture;
     std::vector<Span> m_columns;
     std::vector<float> m_weights;
-    std::vector<float> m_row;  // the current source row reduced to the target's width
+    std::vector<float> m_row; // the current source row reduced to the target's width
     std::vector<float> m_sums; // the output row being filled, weighted by source row shares
     int m_sourceRow = 0;
     int m_outputRow = 0;

@@ -59,9 +59,9 @@ void noteWarning(j_common_ptr info, int level)
         decodingOf(info).ended = true;
 }
 
-void startSource(j_decompress_ptr) {}
+void startSource(j_decompress_ptr) { }
 
-void endSource(j_decompress_ptr) {}
+void endSource(j_decompress_ptr) { }
 
 boolean fillSource(j_decompress_ptr info)
 {

@@ -1,8 +1,8 @@
 // Decoding a JPEG straight into a smaller picture, a few rows at a time.
 #pragma once
 
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QSize>
 
 namespace quilterama {
