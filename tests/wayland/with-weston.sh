@@ -20,7 +20,8 @@ XDG_RUNTIME_DIR=$runtime setsid weston --backend=headless-backend.so --socket="$
     --xwayland --width=1024 --height=768 --log="$runtime/weston.log" &
 weston=$!
 display=""
-for _ in $(seq 200); do
+# A loaded machine can take many seconds to start XWayland.
+for _ in $(seq 600); do
     display=$(grep -o 'xserver listening on display :[0-9]*' "$runtime/weston.log" 2>/dev/null \
         | grep -o ':[0-9]*' || true)
     [ -n "$display" ] && break
