@@ -2,7 +2,6 @@
 #include "toolkit/RowScaler.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quilterama {
 
@@ -68,8 +67,9 @@ void RowScaler::writeRow()
     auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(m_outputRow));
     for (int x = 0; x < m_picture.width(); ++x) {
         const float *sum = &m_sums[std::size_t(x) * 3];
+        // The sums are never negative; rounding by adding a half is much quicker than lround.
         const auto channel = [scale](float value) {
-            return std::clamp(int(std::lround(value * scale)), 0, 255);
+            return std::min(int(value * scale + 0.5f), 255);
         };
         line[x] = qRgb(channel(sum[0]), channel(sum[1]), channel(sum[2]));
     }
