@@ -1,7 +1,7 @@
 // Times the board screen: a build from a large JPEG against a plain full-size decode and stretch
 // (time and peak memory, each case in a process of its own), a chosen picture from the click to
-// the board painted against its decode alone, the time per shift on three screens and a whole
-// shuffle.
+// the board painted against its decode alone, the time per shift on three screens, the time per
+// pointer move of a dragged line, and a whole shuffle.
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
 #include "board/Form3.h"
@@ -20,10 +20,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +232,46 @@ void RunShifts(const QString &picture, int columns, int rows)
                 form.screen()->refreshRate());
 }
 
+constexpr int kDragMoves = 120;
+// Pixels the pointer moves between two of its events, as a quick hand gives them.
+constexpr int kDragStep = 6;
+
+// Prints the time per pointer move of a dragged row, the wrap at the board's edge and the event
+// loop's painting included, as median, min and max ms over the moves, then the ms from the
+// release to the row landed.
+void RunDrag(const QString &picture, int columns, int rows)
+{
+    Board board(picture, columns, rows);
+    Form3 &form = board.slot.get();
+    PictureBox &tile = form.Picture1(form.slotGrid().at(0, rows - 1));
+    const QPointF start = tile.mapToGlobal(QPointF(tile.rect().center()));
+    const auto send = [&tile](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, tile.mapFromGlobal(at), at, Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&tile, &event);
+    };
+    while (!form.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    std::vector<double> millis;
+    for (int move = 1; move <= kDragMoves; ++move) {
+        QElapsedTimer clock;
+        clock.start();
+        send(QEvent::MouseMove, start + QPointF(move * kDragStep, 0), Qt::LeftButton);
+        // What the line uncovered is painted by the event loop before the next move comes.
+        QCoreApplication::processEvents();
+        millis.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer drop;
+    drop.start();
+    send(QEvent::MouseButtonRelease, start + QPointF(kDragMoves * kDragStep, 0), Qt::NoButton);
+    const double dropMillis = drop.nsecsElapsed() / 1e6;
+    const Spread spread = SpreadOf(millis);
+    std::printf("%.1f %d %.2f %.2f %.2f %.1f\n", form.Picture1(0).Width() / 15.0, kDragMoves,
+                spread.median, spread.min, spread.max, dropMillis);
+}
+
 // Draws that make a move in every turn: the longest shuffle there is.
 class EveryTurnMoves : public RandomSource
 {
@@ -390,6 +432,18 @@ void RunAll()
             out.flush();
         }
     }
+    out << "\n| Screen | Board | Tile pixels | Pointer moves | Median ms | Min ms | Max ms | "
+           "Release to landed ms |\n|---|---|---|---|---|---|---|---|\n";
+    for (const char *screen : {"1024x768", "1920x1080", "3840x2160"}) {
+        for (const QSize grid : {QSize(3, 2), QSize(7, 7)}) {
+            const QStringList figures = RunChild(
+                {"--drag", small, QString::number(grid.width()), QString::number(grid.height())},
+                QString::fromLatin1(screen));
+            out << "| " << screen << " | " << grid.width() << " x " << grid.height() << " | "
+                << figures.join(" | ") << " |\n";
+            out.flush();
+        }
+    }
     const QStringList shuffles = RunChild({"--shuffles", small});
     out << "\n20-turn shuffle of a 3 x 2 board, " << kShuffles
         << " runs each (median, min, max ms): clock-seeded draws " << shuffles[0] << ", "
@@ -417,6 +471,8 @@ int main(int argc, char *argv[])
         RunPlainDecode(arguments[2]);
     else if (arguments.size() == 5 && arguments[1] == "--shifts")
         RunShifts(arguments[2], arguments[3].toInt(), arguments[4].toInt());
+    else if (arguments.size() == 5 && arguments[1] == "--drag")
+        RunDrag(arguments[2], arguments[3].toInt(), arguments[4].toInt());
     else if (arguments.size() == 3 && arguments[1] == "--shuffles")
         RunShuffles(arguments[2]);
     else if (arguments.size() == 3 && arguments[1] == "--chosen")

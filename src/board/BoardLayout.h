@@ -40,6 +40,28 @@ struct BoardLayout
     int slotTop(int row) const { return top + row * tile; }
     int boardWidth() const { return columns * tile; }
     int boardHeight() const { return rows * tile; }
+
+    // Where slot (column, row) and the arrows at the ends of its column and row stand.
+    TwipRect slotRect(int column, int row) const
+    {
+        return {slotLeft(column), slotTop(row), tile, tile};
+    }
+    TwipRect upArrowAt(int column) const
+    {
+        return {slotLeft(column), upArrow.top, tile, upArrow.height};
+    }
+    TwipRect downArrowAt(int column) const
+    {
+        return {slotLeft(column), downArrow.top, tile, downArrow.height};
+    }
+    TwipRect leftArrowAt(int row) const
+    {
+        return {leftArrow.left, slotTop(row), leftArrow.width, tile};
+    }
+    TwipRect rightArrowAt(int row) const
+    {
+        return {rightArrow.left, slotTop(row), rightArrow.width, tile};
+    }
 };
 
 // Every tile size and slot position lies on this raster. A slide's travel grows in steps of

@@ -3,6 +3,8 @@
 #include "board/Form3.h"
 
 #include "board/CornerSymbols.h"
+#include "board/KeyHelp.h"
+#include "board/KeyboardCursorView.h"
 #include "board/LineSlide.h"
 #include "board/TileShadow.h"
 #include "core/Rotations.h"
@@ -126,7 +128,19 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , m_assets(assets)
     , m_player(player)
     , m_random(random)
+    , m_cursorView(new KeyboardCursorView(client()))
 {
+    // The board's keys are its own: no control takes the focus, so Space and Enter never press
+    // an arrow that a click happened to focus.
+    setFocusPolicy(Qt::StrongFocus);
+    for (Control *control : std::initializer_list<Control *>{
+             &Command1(0), &Command2(0), &Command3(0), &Command4(0), Command5, &Picture1(0),
+             Picture2, Command6, Command8, Command9, Picture3})
+        control->setFocusPolicy(Qt::NoFocus);
+    // The cursor's frames lie over the tiles and arrows; the preview covers them as it covers
+    // the board.
+    Picture2->raise();
+    WatchTile(Picture1(0));
     Picture2->setAutoSize(true);
     Picture3->setAutoSize(true);
     // Over the tiles, under the preview, which covers a board that shuffles.
@@ -139,6 +153,8 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     connect(Timer1, &Timer::Tick, this, &Form3::Timer1_Timer);
     connect(Timer2, &Timer::Tick, this, &Form3::Timer2_Timer);
 }
+
+Form3::~Form3() = default;
 
 void Form3::Form_Load()
 {
@@ -172,6 +188,8 @@ void Form3::BuildBoard()
 {
     BuiltColumns = m_settings.ColumnCount;
     BuiltRows = static_cast<std::uint8_t>(m_settings.RowCount);
+    m_keyboard.setBoardSize(BuiltColumns, BuiltRows);
+    m_history.clear();
     // A win dialog still due from the previous board would cover this new, unsolved one.
     Timer2->setEnabled(false);
     m_work = Work::Idle;
@@ -185,6 +203,8 @@ void Form3::BuildBoard()
     LayOutColumnStrip(Command4, board.downArrow);
     PlaceCornerButtons(board);
     NameControls(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player)));
+    if (m_keyboard.cursorShown())
+        ShowCursor();
     Refresh();
 }
 
@@ -226,6 +246,7 @@ void Form3::PlaceTiles(const BoardLayout &board)
     for (int k = 1; k < columns * BuiltRows; ++k) {
         Picture1.Load(k);
         PictureBox &tile = Picture1(k);
+        WatchTile(tile);
         tile.setLeft(first.Left() + first.Width() * (k % columns));
         tile.setTop(first.Top() + first.Width() * (k / columns));
         m_slotGrid.set(k % columns, k / columns, static_cast<std::int16_t>(k));
@@ -242,6 +263,7 @@ void Form3::EnableArrows()
     Command4(0).setEnabled(true);
 }
 
+// A loaded arrow takes no focus, as element 0 does not: the board's keys are its own.
 void Form3::LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first)
 {
     Place(strip(0), first);
@@ -249,6 +271,7 @@ void Form3::LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect
         strip.Load(i);
         strip(i).setLeft(Picture1(i).Left());
         strip(i).setTop(strip(0).Top());
+        strip(i).setFocusPolicy(Qt::NoFocus);
         strip(i).setVisible(true);
     }
 }
@@ -260,6 +283,7 @@ void Form3::LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &f
         strip.Load(j);
         strip(j).setLeft(strip(0).Left());
         strip(j).setTop(Picture1(BuiltColumns * j).Top());
+        strip(j).setFocusPolicy(Qt::NoFocus);
         strip(j).setVisible(true);
     }
 }
@@ -323,6 +347,7 @@ void Form3::PlacePreview()
 
 void Form3::TearDownBoard()
 {
+    CancelDrag();
     // The previous stretched picture goes before the next one is stretched, so the two are never
     // held at once; the first tile, which stays loaded, shares its pixels too.
     Picture2->setPicture(LoadedPicture());
@@ -383,7 +408,20 @@ void Form3::Command4_Click(int Index)
     playerShift({Shift::Direction::ColumnDown, Index});
 }
 
+// Noted before it runs, so that the win it may bring clears it with the rest of the game.
 void Form3::playerShift(const Shift &shift)
+{
+    NotePlayerShift(shift);
+    MoveLine(shift);
+}
+
+// What every shift the player makes counts for, whether an arrow, a key or a drag made it.
+void Form3::NotePlayerShift(const Shift &shift)
+{
+    m_history.record(shift);
+}
+
+void Form3::MoveLine(const Shift &shift)
 {
     SelectedLine = static_cast<std::int16_t>(shift.line);
     Picture2->setVisible(false);
@@ -397,23 +435,39 @@ void Form3::playerShift(const Shift &shift)
 // Clicks, keys and ticks that arrive meanwhile wait until it has ended.
 void Form3::SlideLine(const Shift &shift)
 {
-    LongHandler slide;
-    const WorkScope busy(m_work, m_work == Work::Shuffling ? Work::Shuffling : Work::Sliding);
     LineSlide line(TilesOfLine(shift), IsColumnShift(shift), *m_shadow);
     const int sign = TravelsBackward(shift) ? -1 : 1;
+    MoveLineAlong(line, 0, sign * line.tileSize(), sign);
+    ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
+}
+
+// The line from one travel to another at the slide's pace, a whole tile in the slide's duration,
+// landed steps slots on at the end.
+void Form3::MoveLineAlong(LineSlide &line, int from, int to, int steps)
+{
+    LongHandler slide;
+    const WorkScope busy(m_work, m_work == Work::Shuffling ? Work::Shuffling : Work::Sliding);
+    const int distance = std::abs(to - from);
+    if (distance == 0) {
+        line.land(steps);
+        return;
+    }
+    const int sign = to < from ? -1 : 1;
     const QScreen *display = screen();
-    const SlidePace pace
-        = PaceSlide(m_slideDuration, display ? display->refreshRate() : 0, line.tileSize());
+    // A dragged line is let go anywhere: on its way to the tile it moves by whole twips, so
+    // that its last frame is the whole distance.
+    const int step = distance % kAnimationStep == 0 ? kAnimationStep : 1;
+    const SlidePace pace = PaceSlide(m_slideDuration * distance / line.tileSize(),
+                                     display ? display->refreshRate() : 0, distance, step);
     LongHandlerClock clock(slide);
     // The last frame is the landing itself, so its time is the end of the slide. What the tiles
     // uncover is repainted by the event loop, which the next slide of a shuffle runs as well.
-    RunSlideFrames(pace, clock, [&line, sign, &pace](int travel) {
+    RunSlideFrames(pace, clock, [&line, from, sign, steps, &pace](int travel) {
         if (travel == pace.tileSize)
-            line.land(sign);
+            line.land(steps);
         else
-            line.showTravel(sign * travel);
+            line.showTravel(from + sign * travel);
     });
-    ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
 }
 
 std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
@@ -429,6 +483,8 @@ std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
 
 void Form3::Shuffle()
 {
+    CancelDrag();
+    m_history.clear();
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);
     quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
@@ -463,6 +519,8 @@ void Form3::CheckSolved()
     }
     Timer2->setEnabled(true);
     m_work = Work::SolvedWaiting;
+    // A won game is over: nothing of it can be taken back.
+    m_history.clear();
 }
 
 void Form3::Command8_Click()
@@ -496,6 +554,9 @@ void Form3::Picture2_Click()
 void Form3::Timer2_Timer()
 {
     m_work = Work::Idle;
+    // The key help would hold the keys and clicks that the win dialog is there for.
+    if (m_keyHelp)
+        m_keyHelp->close();
     emit winDialogDue();
     Timer2->setEnabled(false);
 }

@@ -2,9 +2,12 @@
 // the corner commands, and the timers that shuffle a new board and announce a solved one.
 #pragma once
 
+#include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
+#include "board/LineDrag.h"
 #include "board/SlidePacing.h"
 #include "core/GameSettings.h"
+#include "core/MoveHistory.h"
 #include "core/RandomSource.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
@@ -17,13 +20,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace quilterama {
 
 class AssetPaths;
+class KeyHelpWindow;
+class KeyboardCursorView;
 class PlayerFiles;
 class LanguageTexts;
+class LineSlide;
 class SoundCues;
 class TileShadow;
 
@@ -37,9 +45,14 @@ public:
 
     Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
           const PlayerFiles &player, RandomSource &random);
+    ~Form3() override;
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
+    const BoardKeyboard &keyboard() const { return m_keyboard; }
+    const KeyboardCursorView &cursorView() const { return *m_cursorView; }
+    // The key help while it is open, or none.
+    const KeyHelpWindow *keyHelp() const;
     // Tests slide faster than a player could follow; zero shows each slide in one frame.
     void setSlideDuration(std::chrono::nanoseconds duration) { m_slideDuration = duration; }
 
@@ -49,9 +62,13 @@ public:
     // A newly chosen picture: the board is torn down and built anew for the current settings and
     // the chosen picture, and shuffled a second later.
     void RebuildBoard();
-    // Every move the player makes, whatever made it: the preview goes, the shift cue plays, the
-    // line slides and the solved test follows.
+    // Every move the player makes, whatever made it: it can be undone, the preview goes, the
+    // shift cue plays, the line slides and the solved test follows.
     void playerShift(const Shift &shift);
+    // The player's shifts since the shuffle, for undo and redo.
+    const MoveHistory &history() const { return m_history; }
+    // The line a player is dragging now, if any.
+    const std::optional<LineDrag> &drag() const { return m_drag; }
 
     // The designed controls, in tab order.
     ControlArray<CommandButton> Command1; // up arrows, one above each column
@@ -78,6 +95,9 @@ signals:
 
 protected:
     void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Command1_Click(int Index);
@@ -92,6 +112,10 @@ private:
     void Picture2_Click();
     void Timer1_Timer();
     void Timer2_Timer();
+    void Form_KeyDown(const BoardKeyAction &action);
+    bool Picture1_MouseDown(int Index, const QMouseEvent &event);
+    bool Picture1_MouseMove(const QMouseEvent &event);
+    bool Picture1_MouseUp();
 
     void BuildBoard();
     void StretchPictureToBoard(const BoardLayout &board);
@@ -106,10 +130,22 @@ private:
     void TearDownBoard();
     void LoadCornerPictures();
 
+    void NotePlayerShift(const Shift &shift);
+    void MoveLine(const Shift &shift);
+    void UndoShift();
+    void RedoShift();
     void SlideLine(const Shift &shift);
+    void MoveLineAlong(LineSlide &line, int from, int to, int steps);
     std::vector<PictureBox *> TilesOfLine(const Shift &shift);
     void Shuffle();
     void CheckSolved();
+    void KeyboardShift(const Shift &shift);
+    void ShowCursor();
+    void ShowKeyHelp();
+    void WatchTile(PictureBox &tile);
+    void ShowDraggedLine();
+    void DropLine();
+    void CancelDrag();
 
     // The entering part of a tile that wraps during a slide.
     TileShadow *const m_shadow;
@@ -126,6 +162,18 @@ private:
     std::uint8_t BuiltColumns = 0;
     std::uint8_t BuiltRows = 0;
     bool BordersShown = false;
+
+    MoveHistory m_history;
+    BoardKeyboard m_keyboard;
+    KeyboardCursorView *const m_cursorView;
+    KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for
+    std::optional<LineDrag> m_drag;
+    // The dragged line's tiles, from the moment the drag takes its row or column.
+    std::unique_ptr<LineSlide> m_draggedLine;
+    // Where the pointer was pressed, in device-independent pixels of the screen.
+    QPointF m_dragStart;
+    // A drag given up while the button is still down: its release is no click.
+    bool m_releaseTaken = false;
 
     Work m_work = Work::Idle;
     std::chrono::nanoseconds m_slideDuration = kSlideDuration;

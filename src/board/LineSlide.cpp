@@ -22,6 +22,7 @@ LineSlide::LineSlide(std::vector<PictureBox *> tiles, bool column, TileShadow &s
 {
     for (const PictureBox *tile : m_tiles)
         CapturedPositions.push_back((tile->*m_coordinate)());
+    m_looks.resize(m_tiles.size());
 }
 
 LineSlide::~LineSlide()
@@ -31,23 +32,37 @@ LineSlide::~LineSlide()
 
 void LineSlide::showTravel(int travel)
 {
-    const int last = count() - 1;
-    const int wrapping = travel > 0 ? last : 0;
-    if (travel != 0)
-        lookOf(wrapping);
-    for (int i = 0; i <= last; ++i) {
-        place(i, CapturedPositions[i] + travel);
-        if (travel != 0 && i == wrapping)
+    const int n = count();
+    const int start = CapturedPositions[0];
+    const int lineLength = CapturedPositions[n - 1] + m_tileSize - start;
+    // A whole lap shows the line as it stood.
+    travel %= lineLength;
+    int wrapping = -1;
+    int entering = 0;
+    for (int i = 0; i < n; ++i) {
+        // Each tile one line's length back where it went past the far end, so that only the one
+        // that stands across an end of the board leaves it.
+        int coordinate = CapturedPositions[i] + travel;
+        if (coordinate > start + lineLength)
+            coordinate -= lineLength;
+        else if (coordinate + m_tileSize < start)
+            coordinate += lineLength;
+        const bool pastTheEnd = coordinate + m_tileSize > start + lineLength;
+        if (travel != 0 && (pastTheEnd || coordinate < start)) {
+            wrapping = i;
+            // The tile that leaves at one end enters at the other, one line's length away.
+            entering = coordinate + (pastTheEnd ? -lineLength : lineLength);
+            lookOf(i);
+        }
+        place(i, coordinate);
+        if (i == wrapping)
             clipToBoard(m_tiles[i]);
         m_tiles[i]->Refresh();
     }
-    if (travel == 0) {
+    if (wrapping < 0) {
         endWrap();
         return;
     }
-    // The tile that leaves at one end enters at the other, one line's length away.
-    const int lineLength = CapturedPositions[last] + m_tileSize - CapturedPositions[0];
-    const int entering = CapturedPositions[wrapping] + travel + (travel > 0 ? -1 : 1) * lineLength;
     showEntering(wrapping, entering);
 }
 
@@ -89,7 +104,7 @@ void LineSlide::showEntering(int position, int coordinate)
 // wraps, and only one at a time.
 const QPixmap &LineSlide::lookOf(int position)
 {
-    QPixmap &look = position == 0 ? m_firstLook : m_lastLook;
+    QPixmap &look = m_looks[std::size_t(position)];
     if (look.isNull())
         look = m_tiles[position]->grab();
     return look;

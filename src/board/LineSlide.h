@@ -24,9 +24,10 @@ public:
     LineSlide &operator=(const LineSlide &) = delete;
 
     // The line travel twips from where it stood: toward its last position when positive, its
-    // first when negative, no further than one tile either way. The part of the end tile that
-    // leaves the board is not drawn beyond its edge but enters at the far end, so the line looks
-    // whole at every travel. Each tile is repainted as soon as it has moved.
+    // first when negative, as far as a dragged line goes either way; a whole lap shows it as it
+    // stood. The part of a tile that leaves the board is not drawn beyond its edge but enters at
+    // the far end, so the line looks whole at every travel. Each tile is repainted as soon as it
+    // has moved.
     void showTravel(int travel);
 
     // Every tile exactly onto a slot the line stood on: steps 1 moves each one slot toward the
@@ -55,9 +56,8 @@ private:
     QRect m_board;
     TileShadow &m_shadow;
     PictureBox *m_clipped = nullptr;
-    // The two end tiles as painted when the slide began, for the shadow.
-    QPixmap m_firstLook;
-    QPixmap m_lastLook;
+    // The tiles that have wrapped, as painted when they first did, for the shadow.
+    std::vector<QPixmap> m_looks;
 };
 
 } // namespace quilterama

@@ -1,6 +1,7 @@
 // A player's whole session with the built game on a real X server: the program started with
 // nothing passed to it, driven by clicks at the places its screens have on a 1024 x 768 screen,
-// and checked from screenshots. The steps run in order on one program and each builds on the last.
+// by drags and by keys, and checked from screenshots. The steps run in order on one program and
+// each builds on the last.
 #include "LineShifts.h"
 #include "Pixels.h"
 #include "ScreenPlaces.h"
@@ -152,6 +153,56 @@ QList<QRect> arrowButtons()
 
 const QRect kFullScreen(0, 0, 1024, 768);
 
+// Where the board's keyboard cursor stands, as the keys pressed so far have moved it.
+struct KeyboardCursor
+{
+    bool shown = false;
+    int column = 0;
+    int row = 0;
+};
+
+// The keys that bring the cursor to the shift's line and make the shift there. The first key
+// only shows the cursor where it stands.
+QStringList keysFor(KeyboardCursor &cursor, Shift shift)
+{
+    QStringList keys;
+    if (!cursor.shown) {
+        keys << QStringLiteral("Right");
+        cursor.shown = true;
+    }
+    const bool column
+        = shift.kind == Shift::Kind::ColumnUp || shift.kind == Shift::Kind::ColumnDown;
+    for (; column && cursor.column != shift.line; cursor.column = (cursor.column + 1) % kColumns)
+        keys << QStringLiteral("Right");
+    for (; !column && cursor.row != shift.line; cursor.row = (cursor.row + 1) % kRows)
+        keys << QStringLiteral("Down");
+    switch (shift.kind) {
+    case Shift::Kind::ColumnUp:
+        keys << QStringLiteral("shift+Up");
+        break;
+    case Shift::Kind::ColumnDown:
+        keys << QStringLiteral("shift+Down");
+        break;
+    case Shift::Kind::RowLeft:
+        keys << QStringLiteral("shift+Left");
+        break;
+    case Shift::Kind::RowRight:
+        keys << QStringLiteral("shift+Right");
+        break;
+    }
+    return keys;
+}
+
+// The cursor's frame, a dark line with a light one inside it, each line pixels wide, along the
+// rectangle's left edge: thin on a tile, bolder on an arrow.
+bool framedByTheCursor(const QImage &shot, const QRect &place, int line)
+{
+    const QRect dark(place.left(), place.top() + 8, line, place.height() - 16);
+    const QRect light(place.left() + line, place.top() + 8, line, place.height() - 16);
+    return shareOfColour(shot, dark, qRgb(0, 0, 0)) > 0.95
+        && shareOfColour(shot, light, kWhite) > 0.95;
+}
+
 } // namespace
 
 class PlayerRunTest : public QObject
@@ -175,6 +226,9 @@ private slots:
     void disabledBoardStaysBehindTheChooser();
     void secondPictureRebuildsBoard();
     void enabledBoardComesForwardOverTheChooser();
+    void keysAloneSolveBoardAndWinDialogOpens();
+    void enterAtWinDialogOpensChooserForANewGame();
+    void dragSlidesALineHome();
     void exitButtonEndsProgram();
 
 private:
@@ -189,6 +243,8 @@ private:
     void chooseThumbnail(int k);
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
+    // Waits for the win dialog over the board, from the solving shift given by its timer.
+    void checkWinDialog(const QElapsedTimer &sinceSolvingShift);
     // The program's window shown at the place, or none.
     std::optional<ClientWindow> windowAt(const QRect &place) const;
     // Whether the window at the place is the program's top-most and the active one.
@@ -205,6 +261,9 @@ private:
     std::optional<TileReader> m_reader;
     Arrangement m_tiles;
     BoardReading m_lastReading;
+    KeyboardCursor m_cursor;
+    // The last step won the game: the win dialog is up, and the board takes no clicks.
+    bool m_won = false;
     bool m_failed = false;
 };
 
@@ -618,12 +677,17 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
 
     // The arrows are disabled now: this click must leave the board as it is.
     clickAt(upArrow(0).center());
+    checkWinDialog(sinceSolvingClick);
+}
 
+void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift)
+{
+    const QImage &solved = m_record.kept(QStringLiteral("board-solved"));
     const FixedWindow dialog = winDialogWindow();
     QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen, dialog.outer}),
              "no win dialog came up over the board");
-    const qint64 after = sinceSolvingClick.elapsed();
-    qInfo("the win dialog came up %lld ms after the solving click", after);
+    const qint64 after = sinceSolvingShift.elapsed();
+    qInfo("the win dialog came up %lld ms after the solving shift", after);
     QVERIFY2(after >= kWinDialogDelayMs, "the win dialog came up before its two seconds were up");
     const QImage won = waitForScreen(
         [&](const QImage &shot) {
@@ -637,7 +701,7 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
 
     const QRect area = boardArea();
     const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
-    QVERIFY2(sameRegion(won, solved, aboveDialog), "an arrow moved the solved board");
+    QVERIFY2(sameRegion(won, solved, aboveDialog), "a shift moved the solved board");
 }
 
 void PlayerRunTest::disabledBoardStaysBehindTheWinDialog()
@@ -735,10 +799,114 @@ void PlayerRunTest::enabledBoardComesForwardOverTheChooser()
     m_record.keep(QStringLiteral("board-over-chooser"), ScreenRecord::grab());
 }
 
+// A keyboard-only game: the cursor shows at the first key, framed on its tile and its arrows,
+// and Shift+arrows at the cursor solve the board; further Shift+arrows do nothing after the win.
+void PlayerRunTest::keysAloneSolveBoardAndWinDialogOpens()
+{
+    pressKeys({QStringLiteral("Right")});
+    m_cursor.shown = true;
+    const QImage cursor = waitForScreen(
+        [](const QImage &shot) {
+            return framedByTheCursor(shot, slotRect(0, 0), 2)
+                && framedByTheCursor(shot, upArrow(0), 3)
+                && framedByTheCursor(shot, leftArrow(0), 3);
+        },
+        kWindowTimeoutMs);
+    m_record.keep(QStringLiteral("keyboard-cursor"),
+                  cursor.isNull() ? ScreenRecord::grab() : cursor);
+    QVERIFY2(!cursor.isNull(), "the first key did not show the cursor on the top-left tile");
+
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    qInfo("solving by keys in %d shift(s)", int(solution.size()));
+    QElapsedTimer sinceSolvingKey;
+    for (const Shift &shift : solution) {
+        const Arrangement expected = shifted(m_tiles, shift, kColumns, kRows);
+        QStringList keys = keysFor(m_cursor, shift);
+        qInfo("keys %s", qPrintable(keys.join(u' ')));
+        const QString shiftKey = keys.takeLast();
+        if (!keys.isEmpty())
+            pressKeys(keys);
+        // Started before the key is sent, so the win dialog's delay is never overstated.
+        sinceSolvingKey.start();
+        pressKeys({shiftKey});
+        QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+                 qPrintable(QStringLiteral("the keys did not give the expected board; %1")
+                                .arg(m_lastReading.describe())));
+        m_tiles = expected;
+    }
+    QCOMPARE(m_tiles, solvedArrangement(kColumns, kRows));
+    m_record.keep(QStringLiteral("board-solved"),
+                  m_record.kept(QStringLiteral("latest-board-at-rest")));
+    pressKeys({QStringLiteral("shift+Up")});
+    checkWinDialog(sinceSolvingKey);
+}
+
+void PlayerRunTest::enterAtWinDialogOpensChooserForANewGame()
+{
+    pressKeys({QStringLiteral("Return")});
+    QVERIFY2(waitForWindows({chooserWindow().outer, kFullScreen}),
+             "Enter at the win dialog did not give way to the chooser");
+    chooseThumbnail(2);
+    const FixedWindow window = chooserWindow();
+    const QImage board = waitForScreen(
+        [&](const QImage &shot) {
+            return shot.pixel(window.at(300, 7200)) != kPaleYellow
+                && shareOfColour(shot, upArrow(0), kMagenta) > 0.5;
+        },
+        kWindowTimeoutMs);
+    QVERIFY2(!board.isNull(), "the third picture's board did not come to the front");
+    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
+    QVERIFY(!inOrder.isNull());
+    m_record.keep(QStringLiteral("third-board-in-order"), inOrder);
+    m_reader.emplace(inOrder);
+    checkScrambled(inOrder, QStringLiteral("third-board-shuffled"));
+}
+
+// The solution's first shifts along one line, made by one drag of as many tiles: the line
+// follows the pointer and lands where the shifts put it. A drag that solves the board wins.
+void PlayerRunTest::dragSlidesALineHome()
+{
+    const std::vector<Shift> solution = shortestSolution(m_tiles, kColumns, kRows);
+    QVERIFY(!solution.empty());
+    const Shift shift = solution.front();
+    const auto tiles = std::find_if(solution.begin(), solution.end(),
+                                    [&](const Shift &s) { return !(s == shift); })
+        - solution.begin();
+    Arrangement expected = m_tiles;
+    for (int k = 0; k < tiles; ++k)
+        expected = shifted(expected, shift, kColumns, kRows);
+    // From the middle of a tile on the line, by whole tiles and a little less, so the line
+    // snaps on to them.
+    const bool column
+        = shift.kind == Shift::Kind::ColumnUp || shift.kind == Shift::Kind::ColumnDown;
+    const bool forward
+        = shift.kind == Shift::Kind::ColumnDown || shift.kind == Shift::Kind::RowRight;
+    const QPoint from = (column ? slotRect(shift.line, 0) : slotRect(0, shift.line)).center();
+    const int reach = (forward ? 1 : -1) * int(tiles) * (kTile / kTwipsPerPixel) * 9 / 10;
+    const QPoint to = from + (column ? QPoint(3, reach) : QPoint(reach, -3));
+    qInfo("dragging %d tile(s) from %d,%d to %d,%d", int(tiles), from.x(), from.y(), to.x(),
+          to.y());
+    QElapsedTimer sinceDrop;
+    dragFrom(from, to);
+    sinceDrop.start();
+    QVERIFY2(waitForRest([&](const BoardReading &r) { return r.tiles == expected; }),
+             qPrintable(QStringLiteral("the drag did not give the expected board; %1")
+                            .arg(m_lastReading.describe())));
+    m_tiles = expected;
+    if (m_tiles == solvedArrangement(kColumns, kRows)) {
+        m_record.keep(QStringLiteral("board-solved"),
+                      m_record.kept(QStringLiteral("latest-board-at-rest")));
+        checkWinDialog(sinceDrop);
+        m_won = true;
+    }
+}
+
+// The exit button, or the win dialog's end button when the game has just been won.
 void PlayerRunTest::exitButtonEndsProgram()
 {
     QElapsedTimer sinceClick;
-    clickAt(exitButton().center());
+    clickAt(m_won ? endButton().center() : exitButton().center());
     sinceClick.start();
     QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "the program is still running");
     qInfo("the program ended %lld ms after the exit click", sinceClick.elapsed());

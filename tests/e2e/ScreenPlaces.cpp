@@ -88,6 +88,11 @@ QRect newGameButton()
     return winDialogWindow().control(1800, 1680, 4335, 4215);
 }
 
+QRect endButton()
+{
+    return winDialogWindow().control(6720, 2880, 1575, 1695);
+}
+
 QRect boardArea()
 {
     return pixelRect(kBoardLeft, kBoardTop, kColumns * kTile, kRows * kTile);

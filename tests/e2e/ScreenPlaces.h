@@ -45,6 +45,7 @@ QRect splashPicture();
 // The top-left corner of thumbnail frame k, from which its picture hangs.
 QPoint thumbnailCorner(int k);
 QRect newGameButton();
+QRect endButton();
 
 // The board, full screen.
 QRect boardArea();

@@ -56,4 +56,25 @@ void clickAt(QPoint point)
              QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void dragFrom(QPoint from, QPoint to)
+{
+    constexpr int kSteps = 12;
+    QStringList chain{QStringLiteral("mousemove"), QString::number(from.x()),
+                      QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= kSteps; ++step) {
+        const QPoint at = from + (to - from) * step / kSteps;
+        chain << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
+              << QString::number(at.x()) << QString::number(at.y());
+    }
+    chain << QStringLiteral("mouseup") << QStringLiteral("1");
+    xdotool(chain);
+}
+
+void pressKeys(const QStringList &keys)
+{
+    // A short pause between keys, as a quick hand leaves; the program queues what comes faster.
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+            + keys);
+}
+
 } // namespace e2e

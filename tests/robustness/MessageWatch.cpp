@@ -38,7 +38,7 @@ bool IsHarmlessMessage(const QString &line)
 {
     static const QRegularExpression harmless(
         QStringLiteral("^(PulseAudioService: pa_context_connect\\(\\) failed"
-                       "|This plugin does not support \\w+\\(\\)"
+                       "|This plugin does not support (\\w+\\(\\)|grabbing the (keyboard|mouse))"
                        "|QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '[^']*')$"));
     return harmless.match(line).hasMatch();
 }

@@ -43,16 +43,18 @@ bool isDesktop(const QObject *object)
 }
 
 // What Qt makes for itself the first time some input or call needs it, and then keeps: input
-// devices and the like below the application, the desktop widget with its window, and the key
-// mapper that the first key matched against a shortcut makes. Every thread Qt starts makes an
-// event dispatcher of its own as it starts; the pools that decode and scale pictures start their
-// threads as many as were busy at once, so how many there are depends on the load of the machine
-// and not on anything the program keeps.
+// devices and the like below the application, the desktop widget with its window, the key
+// mapper that the first key matched against a shortcut makes, and the input method that the first
+// window to take the keyboard focus asks for. Every thread Qt starts makes an event dispatcher of
+// its own as it starts; the pools that decode and scale pictures start their threads as many as
+// were busy at once, so how many there are depends on the load of the machine and not on anything
+// the program keeps.
 bool isQtsOwn(const QObject *object, const std::unordered_set<const QObject *> &desktopWindows)
 {
     if (qobject_cast<const QThread *>(object)
         || qobject_cast<const QAbstractEventDispatcher *>(object) || isDesktop(object)
-        || desktopWindows.count(object) || object->inherits("QKeyMapper"))
+        || desktopWindows.count(object) || object->inherits("QKeyMapper")
+        || object->inherits("QInputMethod"))
         return true;
     for (const QObject *up = object->parent(); up; up = up->parent())
         if (up == QCoreApplication::instance())

@@ -1,6 +1,6 @@
-// Thousands of random clicks, key presses and close requests on whatever screen is up, through
-// the window system's queue, over many runs of the program. After every action the board is
-// whole and standing on its slots; after every run nothing it made is left alive.
+// Thousands of random clicks, drags, key presses and close requests on whatever screen is up,
+// through the window system's queue, over many runs of the program. After every action the board
+// is whole and standing on its slots; after every run nothing it made is left alive.
 // QUILTERAMA_SOAK_SEED replays a run; QUILTERAMA_SOAK_ACTIONS sets its length.
 #include "BadFolders.h"
 #include "Driving.h"
@@ -160,12 +160,14 @@ private:
         if (!active || !shown.contains(active))
             active = shown.first();
         const double kind = std::uniform_real_distribution<double>(0, 1)(m_random);
-        if (kind < 0.58)
+        if (kind < 0.50)
             queueClick(*active, randomPoint(*active));
-        else if (kind < 0.68)
+        else if (kind < 0.60)
             queueClickAgain(*active);
-        else if (kind < 0.76)
+        else if (kind < 0.66)
             queueActivationAndClick(*pick(shown));
+        else if (kind < 0.76)
+            queueDrag(*active);
         else if (kind < 0.99)
             queueKey(*active);
         else
@@ -212,17 +214,70 @@ private:
         queueClick(form, randomPoint(form));
     }
 
+    // The board's keys, its shifts and undo most often, and keys that mean nothing there. Its
+    // exit key is left to the exit button, which random clicks find often enough.
     void queueKey(Form &form)
     {
-        static const QList<int> keys{Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Tab, Qt::Key_Escape,
-                                     Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,  Qt::Key_Down,
-                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_2,   Qt::Key_5};
-        const int key = pick(keys);
+        using Key = std::pair<int, Qt::KeyboardModifiers>;
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        const Qt::KeyboardModifiers control = Qt::ControlModifier;
+        static const QList<Key> keys{
+            {Qt::Key_Space, none},  {Qt::Key_Return, none}, {Qt::Key_Tab, none},
+            {Qt::Key_Escape, none}, {Qt::Key_Left, none},   {Qt::Key_Right, none},
+            {Qt::Key_Up, none},     {Qt::Key_Down, none},   {Qt::Key_Left, shift},
+            {Qt::Key_Right, shift}, {Qt::Key_Up, shift},    {Qt::Key_Down, shift},
+            {Qt::Key_Left, shift},  {Qt::Key_Up, shift},    {Qt::Key_Z, control},
+            {Qt::Key_Z, control},   {Qt::Key_Z, control},   {Qt::Key_Z, control | shift},
+            {Qt::Key_Y, control},   {Qt::Key_B, none},      {Qt::Key_F2, none},
+            {Qt::Key_N, control},   {Qt::Key_F1, none},     {Qt::Key_Backspace, none},
+            {Qt::Key_O, control},   {Qt::Key_PageUp, none}, {Qt::Key_PageDown, none},
+            {Qt::Key_2, none},      {Qt::Key_5, none},
+        };
+        const auto &[key, modifiers] = pick(keys);
+        // The key goes where the window system sends it: to an open popup first.
+        QWidget *popup = QApplication::activePopupWidget();
+        QWindow *window
+            = popup && popup->windowHandle() ? popup->windowHandle() : form.windowHandle();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            Queue::handleKeyEvent<Queue::AsynchronousDelivery>(form.windowHandle(), type, key,
-                                                               Qt::NoModifier);
+            Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window, type, key, modifiers);
         note(QStringLiteral("key %1 to %2")
-                 .arg(QKeySequence(key).toString(), form.metaObject()->className()));
+                 .arg(QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString(),
+                      popup ? QStringLiteral("a popup") : form.metaObject()->className()));
+    }
+
+    // A press, a few moves of the pointer and a release: short like a click, or along a line
+    // and across the board, as a player drags a tile.
+    void queueDrag(Form &form)
+    {
+        QWindow *window = form.windowHandle();
+        const QPoint from = randomPoint(form);
+        const int moves = 1 + int(m_random() % 4);
+        const int reach = 2 + int(m_random() % 600);
+        const bool across = chance(0.5);
+        const int sign = chance(0.5) ? 1 : -1;
+        QPoint at = from;
+        const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            Queue::handleMouseEvent<Queue::AsynchronousDelivery>(window, QPointF(at),
+                                                                 window->mapToGlobal(QPointF(at)),
+                                                                 buttons, Qt::LeftButton, type);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        for (int k = 1; k <= moves; ++k) {
+            const int along = sign * reach * k / moves;
+            const int wobble = int(m_random() % 9) - 4;
+            at = from + (across ? QPoint(along, wobble) : QPoint(wobble, along));
+            send(QEvent::MouseMove, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        m_lastClickOn = &form;
+        m_lastClick = from;
+        note(QStringLiteral("drag %1 from %2,%3 to %4,%5")
+                 .arg(form.metaObject()->className())
+                 .arg(from.x())
+                 .arg(from.y())
+                 .arg(at.x())
+                 .arg(at.y()));
     }
 
     void queueClose(Form &form)

@@ -41,13 +41,13 @@ void QueueClick(QWidget *target)
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
-void QueueKey(QWidget *window, int key)
+void QueueKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
 {
     using Queue = QWindowSystemInterface;
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress,
-                                                       key, Qt::NoModifier);
+                                                       key, modifiers);
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease,
-                                                       key, Qt::NoModifier);
+                                                       key, modifiers);
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 

@@ -29,7 +29,7 @@ void ClickCentre(QWidget &control);
 // A click and a key as the window system delivers them: queued, and handled when the event loop
 // gets to them.
 void QueueClick(QWidget *target);
-void QueueKey(QWidget *window, int key);
+void QueueKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key pressed and released through the window system's queue, handled before this returns.
 void SendKey(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -400,7 +400,7 @@ private slots:
                 // A click and a key press that reach the window system while the column slides.
                 QTimer::singleShot(40, &board, [&] {
                     QueueClick(&board.Command2(0));
-                    QueueKey(&board, Qt::Key_Return);
+                    QueueKey(&board, Qt::Key_Left, Qt::ShiftModifier);
                 });
             }
         };

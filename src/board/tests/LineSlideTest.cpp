@@ -101,6 +101,40 @@ private slots:
         }
     }
 
+    // A line dragged further than a tile: the tile that stands across an end of the board is
+    // cut there and enters at the other end, every other tile whole inside.
+    void aDraggedLineWrapsBeyondOneTile_data()
+    {
+        QTest::addColumn<int>("travel");
+        QTest::addColumn<QList<int>>("tilesAlong"); // which tile shows at 125, 175, ... 375
+        QTest::newRow("a tile and a half right") << kTile * 3 / 2 << QList<int>{1, 2, 2, 0, 0, 1};
+        QTest::newRow("two and a quarter left") << -kTile * 9 / 4 << QList<int>{2, 0, 0, 1, 1, 2};
+        QTest::newRow("a whole lap") << 3 * kTile << QList<int>{0, 0, 1, 1, 2, 2};
+        QTest::newRow("a lap and a half back") << -kTile * 9 / 2 << QList<int>{1, 2, 2, 0, 0, 1};
+    }
+
+    void aDraggedLineWrapsBeyondOneTile()
+    {
+        QFETCH(int, travel);
+        QFETCH(QList<int>, tilesAlong);
+        Line line(false);
+        line.slide->showTravel(kTile / 3);
+        line.slide->showTravel(travel);
+        for (int k = 0; k < tilesAlong.size(); ++k)
+            QCOMPARE(line.pixelAt(125 + 50 * k, 150), kColours[tilesAlong[k]]);
+        QCOMPARE(line.pixelAt(95, 150), kGround);
+        QCOMPARE(line.pixelAt(405, 150), kGround);
+        int cut = 0;
+        for (const PictureBox *tile : line.tiles) {
+            cut += tile->mask().isEmpty() ? 0 : 1;
+            QVERIFY(tile->Left() > kOrigin - kTile && tile->Left() < kOrigin + 3 * kTile);
+        }
+        QCOMPARE(cut, travel % (3 * kTile) == 0 ? 0 : 1);
+        line.slide->land(0);
+        QCOMPARE(line.tiles[2]->Left(), kOrigin + 2 * kTile);
+        QVERIFY(!line.shadow->isVisible());
+    }
+
     void landingPutsEveryTileOnASlot_data()
     {
         QTest::addColumn<int>("steps");

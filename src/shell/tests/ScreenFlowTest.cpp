@@ -327,8 +327,8 @@ private slots:
 
     // Every way a picture reaches the board, in one session: each chosen picture is decoded once
     // and builds one board, and nothing else decodes or builds. A 3 x 2 board screen is made with
-    // 12 widgets (its 11 designed controls and the shadow of a wrapping tile), and its build
-    // loads 11 more controls.
+    // 13 widgets (its 11 designed controls, the shadow of a wrapping tile and the keyboard
+    // cursor's frames), and its build loads 11 more controls.
     void everyChosenPictureIsDecodedAndBuiltOnce()
     {
         Program program;
@@ -368,7 +368,7 @@ private slots:
             std::function<void()> step;
             BoardCost cost;
         } paths[] = {
-            {"first picture: the board loads", nothing, choose, {1, 23}},
+            {"first picture: the board loads", nothing, choose, {1, 24}},
             {"board activated over the chooser, first game", toChooser, activateBoard, {0, 0}},
             {"picture chosen over the board", toChooser, choose, {1, 11}},
             {"board activated over the chooser, later game", toChooser, activateBoard, {0, 0}},
@@ -376,7 +376,7 @@ private slots:
              toChooserOverDisabledBoard,
              choose,
              {1, 11}},
-            {"picture chosen after the board was closed", closeBoard, choose, {1, 23}},
+            {"picture chosen after the board was closed", closeBoard, choose, {1, 24}},
             {"picture that no longer decodes",
              [&] {
                  toChooser();

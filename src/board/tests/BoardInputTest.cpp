@@ -1,0 +1,397 @@
+// The board played from the keyboard, through the window system's queue: the cursor and its
+// frames, Shift+arrows through the arrows' path, keys during a slide, undo and redo, the preview
+// keys, the corner buttons' shortcuts and the key help.
+#include "BoardFixture.h"
+
+#include "board/KeyHelp.h"
+#include "board/KeyboardCursorView.h"
+#include "core/Rotations.h"
+#include "core/Shift.h"
+
+#include <QLabel>
+
+using namespace quilterama;
+using namespace quilterama::testing;
+
+namespace {
+
+using Direction = Shift::Direction;
+
+SlotGrid Solved(int columns, int rows)
+{
+    SlotGrid grid;
+    ResetSlotGrid(grid, columns, rows);
+    return grid;
+}
+
+SlotGrid Shifted(SlotGrid grid, std::initializer_list<Shift> shifts, int columns, int rows)
+{
+    for (const Shift &shift : shifts)
+        ApplyShift(grid, shift, columns, rows);
+    return grid;
+}
+
+// Handles what the window system has queued, slides and all.
+void Settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Press(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QueueKey(&window, key, modifiers);
+    Settle();
+}
+
+// A shown board whose shuffle a second after the build never comes: the shuffle would clear
+// the history the tests build up.
+Form3 &ShowUnshuffled(Board &fixture, const QString &picture)
+{
+    Form3 &board = fixture.show(picture);
+    board.Timer1->setEnabled(false);
+    return board;
+}
+
+TwipRect RectOf(const Control &control)
+{
+    return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+} // namespace
+
+class BoardInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pictures.isValid());
+        m_gradient
+            = SavePicture(m_pictures, QStringLiteral("gradient.png"), GradientPicture({400, 200}));
+    }
+
+    void cursorShowsAtTheFirstKeyAndFramesItsSlotAndArrows()
+    {
+        Board fixture(4, 3);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QVERIFY(!board.cursorView().isVisible());
+        // Clicks never show it.
+        QueueClick(&board.Picture1(5));
+        QueueClick(board.Picture2);
+        Settle();
+        QVERIFY(!board.cursorView().isVisible());
+
+        Press(board, Qt::Key_Left);
+        QVERIFY(board.cursorView().isVisible());
+        QCOMPARE(board.keyboard().column(), 0);
+        Press(board, Qt::Key_Left);
+        Press(board, Qt::Key_Up);
+        QCOMPARE(board.keyboard().column(), 3);
+        QCOMPARE(board.keyboard().row(), 2);
+        const std::array<TwipRect, 5> marks = board.cursorView().marks();
+        QCOMPARE(marks[0], RectOf(board.Picture1(11)));
+        QCOMPARE(marks[1], RectOf(board.Command1(3)));
+        QCOMPARE(marks[2], RectOf(board.Command4(3)));
+        QCOMPARE(marks[3], RectOf(board.Command2(2)));
+        QCOMPARE(marks[4], RectOf(board.Command3(2)));
+
+        // A dark line and a light one inside it, over the tile and over the arrows.
+        const QImage screen = board.grab().toImage();
+        for (const TwipRect &mark : {marks[0], marks[1], marks[3]}) {
+            const QRect pixels = PixelRect(mark.left, mark.top, mark.width, mark.height);
+            const QPoint edge(pixels.left(), pixels.center().y());
+            QCOMPARE(QColor(screen.pixel(edge)), QColor(Qt::black));
+            QCOMPARE(QColor(screen.pixel(edge + QPoint(3, 0))), QColor(Qt::white));
+        }
+        // The preview covers the frame on the tile, not those on the arrows.
+        Press(board, Qt::Key_Space);
+        const QImage previewed = board.grab().toImage();
+        const QRect tile = PixelRect(marks[0].left, marks[0].top, marks[0].width, marks[0].height);
+        QVERIFY(QColor(previewed.pixel(tile.left(), tile.center().y())) != QColor(Qt::black));
+        const QRect up = PixelRect(marks[1].left, marks[1].top, marks[1].width, marks[1].height);
+        QCOMPARE(QColor(previewed.pixel(up.left(), up.center().y())), QColor(Qt::black));
+    }
+
+    void shiftArrowsTakeTheArrowsPathUntilTheGameIsWon()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QSignalSpy win(&board, &Form3::winDialogDue);
+        Press(board, Qt::Key_Right);
+        Press(board, Qt::Key_Right);
+        Press(board, Qt::Key_Space);
+        bool previewAtCue = true;
+        fixture.sounds.onPlay = [&](SoundCue) {
+            previewAtCue = board.Picture2->Visible();
+        };
+
+        Press(board, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
+        QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
+        QVERIFY(!previewAtCue);
+        QVERIFY(!board.Picture2->Visible());
+        // The cursor stays on its column and row, as the arrows stay where they are.
+        QCOMPARE(board.keyboard().column(), 1);
+        QCOMPARE(board.keyboard().row(), 0);
+
+        Press(board, Qt::Key_Left, Qt::ShiftModifier);
+        Press(board, Qt::Key_Right, Qt::ShiftModifier | Qt::KeypadModifier);
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
+        QVERIFY(board.Command1(0).Enabled());
+
+        // The solving shift ends the game as a click would; then Shift+arrows shift nothing.
+        Press(board, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QVERIFY(!board.Command4(1).Enabled());
+        QVERIFY(board.Timer2->Enabled());
+        Press(board, Qt::Key_Down, Qt::ShiftModifier);
+        Press(board, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(fixture.sounds.played().size(), 4);
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
+        QVERIFY(win.wait(4000));
+        QVERIFY(!board.keyHelp());
+    }
+
+    // Keys that reach the window system while a line slides wait for it, in order with clicks.
+    void keysDuringASlideRunAfterItInOrder()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        board.setSlideDuration(kSlideDuration);
+        QList<SlotGrid> atCue;
+        fixture.sounds.onPlay = [&](SoundCue) {
+            atCue.append(board.slotGrid());
+            if (atCue.size() == 1) {
+                QTimer::singleShot(40, &board, [&] {
+                    QueueKey(&board, Qt::Key_Right);
+                    QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
+                    QueueClick(&board.Command3(1));
+                    QueueKey(&board, Qt::Key_Z, Qt::ControlModifier);
+                    QueueKey(&board, Qt::Key_Space);
+                });
+            }
+        };
+        QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(atCue.size(), 4, 5000);
+        QTRY_VERIFY(board.work() == Form3::Work::Idle && board.Picture2->Visible());
+
+        const Shift first{Direction::ColumnUp, 0};
+        const Shift second{Direction::ColumnUp, 1};
+        const Shift third{Direction::RowRight, 1};
+        QCOMPARE(atCue[1], Shifted(Solved(3, 2), {first}, 3, 2));
+        QCOMPARE(atCue[2], Shifted(Solved(3, 2), {first, second}, 3, 2));
+        QCOMPARE(atCue[3], Shifted(Solved(3, 2), {first, second, third}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {first, second}, 3, 2));
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
+        QCOMPARE(board.keyboard().column(), 1);
+    }
+
+    void undoAndRedoRunTheReverseSlideUntilTheWin()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QSignalSpy win(&board, &Form3::winDialogDue);
+        const Shift a{Direction::ColumnUp, 0};
+        const Shift b{Direction::RowRight, 1};
+        const Shift c{Direction::ColumnDown, 2};
+        QueueClick(&board.Command1(0));
+        QueueClick(&board.Command3(1));
+        QueueClick(&board.Command4(2));
+        Settle();
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {a, b, c}, 3, 2));
+        Press(board, Qt::Key_Space);
+        const struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            std::initializer_list<Shift> done;
+            int cues;
+        } steps[] = {
+            {Qt::Key_Z, Qt::ControlModifier, {a, b}, 4},
+            {Qt::Key_Z, Qt::ControlModifier, {a}, 5},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {a, b}, 6},
+            {Qt::Key_Y, Qt::ControlModifier, {a, b, c}, 7},
+            // Nothing left to redo: no slide, no cue.
+            {Qt::Key_Y, Qt::ControlModifier, {a, b, c}, 7},
+            {Qt::Key_Z, Qt::ControlModifier, {a, b}, 8},
+        };
+        for (const auto &step : steps) {
+            Press(board, step.key, step.modifiers);
+            QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), step.done, 3, 2));
+            QCOMPARE(fixture.sounds.played().size(), step.cues);
+            QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
+            QVERIFY(!board.Picture2->Visible());
+        }
+        // A new shift drops what could have been redone.
+        QueueClick(&board.Command2(0));
+        Settle();
+        Press(board, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {a, b, {Direction::RowLeft, 0}}, 3, 2));
+
+        // Undoing back to the picture in order wins, and the won game cannot be taken back.
+        for (int k = 0; k < 3; ++k)
+            Press(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QVERIFY(!board.Command1(0).Enabled());
+        const int cues = fixture.sounds.played().size();
+        Press(board, Qt::Key_Z, Qt::ControlModifier);
+        Press(board, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Solved(3, 2));
+        QCOMPARE(fixture.sounds.played().size(), cues);
+        QVERIFY(win.wait(4000));
+    }
+
+    void aShuffleOrANewPictureClearsTheHistory()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QueueClick(&board.Command1(1));
+        Settle();
+        QVERIFY(board.history().canUndo());
+        fixture.random.script({KindDraw(3), LineDraw(0, 2)});
+        Press(board, Qt::Key_F2);
+        const SlotGrid shuffled = board.slotGrid();
+        Press(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), shuffled);
+
+        QueueClick(&board.Command1(1));
+        Settle();
+        QVERIFY(board.history().canUndo());
+        fixture.choose(m_gradient, 4, 3);
+        QTRY_COMPARE(board.Picture1.count(), 12);
+        Press(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board.slotGrid(), Solved(4, 3));
+        QVERIFY(!board.history().canUndo());
+    }
+
+    void previewKeys()
+    {
+        Board fixture(2, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        const struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            bool shown;
+        } presses[] = {
+            {Qt::Key_Escape, Qt::NoModifier, false},    {Qt::Key_Space, Qt::NoModifier, true},
+            {Qt::Key_Space, Qt::NoModifier, false},     {Qt::Key_Return, Qt::NoModifier, true},
+            {Qt::Key_Escape, Qt::NoModifier, false},    {Qt::Key_Enter, Qt::KeypadModifier, true},
+            {Qt::Key_Enter, Qt::KeypadModifier, false},
+        };
+        for (const auto &press : presses) {
+            Press(board, press.key, press.modifiers);
+            QCOMPARE(board.Picture2->Visible(), press.shown);
+        }
+        // A click on a focusable arrow used to take Space and Enter for itself.
+        QueueClick(&board.Command2(1));
+        Settle();
+        Press(board, Qt::Key_Return);
+        QVERIFY(board.Picture2->Visible());
+        QCOMPARE(fixture.sounds.played().size(), 1);
+    }
+
+    void shortcutsPressTheCornerButtons()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QSignalSpy change(&board, &Form3::changePictureRequested);
+        QSignalSpy exit(&board, &Form3::exitRequested);
+
+        for (const auto &[key, modifiers] :
+             {std::pair{int(Qt::Key_N), Qt::KeyboardModifiers(Qt::ControlModifier)},
+              std::pair{int(Qt::Key_F2), Qt::KeyboardModifiers(Qt::NoModifier)}}) {
+            const SlotGrid before = board.slotGrid();
+            fixture.random.script({KindDraw(4), LineDraw(1, 2)});
+            Press(board, key, modifiers);
+            QVERIFY(fixture.random.exhausted());
+            QCOMPARE(board.slotGrid(), Shifted(before, {{Direction::RowRight, 1}}, 3, 2));
+        }
+        Press(board, Qt::Key_B);
+        QCOMPARE(board.Picture1(5).BorderStyle(), 1);
+        Press(board, Qt::Key_B);
+        QCOMPARE(board.Picture1(5).BorderStyle(), 0);
+        Press(board, Qt::Key_O, Qt::ControlModifier);
+        Press(board, Qt::Key_Backspace);
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(exit.count(), 0);
+        Press(board, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+    }
+
+    // In the language file's words, in English where the file has none.
+    void keyHelpListsEveryKey_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no language file")
+            << QStringLiteral("/nonexistent")
+            << QStringList{QStringLiteral("Keys"), QStringLiteral("Arrow keys: move the cursor"),
+                           QStringLiteral("Ctrl+Z: undo the last shift"),
+                           QStringLiteral("F1: this list of keys")};
+        QTest::newRow("the shipped Spanish file")
+            << QStringLiteral(QUILTERAMA_ASSETS_DIR)
+            << QStringList{QStringLiteral("Teclas"), QStringLiteral("Flechas: mover el cursor"),
+                           QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
+                           QStringLiteral("F1: esta lista de teclas")};
+    }
+
+    void keyHelpListsEveryKey()
+    {
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, lines);
+        Board fixture(3, 2, programFolder);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        QVERIFY(!board.keyHelp());
+        Press(board, Qt::Key_F1);
+        const KeyHelpWindow *help = board.keyHelp();
+        QVERIFY(help);
+        QStringList shown;
+        for (const QLabel *label : help->findChildren<QLabel *>())
+            shown.append(label->text());
+        QCOMPARE(shown.size(), 12);
+        QCOMPARE(shown.first(), lines.first());
+        for (const QString &line : lines)
+            QVERIFY2(shown.contains(line), qPrintable(line));
+        QCOMPARE(shown.filter(QStringLiteral("Ctrl+Q")).size(), 1);
+        QVERIFY(help->geometry().intersects(board.geometry()));
+    }
+
+    void keyHelpClosesByEscapeOrAClick()
+    {
+        Board fixture(3, 2);
+        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
+        // While it is open the board takes no keys; Escape closes it and nothing else.
+        Press(*QApplication::activePopupWidget(), Qt::Key_Space);
+        QVERIFY(board.keyHelp());
+        QVERIFY(!board.Picture2->Visible());
+        Press(*QApplication::activePopupWidget(), Qt::Key_Escape);
+        QVERIFY(!board.keyHelp());
+        QVERIFY(!board.Picture2->Visible());
+
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
+        QueueClick(QApplication::activePopupWidget());
+        Settle();
+        QVERIFY(!board.keyHelp());
+        Press(board, Qt::Key_F1);
+        QueueClick(board.Command8);
+        Settle();
+        QVERIFY(!board.keyHelp());
+    }
+
+private:
+    QTemporaryDir m_pictures;
+    QString m_gradient;
+};
+
+QTEST_MAIN(BoardInputTest)
+#include "BoardInputTest.moc"
