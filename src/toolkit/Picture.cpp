@@ -2,10 +2,12 @@
 #include "toolkit/Picture.h"
 
 #include "toolkit/PictureWarningFilter.h"
+#include "toolkit/ScaledJpeg.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 
 namespace quilterama {
 namespace {
@@ -60,6 +62,10 @@ public:
         }
         // Asked before reading: afterwards the reader probes the file at its end and finds nothing.
         const QByteArray format = m_reader.format();
+        // Qt's reader would hold the photo at the DCT scale it picks, a quarter of an 8000 x 6000
+        // photo for a full-screen board, before scaling it down.
+        if (format == "jpeg" && storedTarget.isValid() && storedTarget != storedSize())
+            return readJpegScaled(storedTarget);
         // libpng prints its complaint about a cut-off file to the terminal, past any filter.
         if (format == "png" && !endsWithPngEnd())
             return {};
@@ -81,6 +87,26 @@ protected:
     }
 
 private:
+    // Read from a file of its own: the reader has moved this one's place reading the header.
+    QImage readJpegScaled(QSize storedTarget)
+    {
+        QFile file(fileName());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return {};
+        return turned(DecodeJpegScaled(file, storedTarget), m_reader.transformation());
+    }
+
+    // The EXIF orientation applied as Qt's reader applies it: mirrored, then turned clockwise.
+    static QImage turned(const QImage &image, QImageIOHandler::Transformations transformation)
+    {
+        const QImage mirrored
+            = image.mirrored(transformation.testFlag(QImageIOHandler::TransformationMirror),
+                             transformation.testFlag(QImageIOHandler::TransformationFlip));
+        if (!transformation.testFlag(QImageIOHandler::TransformationRotate90))
+            return mirrored;
+        return mirrored.transformed(QTransform().rotate(90));
+    }
+
     // Read apart from the decoder, whose place in the file must not move.
     bool endsWithPngEnd() const
     {

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,6 +39,18 @@ QImage noisyPicture()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    }
+    return image;
+}
+
+// Gradients across, down and in squares of 50: every filter shrinks it alike, and a swapped or
+// inverted channel shows everywhere.
+QImage smoothPicture()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / 399, y * 255 / 299, (x / 50 + y / 50) % 2 * 200));
     }
     return image;
 }
@@ -80,6 +93,20 @@ QByteArray withExifOrientation(const QByteArray &jpeg, char orientation)
     return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
+// The mean difference of the two pictures' channels, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return total / (3.0 * a.width() * a.height());
+}
+
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
@@ -114,6 +141,25 @@ private:
             qFatal("cannot save %s", qPrintable(name));
     }
 
+    void saveProgressive(const QImage &image, const QString &name)
+    {
+        QImageWriter writer(fixture(name), "jpeg");
+        writer.setQuality(95);
+        writer.setProgressiveScanWrite(true);
+        if (!writer.write(image))
+            qFatal("cannot save %s", qPrintable(name));
+    }
+
+    void makeCmyk()
+    {
+        const QString convert = QStandardPaths::findExecutable(u"convert"_s);
+        m_haveCmyk = !convert.isEmpty()
+            && QProcess::execute(convert,
+                                 {fixture(u"smooth.png"_s), u"-colorspace"_s, u"CMYK"_s,
+                                  u"-quality"_s, u"95"_s, fixture(u"cmyk.jpg"_s)})
+                == 0;
+    }
+
     void makeGif()
     {
         const QString convert = QStandardPaths::findExecutable(u"convert"_s);
@@ -129,6 +175,7 @@ private:
 
     QTemporaryDir m_dir;
     bool m_haveGif = false;
+    bool m_haveCmyk = false;
 
 private slots:
     void initTestCase()
@@ -145,6 +192,11 @@ private slots:
         write(u"sideways.jpg"_s, withExifOrientation(jpegBytes(split), 6));
         const QByteArray noisy = jpegBytes(noisyPicture());
         write(u"cut.jpg"_s, noisy.left(noisy.size() / 2));
+        save(smoothPicture(), u"smooth.jpg"_s, "JPEG");
+        save(smoothPicture(), u"smooth.png"_s, "PNG");
+        save(smoothPicture().convertToFormat(QImage::Format_Grayscale8), u"grey.jpg"_s, "JPEG");
+        saveProgressive(smoothPicture(), u"progressive.jpg"_s);
+        makeCmyk();
         write(u"notes.txt"_s, "not a picture\n");
         write(u"empty.jpg"_s, {});
         save(hugePicture(), u"huge.jpg"_s, "JPEG");
@@ -226,6 +278,36 @@ private slots:
         QCOMPARE(image.isNull(), !size.isValid());
         if (!image.isNull())
             QCOMPARE(image.size(), size);
+    }
+
+    // The scaled decode reads a JPEG on its own and shrinks it as the rows come: it must show what
+    // the whole decode, shrunk afterwards, shows.
+    void scaledJpegShowsTheWholeDecode_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("colour, a third") << u"smooth.jpg"_s << QSize(133, 100);
+        QTest::newRow("colour, stretched") << u"smooth.jpg"_s << QSize(250, 90);
+        QTest::newRow("colour, one side whole") << u"smooth.jpg"_s << QSize(400, 120);
+        QTest::newRow("greyscale") << u"grey.jpg"_s << QSize(133, 100);
+        QTest::newRow("progressive") << u"progressive.jpg"_s << QSize(133, 100);
+        QTest::newRow("CMYK") << u"cmyk.jpg"_s << QSize(133, 100);
+    }
+
+    void scaledJpegShowsTheWholeDecode()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, target);
+        if (file == u"cmyk.jpg"_s && !m_haveCmyk)
+            QSKIP("no CMYK JPEG writer: ImageMagick's convert is not installed");
+        const QImage whole = LoadPicture(fixture(file));
+        QVERIFY(!whole.isNull());
+        const QImage scaled = LoadPictureScaled(fixture(file), target);
+        QCOMPARE(scaled.size(), target);
+        const QImage expected
+            = whole.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(meanDifference(scaled, expected) < 3.0,
+                 qPrintable(QString::number(meanDifference(scaled, expected))));
     }
 
     void keepsColoursInPlace_data()
