@@ -20,21 +20,6 @@ namespace {
 using Direction = Shift::Direction;
 using Queue = QWindowSystemInterface;
 
-SlotGrid Shifted(std::initializer_list<Shift> shifts, int columns, int rows)
-{
-    SlotGrid grid;
-    ResetSlotGrid(grid, columns, rows);
-    for (const Shift &shift : shifts)
-        ApplyShift(grid, shift, columns, rows);
-    return grid;
-}
-
-void Settle()
-{
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 // The middle of slot (column, row) in the board window's pixels.
 QPointF SlotCentre(const BoardLayout &layout, int column, int row)
 {

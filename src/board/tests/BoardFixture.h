@@ -5,6 +5,8 @@
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
 #include "board/Form3.h"
+#include "core/Rotations.h"
+#include "core/Shift.h"
 #include "core/SlotGrid.h"
 #include "support/Clicks.h"
 #include "support/ScriptedRandom.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -114,6 +117,34 @@ struct Board
 };
 
 // The layout of a board of that size on this screen.
+// The solved arrangement of a columns x rows board.
+inline SlotGrid Solved(int columns, int rows)
+{
+    SlotGrid grid;
+    ResetSlotGrid(grid, columns, rows);
+    return grid;
+}
+
+// The arrangement after the shifts, in order.
+inline SlotGrid Shifted(SlotGrid grid, std::initializer_list<Shift> shifts, int columns, int rows)
+{
+    for (const Shift &shift : shifts)
+        ApplyShift(grid, shift, columns, rows);
+    return grid;
+}
+
+inline SlotGrid Shifted(std::initializer_list<Shift> shifts, int columns, int rows)
+{
+    return Shifted(Solved(columns, rows), shifts, columns, rows);
+}
+
+// Handles what the window system has queued, slides and all.
+inline void Settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 inline BoardLayout ScreenLayout(int columns, int rows)
 {
     return LayOutBoard(ScreenWidth(), ScreenHeight(), columns, rows);

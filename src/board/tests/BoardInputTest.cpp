@@ -17,27 +17,6 @@ namespace {
 
 using Direction = Shift::Direction;
 
-SlotGrid Solved(int columns, int rows)
-{
-    SlotGrid grid;
-    ResetSlotGrid(grid, columns, rows);
-    return grid;
-}
-
-SlotGrid Shifted(SlotGrid grid, std::initializer_list<Shift> shifts, int columns, int rows)
-{
-    for (const Shift &shift : shifts)
-        ApplyShift(grid, shift, columns, rows);
-    return grid;
-}
-
-// Handles what the window system has queued, slides and all.
-void Settle()
-{
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void Press(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QueueKey(&window, key, modifiers);
@@ -128,7 +107,7 @@ private slots:
         };
 
         Press(board, Qt::Key_Up, Qt::ShiftModifier);
-        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted({{Direction::ColumnUp, 1}}, 3, 2));
         QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
         QVERIFY(!previewAtCue);
         QVERIFY(!board.Picture2->Visible());
@@ -138,7 +117,7 @@ private slots:
 
         Press(board, Qt::Key_Left, Qt::ShiftModifier);
         Press(board, Qt::Key_Right, Qt::ShiftModifier | Qt::KeypadModifier);
-        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {{Direction::ColumnUp, 1}}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted({{Direction::ColumnUp, 1}}, 3, 2));
         QVERIFY(board.Command1(0).Enabled());
 
         // The solving shift ends the game as a click would; then Shift+arrows shift nothing.
@@ -183,10 +162,10 @@ private slots:
         const Shift first{Direction::ColumnUp, 0};
         const Shift second{Direction::ColumnUp, 1};
         const Shift third{Direction::RowRight, 1};
-        QCOMPARE(atCue[1], Shifted(Solved(3, 2), {first}, 3, 2));
-        QCOMPARE(atCue[2], Shifted(Solved(3, 2), {first, second}, 3, 2));
-        QCOMPARE(atCue[3], Shifted(Solved(3, 2), {first, second, third}, 3, 2));
-        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {first, second}, 3, 2));
+        QCOMPARE(atCue[1], Shifted({first}, 3, 2));
+        QCOMPARE(atCue[2], Shifted({first, second}, 3, 2));
+        QCOMPARE(atCue[3], Shifted({first, second, third}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted({first, second}, 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
         QCOMPARE(board.keyboard().column(), 1);
     }
@@ -203,7 +182,7 @@ private slots:
         QueueClick(&board.Command3(1));
         QueueClick(&board.Command4(2));
         Settle();
-        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {a, b, c}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted({a, b, c}, 3, 2));
         Press(board, Qt::Key_Space);
         const struct
         {
@@ -222,7 +201,7 @@ private slots:
         };
         for (const auto &step : steps) {
             Press(board, step.key, step.modifiers);
-            QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), step.done, 3, 2));
+            QCOMPARE(board.slotGrid(), Shifted(step.done, 3, 2));
             QCOMPARE(fixture.sounds.played().size(), step.cues);
             QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
             QVERIFY(!board.Picture2->Visible());
@@ -231,7 +210,7 @@ private slots:
         QueueClick(&board.Command2(0));
         Settle();
         Press(board, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(board.slotGrid(), Shifted(Solved(3, 2), {a, b, {Direction::RowLeft, 0}}, 3, 2));
+        QCOMPARE(board.slotGrid(), Shifted({a, b, {Direction::RowLeft, 0}}, 3, 2));
 
         // Undoing back to the picture in order wins, and the won game cannot be taken back.
         for (int k = 0; k < 3; ++k)

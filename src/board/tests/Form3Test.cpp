@@ -22,13 +22,6 @@ namespace {
 
 using Direction = Shift::Direction;
 
-SlotGrid Solved(int columns, int rows)
-{
-    SlotGrid grid;
-    ResetSlotGrid(grid, columns, rows);
-    return grid;
-}
-
 // The square of a stretched picture whose corner is at (x, y) twips, tile twips wide, in the
 // picture's own pixels; the far edges are left out where rounding may cut them.
 // A tile's image as plain pixels, whatever its device pixel ratio.
