@@ -567,22 +567,23 @@ void Form3::ShowHint()
         return;
     m_score->hintShown();
     m_sounds.play(SoundCue::Hint);
-    m_hint.flash(ArrowOf(*shift).geometry());
+    m_hint.flash(ArrowsOf(shift->direction)(shift->line).geometry());
 }
 
-CommandButton &Form3::ArrowOf(const Shift &shift)
+// The strip of arrows whose clicks make shifts in the direction.
+ControlArray<CommandButton> &Form3::ArrowsOf(Shift::Direction direction)
 {
-    switch (shift.direction) {
+    switch (direction) {
     case Shift::Direction::ColumnUp:
-        return Command1(shift.line);
+        return Command1;
     case Shift::Direction::ColumnDown:
-        return Command4(shift.line);
+        return Command4;
     case Shift::Direction::RowLeft:
-        return Command2(shift.line);
+        return Command2;
     case Shift::Direction::RowRight:
         break;
     }
-    return Command3(shift.line);
+    return Command3;
 }
 
 void Form3::contextMenuEvent(QContextMenuEvent *event)

@@ -160,7 +160,7 @@ private:
     void DropLine();
     void CancelDrag();
     void ShowHint();
-    CommandButton &ArrowOf(const Shift &shift);
+    ControlArray<CommandButton> &ArrowsOf(Shift::Direction direction);
 
     // The entering part of a tile that wraps during a slide.
     TileShadow *const m_shadow;

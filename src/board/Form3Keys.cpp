@@ -90,25 +90,9 @@ void Form3::Form_KeyDown(const BoardKeyAction &action)
 // clicks: after the solving shift the keys shift nothing either.
 void Form3::KeyboardShift(const Shift &shift)
 {
-    const auto clickIfEnabled
-        = [this, &shift](ControlArray<CommandButton> &arrows, void (Form3::*click)(int)) {
-              if (arrows.isLoaded(shift.line) && arrows(shift.line).Enabled())
-                  (this->*click)(shift.line);
-          };
-    switch (shift.direction) {
-    case Shift::Direction::ColumnUp:
-        clickIfEnabled(Command1, &Form3::Command1_Click);
-        break;
-    case Shift::Direction::RowLeft:
-        clickIfEnabled(Command2, &Form3::Command2_Click);
-        break;
-    case Shift::Direction::RowRight:
-        clickIfEnabled(Command3, &Form3::Command3_Click);
-        break;
-    case Shift::Direction::ColumnDown:
-        clickIfEnabled(Command4, &Form3::Command4_Click);
-        break;
-    }
+    ControlArray<CommandButton> &arrows = ArrowsOf(shift.direction);
+    if (arrows.isLoaded(shift.line) && arrows(shift.line).Enabled())
+        playerShift(shift);
 }
 
 // The reverse slide, with the cue and the solved test as any move has them.

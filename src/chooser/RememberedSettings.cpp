@@ -36,8 +36,8 @@ GameSettings RememberedSettings(const PlayerFiles &player)
         settings.RowCount = static_cast<std::int16_t>(*rows);
     }
     const std::optional<int> level = wholeNumber(*file, kLevel);
-    if (level && 1 <= *level && *level <= 5)
-        settings.ShuffleMoves = static_cast<std::uint8_t>(4 * *level);
+    if (level && 1 <= *level && *level <= GameSettings::kLevelCount)
+        settings.chooseLevel(*level - 1);
     return settings;
 }
 

@@ -166,12 +166,18 @@ void ThumbnailPages::holdLocked(const QString &path, const Stamp &stamp,
         m_broken.remove(path);
 }
 
+// The file is looked at only when it is known broken, so a listing costs no file lookups.
 bool ThumbnailPages::knownBroken(const QString &path) const
 {
-    const Stamp stamp = stampOf(path);
-    const QMutexLocker lock(&m_mutex);
-    const auto broken = m_broken.constFind(path);
-    return broken != m_broken.constEnd() && *broken == stamp;
+    Stamp known;
+    {
+        const QMutexLocker lock(&m_mutex);
+        const auto broken = m_broken.constFind(path);
+        if (broken == m_broken.constEnd())
+            return false;
+        known = *broken;
+    }
+    return stampOf(path) == known;
 }
 
 } // namespace quilterama

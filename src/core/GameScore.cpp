@@ -10,11 +10,9 @@ void GameScore::countShift(ScoreTime now)
 {
     if (m_finished)
         return;
-    ++m_moves;
-    if (!m_started) {
-        m_started = true;
+    // The clock starts with the first shift.
+    if (m_moves++ == 0)
         m_since = now;
-    }
 }
 
 void GameScore::countHint()

@@ -39,13 +39,12 @@ public:
     ScoreTime played(ScoreTime now) const;
 
 private:
-    bool clockRuns() const { return m_started && !m_finished && m_inFront; }
+    bool clockRuns() const { return m_moves > 0 && !m_finished && m_inFront; }
     void settle(ScoreTime now);
 
     int m_moves = 0;
     int m_hints = 0;
     std::optional<int> m_shuffleMoves;
-    bool m_started = false;
     bool m_finished = false;
     bool m_inFront = true;
     ScoreTime m_settled{0}; // time played up to m_since

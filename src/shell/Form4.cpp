@@ -73,17 +73,16 @@ void Form4::Form_Load()
 {
     Centre();
     emit boardDisableDue();
-    LoadWinMessage();
+    const LanguageTexts texts = LoadWinMessage();
     m_sounds.play(SoundCue::Won);
     Label1->setFontSize(36);
     for (int i = 0; i <= 1; ++i)
         Command1(i).setFontSize(18);
-    NameControls();
+    NameControls(texts);
 }
 
-void Form4::NameControls()
+void Form4::NameControls(const LanguageTexts &texts)
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Command1(0).setAccessibleName(texts[LanguageLine::NewGameButton]);
     Command1(1).setAccessibleName(texts[LanguageLine::ExitButton]);
 }
@@ -96,12 +95,14 @@ void Form4::Command1_Click(int Index)
         emit exitRequested();
 }
 
-// Read anew at every win, so a file changed while the program runs shows at the next one.
-void Form4::LoadWinMessage()
+// Read anew at every win, so a file changed while the program runs shows at the next one; the
+// texts go on to name the buttons.
+LanguageTexts Form4::LoadWinMessage()
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     Label1->setCaption(texts[LanguageLine::WinMessage]);
     Label2->setCaption(WinScoreLine(texts, m_score));
+    return texts;
 }
 
 } // namespace quilterama

@@ -6,6 +6,7 @@
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
+#include "toolkit/LanguageFile.h"
 
 namespace quilterama {
 
@@ -38,8 +39,8 @@ private:
     void designButtons();
     void designKeys();
     void Command1_Click(int Index);
-    void LoadWinMessage();
-    void NameControls();
+    LanguageTexts LoadWinMessage();
+    void NameControls(const LanguageTexts &texts);
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
