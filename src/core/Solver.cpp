@@ -36,6 +36,7 @@ struct Child
 {
     Move move;
     int bound;
+    int change; // of the distance sum along the move's axis
 };
 
 Shift toShift(const Move &move)
@@ -97,8 +98,13 @@ private:
     }
     // How the move would change the sum of distances along its axis, without making it.
     int distanceChange(const Move &move);
-    void apply(const Move &move);
-    void undo(const Move &move) { apply({move.column, !move.forward, move.line}); }
+    // The move made, its change of the distance sum already known; taking it back changes the
+    // sum by as much the other way.
+    void apply(const Move &move, int change);
+    void undo(const Move &move, int change)
+    {
+        apply({move.column, !move.forward, move.line}, -change);
+    }
     bool outOfTime();
     bool deepen(int depth, int bound, const LastMove &last);
 
@@ -180,9 +186,9 @@ int Search::distanceChange(const Move &move)
     return change;
 }
 
-void Search::apply(const Move &move)
+void Search::apply(const Move &move, int change)
 {
-    (move.column ? m_vertical : m_horizontal) += distanceChange(move);
+    (move.column ? m_vertical : m_horizontal) += change;
     const int length = move.column ? m_rows : m_columns;
     if (move.forward) {
         const std::uint8_t saved = cell(move, 0);
@@ -228,7 +234,7 @@ bool Search::deepen(int depth, int bound, const LastMove &last)
         if (childBound > bound)
             m_nextBound = std::min(m_nextBound, childBound);
         else
-            children[childCount++] = {move, childBound};
+            children[childCount++] = {move, childBound, change};
     }
     if (outOfTime())
         return false;
@@ -238,12 +244,12 @@ bool Search::deepen(int depth, int bound, const LastMove &last)
         const Move &move = children[i].move;
         const bool repeat = last.any && last.move.column == move.column
             && last.move.line == move.line && last.move.forward == move.forward;
-        apply(move);
+        apply(move, children[i].change);
         m_path.push_back(move);
         if (deepen(depth + 1, bound, {true, move, repeat ? last.repeats + 1 : 1}))
             return true;
         m_path.pop_back();
-        undo(move);
+        undo(move, children[i].change);
         if (m_outOfTime)
             return false;
     }
