@@ -22,7 +22,6 @@ LineSlide::LineSlide(std::vector<PictureBox *> tiles, bool column, TileShadow &s
 {
     for (const PictureBox *tile : m_tiles)
         CapturedPositions.push_back((tile->*m_coordinate)());
-    m_looks.resize(m_tiles.size());
 }
 
 LineSlide::~LineSlide()
@@ -52,7 +51,6 @@ void LineSlide::showTravel(int travel)
             wrapping = i;
             // The tile that leaves at one end enters at the other, one line's length away.
             entering = coordinate + (pastTheEnd ? -lineLength : lineLength);
-            lookOf(i);
         }
         place(i, coordinate);
         if (i == wrapping)
@@ -97,17 +95,7 @@ void LineSlide::showEntering(int position, int coordinate)
     const QRect tile = m_tiles[position]->geometry();
     const QPoint origin = m_column ? QPoint(tile.left(), PixelPosition(coordinate))
                                    : QPoint(PixelPosition(coordinate), tile.top());
-    m_shadow.showPart(lookOf(position), origin, m_board.intersected(QRect(origin, tile.size())));
-}
-
-// Taken before the tile is first clipped, so the look is whole; a tile is only clipped while it
-// wraps, and only one at a time.
-const QPixmap &LineSlide::lookOf(int position)
-{
-    QPixmap &look = m_looks[std::size_t(position)];
-    if (look.isNull())
-        look = m_tiles[position]->grab();
-    return look;
+    m_shadow.showPart(*m_tiles[position], origin, m_board.intersected(QRect(origin, tile.size())));
 }
 
 void LineSlide::endWrap()

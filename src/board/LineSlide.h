@@ -2,7 +2,6 @@
 // at any travel with what leaves the board entering at the far end, and the landing on the slots.
 #pragma once
 
-#include <QPixmap>
 #include <QRect>
 
 #include <vector>
@@ -42,7 +41,6 @@ private:
     void place(int position, int coordinate);
     void clipToBoard(PictureBox *tile);
     void showEntering(int position, int coordinate);
-    const QPixmap &lookOf(int position);
     void endWrap();
 
     std::vector<PictureBox *> m_tiles;
@@ -56,8 +54,6 @@ private:
     QRect m_board;
     TileShadow &m_shadow;
     PictureBox *m_clipped = nullptr;
-    // The tiles that have wrapped, as painted when they first did, for the shadow.
-    std::vector<QPixmap> m_looks;
 };
 
 } // namespace quilterama

@@ -12,9 +12,9 @@ TileShadow::TileShadow(QWidget *parent)
     hide();
 }
 
-void TileShadow::showPart(const QPixmap &look, QPoint origin, const QRect &visible)
+void TileShadow::showPart(PictureBox &tile, QPoint origin, const QRect &visible)
 {
-    m_look = look;
+    m_tile = &tile;
     m_origin = origin;
     setGeometry(visible);
     if (visible.isEmpty()) {
@@ -25,10 +25,15 @@ void TileShadow::showPart(const QPixmap &look, QPoint origin, const QRect &visib
     repaint();
 }
 
+// The tile paints itself here too, so no copy of a tile as large as a quarter of the screen is
+// held for it.
 void TileShadow::paintEvent(QPaintEvent *)
 {
+    if (!m_tile)
+        return;
     QPainter painter(this);
-    painter.drawPixmap(m_origin - pos(), m_look);
+    painter.translate(m_origin - pos());
+    m_tile->paintWhole(painter);
 }
 
 } // namespace quilterama

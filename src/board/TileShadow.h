@@ -1,7 +1,9 @@
 // The part of a wrapping tile that has left the board at one edge, shown entering at the other.
 #pragma once
 
-#include <QPixmap>
+#include "toolkit/PictureBox.h"
+
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -13,15 +15,15 @@ public:
     // Hidden until a slide shows it; it takes no clicks.
     explicit TileShadow(QWidget *parent);
 
-    // Shows look, a tile as it is painted, with its top-left corner at origin, only inside
-    // visible; both in the parent's pixels.
-    void showPart(const QPixmap &look, QPoint origin, const QRect &visible);
+    // Shows tile, whole as it paints itself whatever its mask, with its top-left corner at
+    // origin, only inside visible; both in the parent's pixels.
+    void showPart(PictureBox &tile, QPoint origin, const QRect &visible);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_look;
+    QPointer<PictureBox> m_tile;
     QPoint m_origin;
 };
 

@@ -271,8 +271,15 @@ void Form2::Image1_Click(int Index)
     // An empty frame has no entry. Whether the picture still decodes is for the board's own
     // decode to tell.
     const QString path = m_shownPaths.value(Index);
-    if (!path.isEmpty())
-        emit pictureChosen(path);
+    if (path.isEmpty())
+        return;
+    restBackground();
+    emit pictureChosen(path);
+}
+
+void Form2::PictureNotPlayed()
+{
+    prefetchNeighbours();
 }
 
 void Form2::RefusePicture(const QString &path)
@@ -427,15 +434,27 @@ void Form2::showEvent(QShowEvent *event)
     prefetchNeighbours();
 }
 
+// Back in front of the board.
+void Form2::Form_Activate()
+{
+    prefetchNeighbours();
+}
+
 void Form2::hideEvent(QHideEvent *event)
 {
-    // While the board is up the background rests, keeping what it has; the board's own decode
-    // then has the processor and the memory to itself.
+    restBackground();
+    Form::hideEvent(event);
+}
+
+// While the board is up the background rests, keeping what it has; the board's own decode then
+// has the processor and the memory to itself, and no picture decoded whole for a thumbnail adds
+// to the board's.
+void Form2::restBackground()
+{
     m_thumbnails.prefetch({},
                           pagePaths(m_pageOffset - kPageSize) + pagePaths(m_pageOffset)
                               + pagePaths(m_pageOffset + kPageSize),
                           devicePixelRatioF());
-    Form::hideEvent(event);
 }
 
 QStringList Form2::pagePaths(int offset) const

@@ -57,6 +57,9 @@ public:
 
     // A picture named from outside the browser that is none: a line names it.
     void RefusePicture(const QString &path);
+    // The clicked picture started no game: the chooser stays in front, and the pages beside the
+    // shown one go on decoding.
+    void PictureNotPlayed();
     // Copies the dropped pictures and folders of pictures into the player's folder and shows the
     // page of the first that arrived; the files that are no pictures are named in a line.
     void DropPictures(const QStringList &paths);
@@ -75,6 +78,7 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void Form_Activate() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -110,6 +114,7 @@ private:
     QStringList pagePaths(int offset) const;
     // The pages before and after the shown one made ready in the background.
     void prefetchNeighbours();
+    void restBackground();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void showEmptyBrowserLine();
     void showRefused(const QStringList &names);

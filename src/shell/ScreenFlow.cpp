@@ -104,7 +104,8 @@ void ScreenFlow::chooserSplashUnloadDue()
 // comes to the front.
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
-    playPicture(path);
+    if (!playPicture(path))
+        m_chooser.get().PictureNotPlayed();
 }
 
 bool ScreenFlow::playPicture(const QString &path)

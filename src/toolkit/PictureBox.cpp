@@ -181,17 +181,23 @@ int PictureBox::borderTwips() const
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintWhole(painter);
+}
+
+void PictureBox::paintWhole(QPainter &painter) const
+{
+    painter.save();
     fillBackground(painter);
     const int border = m_borderStyle;
     // Drawn from the inner area's corner; what passes the far edges is cut off.
-    painter.setClipRect(rect().adjusted(border, border, -border, -border));
+    painter.setClipRect(rect().adjusted(border, border, -border, -border), Qt::IntersectClip);
     if (!m_image.isNull())
         painter.drawImage(QPoint(border, border), m_image);
     else if (!m_picture.isNull())
         painter.drawImage(QRect(QPoint(border, border), m_picture.naturalSize()),
                           m_picture.pixels());
+    painter.restore();
     if (border) {
-        painter.setClipping(false);
         painter.setPen(DesignColour(ForeColor()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

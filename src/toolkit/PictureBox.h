@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace quilterama {
 
 class PictureBox : public Control
@@ -39,6 +41,10 @@ public:
     // its own size between pictures of one resolution is copied pixel for pixel, unblurred.
     void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2, int y2,
                       int w2, int h2);
+
+    // Paints the box as it shows itself, whatever its mask, with its corner at the painter's
+    // origin and inside the painter's clip.
+    void paintWhole(QPainter &painter) const;
 
     // Repaints at once, handling no other event.
     void Refresh() { repaint(); }
