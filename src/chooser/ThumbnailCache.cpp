@@ -2,6 +2,7 @@
 #include "chooser/ThumbnailCache.h"
 
 #include "toolkit/PictureWarningFilter.h"
+#include "toolkit/PngWriting.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -204,8 +204,7 @@ void ThumbnailCache::store(const QFileInfo &picture, QSize natural, QSize shown,
     QTemporaryFile file(folderPath + QStringLiteral("/quilterama-XXXXXX.png"));
     if (!file.open())
         return;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(thumbnail) || !file.flush())
+    if (!WritePng(thumbnail, file) || !file.flush())
         return;
     const QString target = folderPath + u'/' + ThumbnailFileName(uri);
     if (::rename(QFile::encodeName(file.fileName()).constData(),

@@ -9,8 +9,26 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace quilterama {
 namespace {
+
+constexpr qint64 kLongestSignature = 8;
+
+// Which of the formats the game ships and reads most the first bytes name, if any.
+QByteArray commonFormatOf(const QByteArray &head)
+{
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (head.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", kLongestSignature)))
+        return QByteArrayLiteral("png");
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (head.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    return {};
+}
 
 // One picture file open for decoding. The reader gets the open file rather than its name, as it
 // would otherwise try the name with each picture suffix appended when the file is missing.
@@ -27,7 +45,15 @@ public:
         if (!path.isEmpty())
             open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         m_reader.setAutoTransform(true);
-        m_reader.setDecideFormatFromContent(true);
+        // Asking the plugins which of them reads the file loads every one of them, so the formats
+        // the game reads most are named from their first bytes and only that reader loads.
+        const QByteArray format = isOpen() ? commonFormatOf(firstBytes()) : QByteArray();
+        if (format.isEmpty()) {
+            m_reader.setDecideFormatFromContent(true);
+        } else {
+            m_reader.setFormat(format);
+            m_reader.setAutoDetectImageFormat(false);
+        }
     }
 
     bool turnsSideways()
@@ -87,6 +113,10 @@ protected:
     }
 
 private:
+    // Peeked, so the reader starts at the beginning, and no more than the file holds, so that no
+    // read finds its end.
+    QByteArray firstBytes() { return peek(std::min<qint64>(size(), kLongestSignature)); }
+
     // Read from a file of its own: the reader has moved this one's place reading the header.
     QImage readJpegScaled(QSize storedTarget)
     {
