@@ -37,6 +37,10 @@ int main(int argc, char *argv[])
     // raises this threshold after the first large free and keeps later buffers in its heap, and
     // each rebuilt board leaves its predecessor's decoding space resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Each thread that decodes thumbnails would otherwise get a heap of its own, which keeps what
+    // it freed out of every other thread's reach; the decoders allocate too little between their
+    // picture buffers to contend for two.
+    mallopt(M_ARENA_MAX, 2);
     // Read before the window system is reached, so that --help works without a display.
     const CommandLine command = ParseCommandLine(argumentsOf(argc, argv));
     if (command.exitStatus) {
