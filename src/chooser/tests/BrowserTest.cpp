@@ -495,6 +495,24 @@ private slots:
         QCOMPARE(cacheFiles(folder), kept);
     }
 
+    // A click rests the background for the board's decode; one whose picture starts no game
+    // leaves the chooser in front, and the pages beside the shown one are decoded after all.
+    void aClickedPictureThatStartsNoGameLeavesThePagesBesideDecoding()
+    {
+        ProgramFolder folder;
+        fillFolder(folder, 27);
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        form.thumbnailPages().waitForBackground();
+        clickPaging(form, u'F');
+        QSignalSpy chosen(&form, &Form2::pictureChosen);
+        ClickCentre(form.Image1(0));
+        QCOMPARE(chosen.count(), 1);
+        form.PictureNotPlayed();
+        form.thumbnailPages().waitForBackground();
+        QCOMPARE(form.thumbnailPages().heldCount(), 27);
+    }
+
     void aMissingPicturesFolderGivesAnEmptyBrowser()
     {
         ProgramFolder folder;
