@@ -125,6 +125,18 @@ await_window() {
     return 1
 }
 
+# Waits until the window manager has made the window the active one, so that the next click
+# lands on it however slowly a busy machine raises it; step names the step for the error.
+await_active() {
+    local id=$1 step=$2
+    for _ in $(seq 200); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && return 0
+        sleep 0.05
+    done
+    echo "compare.sh: window $id did not become active at: $step" >&2
+    return 1
+}
+
 # The absolute place of a window's top-left corner: "X Y".
 window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
@@ -170,7 +182,7 @@ click_in() {
 # Splash, chooser, the photo on the default 3 x 2 board, its shuffle, four arrow clicks, another
 # picture, the photo again, exit, on a screen of the given size.
 quilterama_game() {
-    local screen=$1 folder pid window places
+    local screen=$1 folder pid window board places
     places=($(board_places "$screen"))
     folder=$(make_photo_folder)
     "$folder/quilterama" 2>/dev/null &
@@ -183,7 +195,8 @@ quilterama_game() {
     sleep 1
     echo "chooser $(peak_kib "$pid")" >>"$work/quilterama.stages"
     click_in "$window" 222 54 # Image1(0): the photo
-    await_window "$pid" "${screen%x*}" "${screen#*x}" >/dev/null
+    board=$(await_window "$pid" "${screen%x*}" "${screen#*x}")
+    await_active "$board" "the board of the photo"
     sleep 3.5 # the shuffle starts a second after the board shows
     echo "board $(peak_kib "$pid")" >>"$work/quilterama.stages"
     local k
@@ -193,15 +206,17 @@ quilterama_game() {
     done
     echo "moves $(peak_kib "$pid")" >>"$work/quilterama.stages"
     click "${places[8]}" "${places[9]}" # change picture
-    window=$(await_window "$pid" 685 515)
+    await_active "$window" "the chooser over the first board"
     sleep 0.5
     click_in "$window" 382 54 # Image1(1): a shipped picture
+    await_active "$board" "the board of a shipped picture"
     sleep 3.5
     echo "other-picture $(peak_kib "$pid")" >>"$work/quilterama.stages"
     click "${places[8]}" "${places[9]}"
-    window=$(await_window "$pid" 685 515)
+    await_active "$window" "the chooser over the second board"
     sleep 0.5
     click_in "$window" 222 54 # the photo again
+    await_active "$board" "the board of the photo again"
     sleep 3.5
     peak_kib "$pid" >"$work/quilterama.kib"
     echo "photo-again $(cat "$work/quilterama.kib")" >>"$work/quilterama.stages"

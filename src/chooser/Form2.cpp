@@ -154,8 +154,16 @@ void Form2::designMessages()
 
 void Form2::orderTabs()
 {
-    // Elements loaded after their array's element 0 would otherwise come last.
-    QList<QWidget *> order;
+    const QList<Control *> order = FocusOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+// Every control that can ever take the focus, in the order Tab and the arrow keys know them.
+// Elements loaded after their array's element 0 would otherwise come last in the tab order.
+QList<Control *> Form2::FocusOrder()
+{
+    QList<Control *> order;
     for (int i = 0; i < kSelectorCount; ++i)
         order.append(&Command2(i));
     for (int k = 0; k < kLevelCount; ++k)
@@ -164,8 +172,7 @@ void Form2::orderTabs()
         order.append(&Image1(s));
     order.append(&Command1(kBack));
     order.append(&Command1(kForward));
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    return order;
 }
 
 void Form2::Form_Load()
@@ -191,9 +198,7 @@ void Form2::bindFileList()
 void Form2::restoreSettings()
 {
     const GameSettings remembered = RememberedSettings(m_player);
-    const int level = remembered.ShuffleMoves / 4 - 1;
-    Command3(level).setBackColor(kBlue);
-    MarkChosenLevel(level);
+    HighlightLevel(remembered.ShuffleMoves / 4 - 1, LevelCue::Silent);
     Command2(0).setCaption(QString::number(remembered.ColumnCount));
     Command2(1).setCaption(QString::number(remembered.RowCount));
     m_settings.ColumnCount = remembered.ColumnCount;
@@ -261,16 +266,18 @@ void Form2::Command3_Click(int Index)
 {
     m_settings.chooseLevel(Index);
     RememberSettings(m_settings, m_player);
-    for (int k = 0; k < kLevelCount; ++k)
-        Command3(k).setBackColor(kLightPink);
-    m_sounds.play(SoundCue::LevelChosen);
-    Command3(Index).setBackColor(kBlue);
-    MarkChosenLevel(Index);
+    HighlightLevel(Index, LevelCue::Played);
 }
 
-// What the highlight shows, told to a screen reader too.
-void Form2::MarkChosenLevel(int Index)
+// The chosen level blue and the others light pink, told to a screen reader too. The cue sounds
+// while no level is highlighted.
+void Form2::HighlightLevel(int Index, LevelCue cue)
 {
+    for (int k = 0; k < kLevelCount; ++k)
+        Command3(k).setBackColor(kLightPink);
+    if (cue == LevelCue::Played)
+        m_sounds.play(SoundCue::LevelChosen);
+    Command3(Index).setBackColor(kBlue);
     for (int k = 0; k < kLevelCount; ++k)
         Command3(k).setChosen(k == Index);
 }
@@ -386,22 +393,13 @@ void Form2::MoveFocus(FocusDirection direction)
     places.at(NextFocus(rects, current, direction))->setFocus(Qt::OtherFocusReason);
 }
 
-// Every control that can take the focus now: an empty frame or a disabled button cannot.
+// The controls that Tab would stop at now: an empty frame or a disabled button is none.
 QList<Control *> Form2::FocusPlaces()
 {
-    QList<Control *> places;
-    for (int i = 0; i < kSelectorCount; ++i)
-        places.append(&Command2(i));
-    for (int k = 0; k < kLevelCount; ++k)
-        places.append(&Command3(k));
-    for (int s = 0; s < kPageSize; ++s) {
-        if (Image1(s).Visible() && !Image1(s).Picture().isNull())
-            places.append(&Image1(s));
-    }
-    for (const int index : {kBack, kForward}) {
-        if (Command1(index).Enabled())
-            places.append(&Command1(index));
-    }
+    QList<Control *> places = FocusOrder();
+    places.removeIf([](const Control *place) {
+        return !place->Visible() || !place->Enabled() || !(place->focusPolicy() & Qt::TabFocus);
+    });
     return places;
 }
 

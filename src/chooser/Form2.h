@@ -101,11 +101,13 @@ private:
     void Image1_Click(int Index);
 
     void MoveFocus(FocusDirection direction);
+    QList<Control *> FocusOrder();
     QList<Control *> FocusPlaces();
     void TurnPageByKey(int Index);
     void TypeColumnCount(int columns);
     void ShowSizeCaptions();
-    void MarkChosenLevel(int Index);
+    enum class LevelCue { Silent, Played };
+    void HighlightLevel(int Index, LevelCue cue);
 
     void ShowThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.

@@ -3,13 +3,6 @@
 
 namespace quilterama {
 
-void GameSettings::resetChoices()
-{
-    ColumnCount = 3;
-    RowCount = 2;
-    ShuffleMoves = 4;
-}
-
 void GameSettings::nextColumnCount()
 {
     ++ColumnCount;

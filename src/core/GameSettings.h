@@ -16,8 +16,6 @@ struct GameSettings
     std::uint8_t ShuffleMoves = 4;
     std::string PicturePath; // UTF-8; empty until the first picture is chosen
 
-    // The choices as the chooser starts with them: 3 x 2, the easiest level.
-    void resetChoices();
     // One more column; from 7 back to 2, which brings the rows back to 2 as well.
     void nextColumnCount();
     // One more row while there are fewer rows than columns; the rows never wrap.

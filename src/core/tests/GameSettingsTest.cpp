@@ -68,22 +68,13 @@ TEST(GameSettings, SelectorsCycleColumnsAndCapRows)
     }
 }
 
-TEST(GameSettings, LevelsGiveFourMovesEachAndResetRestoresTheStart)
+TEST(GameSettings, LevelsGiveFourMovesEach)
 {
     GameSettings settings;
     for (int level = 0; level < GameSettings::kLevelCount; ++level) {
         settings.chooseLevel(level);
         EXPECT_EQ(settings.ShuffleMoves, 4 * (level + 1));
     }
-    settings.nextColumnCount();
-    settings.nextRowCount();
-    settings.PicturePath = "/pictures/colcha.jpg";
-    settings.resetChoices();
-    EXPECT_EQ(settings.ColumnCount, 3);
-    EXPECT_EQ(settings.RowCount, 2);
-    EXPECT_EQ(settings.ShuffleMoves, 4);
-    // The chosen picture is not a choice the chooser resets.
-    EXPECT_EQ(settings.PicturePath, "/pictures/colcha.jpg");
 }
 
 TEST(GameSettings, TypedColumnCountIsTakenOnlyWhereTheRowsStillFit)
