@@ -67,7 +67,7 @@ T &loadDesigned(ControlArray<T> &array, int index)
 }
 
 // The line with the first few names in place of its %1.
-QString NamingFiles(const QString &line, const QStringList &names)
+QString namingFiles(const QString &line, const QStringList &names)
 {
     QStringList shown = names.mid(0, kFileNamesShown);
     if (names.size() > kFileNamesShown)
@@ -544,9 +544,9 @@ void Form2::showFilesLeftOut(const QStringList &refused, const QStringList &notC
 {
     QStringList phrases;
     if (!refused.isEmpty())
-        phrases.append(NamingFiles(m_refusedText, refused));
+        phrases.append(namingFiles(m_refusedText, refused));
     if (!notCopied.isEmpty())
-        phrases.append(NamingFiles(m_copyFailedText, notCopied));
+        phrases.append(namingFiles(m_copyFailedText, notCopied));
     if (phrases.isEmpty()) {
         Label3->setVisible(false);
         return;
