@@ -41,8 +41,8 @@ constexpr int kBack = 1;
 
 // Replaced as it stands: a player's line may hold any other % sign, or none.
 const QString kPlaceholder = QStringLiteral("%1");
-// A refusal names this many files at most.
-constexpr int kRefusedNamesShown = 3;
+// A line names this many files at most.
+constexpr int kFileNamesShown = 3;
 
 // The local files and folders among what is being dragged.
 QStringList droppedPaths(const QMimeData *data)
@@ -64,6 +64,15 @@ T &loadDesigned(ControlArray<T> &array, int index)
     array.Load(index);
     array(index).setVisible(true);
     return array(index);
+}
+
+// The line with the first few names in place of its %1.
+QString namingFiles(const QString &line, const QStringList &names)
+{
+    QStringList shown = names.mid(0, kFileNamesShown);
+    if (names.size() > kFileNamesShown)
+        shown.append(QStringLiteral("…"));
+    return QString(line).replace(kPlaceholder, shown.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -291,16 +300,19 @@ void Form2::PictureNotPlayed()
 
 void Form2::RefusePicture(const QString &path)
 {
-    showRefused({QFileInfo(path).fileName()});
+    showFilesLeftOut({QFileInfo(path).fileName()}, {});
 }
 
 void Form2::DropPictures(const QStringList &paths)
 {
     const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
-    for (const QString &failed : import.failed)
+    QStringList notCopied;
+    for (const QString &failed : import.failed) {
         qWarning("quilterama: could not copy %s into %s", qPrintable(failed),
                  qPrintable(m_player.picturesFolder()));
-    showRefused(import.refused);
+        notCopied.append(QFileInfo(failed).fileName());
+    }
+    showFilesLeftOut(import.refused, notCopied);
     if (import.arrived.isEmpty())
         return;
     bindFileList();
@@ -527,17 +539,19 @@ void Form2::showEmptyBrowserLine()
     Label2->setVisible(File1.ListCount() == 0);
 }
 
-void Form2::showRefused(const QStringList &names)
+// Both reasons share the one line, joined as the win dialog's score line joins its phrases.
+void Form2::showFilesLeftOut(const QStringList &refused, const QStringList &notCopied)
 {
-    if (names.isEmpty()) {
+    QStringList phrases;
+    if (!refused.isEmpty())
+        phrases.append(namingFiles(m_refusedText, refused));
+    if (!notCopied.isEmpty())
+        phrases.append(namingFiles(m_copyFailedText, notCopied));
+    if (phrases.isEmpty()) {
         Label3->setVisible(false);
         return;
     }
-    QStringList shown = names.mid(0, kRefusedNamesShown);
-    if (names.size() > kRefusedNamesShown)
-        shown.append(QStringLiteral("…"));
-    Label3->setCaption(
-        QString(m_refusedText).replace(kPlaceholder, shown.join(QStringLiteral(", "))));
+    Label3->setCaption(phrases.join(QStringLiteral(" — ")));
     Label3->setVisible(true);
 }
 
@@ -550,6 +564,7 @@ void Form2::LoadLanguage()
         Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
     m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
     m_refusedText = texts[LanguageLine::RefusedFile];
+    m_copyFailedText = texts[LanguageLine::CopyFailed];
     NameControls(texts);
 }
 

@@ -46,7 +46,7 @@ public:
     // The program's pictures folder followed by the player's; never shown.
     FileListBox File1;
     // Label2: in an empty browser, where the player's pictures go. Label3: what became of the
-    // last picture dropped or opened, when it was refused.
+    // last pictures dropped or opened, when some were refused or could not be copied.
     Label *Label2;
     Label *Label3;
 
@@ -61,7 +61,8 @@ public:
     // shown one go on decoding.
     void PictureNotPlayed();
     // Copies the dropped pictures and folders of pictures into the player's folder and shows the
-    // page of the first that arrived; the files that are no pictures are named in a line.
+    // page of the first that arrived; the files that are no pictures, and those that could not be
+    // copied, are named in a line.
     void DropPictures(const QStringList &paths);
 
 signals:
@@ -119,7 +120,8 @@ private:
     void restBackground();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void showEmptyBrowserLine();
-    void showRefused(const QStringList &names);
+    // The bare names of the files that did not arrive, by why; both empty hides the line.
+    void showFilesLeftOut(const QStringList &refused, const QStringList &notCopied);
     void LoadLanguage();
     void NameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -132,9 +134,10 @@ private:
     // hold at the same places.
     QStringList m_shownPaths;
     const PlayerFiles &m_player;
-    // Lines 12 and 13 of the language file, with %1 for the player's folder and for the names.
+    // Lines 12, 13 and 53 of the language file, with %1 for the player's folder and for the names.
     QString m_emptyBrowserText;
     QString m_refusedText;
+    QString m_copyFailedText;
     std::int16_t m_pageOffset = 0;
 };
 

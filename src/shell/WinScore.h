@@ -17,8 +17,8 @@ struct WinScore
     bool newRecord = false;
 };
 
-// One line from the language file's texts: "12 moves in 1:23", then the hints phrase when hints
-// were used, or the new record when the game set one.
+// One line from the language file's texts: "12 moves in 1:23" (or "1 move in 0:03"), then the
+// hints phrase when hints were used, or the new record when the game set one.
 QString WinScoreLine(const LanguageTexts &texts, const WinScore &score);
 
 } // namespace quilterama

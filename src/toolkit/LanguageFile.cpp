@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <array>
 #include <optional>
 
 namespace quilterama {
@@ -15,6 +16,8 @@ struct LineRole
     LanguageLine line;
     // Null: the line follows the held-text rule.
     const char16_t *englishDefault;
+    // What a file that lacks this line but has that earlier one gives, before the English.
+    std::optional<LanguageLine> fallback = std::nullopt;
 };
 
 constexpr LineRole kLineRoles[] = {
@@ -68,17 +71,22 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::KeyHelpExit, u"Ctrl+Q: exit"},
     {LanguageLine::KeyHelpKeys, u"F1: this list of keys"},
     {LanguageLine::KeyHelpHint, u"H or right-click: show the next move"},
+    {LanguageLine::OneMoveAndTime, u"%1 move in %2", LanguageLine::MovesAndTime},
+    {LanguageLine::OneHintUsed, u"with %1 hint", LanguageLine::HintsUsed},
+    {LanguageLine::CopyFailed, u"Could not copy: %1"},
 };
 
 constexpr bool InFileOrder()
 {
     for (int i = 0; i < kLanguageLineCount; ++i) {
-        if (int(kLineRoles[i].line) != i)
+        const LineRole &role = kLineRoles[i];
+        if (int(role.line) != i || (role.fallback && int(*role.fallback) >= i))
             return false;
     }
     return std::size(kLineRoles) == std::size_t(kLanguageLineCount);
 }
-static_assert(InFileOrder(), "one role per line, in the file's order");
+static_assert(InFileOrder(),
+              "one role per line, in the file's order, falling back to earlier ones");
 
 } // namespace
 
@@ -112,13 +120,18 @@ LanguageTexts ReadLanguageFile(const QString &path)
     const int fileNumber = files.FreeFile();
     files.OpenForInput(path, fileNumber);
     LanguageTexts texts;
+    std::array<bool, kLanguageLineCount> inFile{};
     QString heldText;
     for (const LineRole &role : kLineRoles) {
         QString &text = texts.m_texts[std::size_t(role.line)];
-        if (const std::optional<QString> line = files.LineInput(fileNumber))
+        if (const std::optional<QString> line = files.LineInput(fileNumber)) {
             text = heldText = *line;
-        else
+            inFile[std::size_t(role.line)] = true;
+        } else if (role.fallback && inFile[std::size_t(*role.fallback)]) {
+            text = texts[*role.fallback];
+        } else {
             text = role.englishDefault ? QString::fromUtf16(role.englishDefault) : heldText;
+        }
     }
     files.Close(fileNumber);
     return texts;

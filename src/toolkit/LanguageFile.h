@@ -10,7 +10,8 @@
 namespace quilterama {
 
 // The role of each line of the file, in the file's order. A new role goes at the end, with its
-// English default in the table of LanguageFile.cpp; placeholders are %1, %2 as QString::arg
+// English default in the table of LanguageFile.cpp (and there, when the files written before it
+// have a line that serves, the line it falls back to); placeholders are %1, %2 as QString::arg
 // fills them.
 enum class LanguageLine {
     WinMessage, // line 1
@@ -52,7 +53,7 @@ enum class LanguageLine {
     NewGameButton, // 35: the win dialog's new-game button
     SplashPicture, // 36, 37: the splash screen's picture
     SplashDescription,
-    KeyHelpTitle, // 38: the key help's heading, then its lines 39 to 49 in the order shown
+    KeyHelpTitle, // 38: the key help's heading, then its lines 39 to 50 in the order shown
     KeyHelpCursor,
     KeyHelpShift,
     KeyHelpPreview,
@@ -65,9 +66,12 @@ enum class LanguageLine {
     KeyHelpExit,
     KeyHelpKeys,
     KeyHelpHint, // H and a right-click show the next move
+    OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
+    OneHintUsed, // 52: "with %1 hint", line 10 for one hint
+    CopyFailed, // 53: "%1" is the dropped file that could not be copied
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpHint) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::CopyFailed) + 1;
 
 class LanguageTexts
 {
@@ -88,7 +92,9 @@ private:
 // whole, spaces and all; the encoding and line ends are as TextFiles reads them. The first eight
 // lines follow the held-text rule: a line the file lacks repeats the last line read, or is empty
 // when none was (a missing, unreadable or empty file). A later line the file lacks is its English
-// default, so a file of the first eight lines reads as it always did.
+// default, so a file of the first eight lines reads as it always did; but a line for one (51, 52)
+// that the file lacks is the file's own plural line when it has that, so that a file written
+// before them keeps to its own language.
 LanguageTexts ReadLanguageFile(const QString &path);
 
 } // namespace quilterama

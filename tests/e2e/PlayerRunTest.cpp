@@ -335,8 +335,8 @@ void PlayerRunTest::initTestCase()
     QFile texts(own);
     QVERIFY(texts.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(texts.readAll()).split(u'\n');
-    QVERIFY(lines.size() > 11);
-    m_scoreTexts = {lines.at(8), lines.at(9), lines.at(10)};
+    QVERIFY(lines.size() > 52);
+    m_scoreTexts = {lines.at(8), lines.at(9), lines.at(10), lines.at(50), lines.at(51)};
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});

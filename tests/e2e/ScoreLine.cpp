@@ -21,12 +21,13 @@ QString lineFor(const ScoreTexts &texts, int moves, int seconds, int hints, bool
 {
     const QString time
         = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    QString line = QString(texts.movesAndTime)
+    QString line = QString(moves == 1 ? texts.oneMoveAndTime : texts.movesAndTime)
                        .replace(QLatin1String("%1"), QString::number(moves))
                        .replace(QLatin1String("%2"), time);
     if (hints > 0)
-        line
-            += u' ' + QString(texts.hintsUsed).replace(QLatin1String("%1"), QString::number(hints));
+        line += u' '
+            + QString(hints == 1 ? texts.oneHintUsed : texts.hintsUsed)
+                  .replace(QLatin1String("%1"), QString::number(hints));
     if (newRecord)
         line += QStringLiteral(" — ") + texts.newRecord;
     return line;

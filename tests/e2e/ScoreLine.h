@@ -10,12 +10,15 @@
 
 namespace e2e {
 
-// The texts of the language file's lines 9 to 11, as the game shows them.
+// The texts of the language file's lines 9 to 11, and of 51 and 52 for one move and one hint, as
+// the game shows them.
 struct ScoreTexts
 {
     QString movesAndTime; // "%1 moves in %2"
     QString hintsUsed; // "with %1 hints"
     QString newRecord;
+    QString oneMoveAndTime; // "%1 move in %2"
+    QString oneHintUsed; // "with %1 hint"
 };
 
 struct ScoreReading

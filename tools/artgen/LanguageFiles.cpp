@@ -11,39 +11,37 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <array>
 #include <stdexcept>
 
 namespace {
 
-// Where each of the first thirteen lines is shown: the width its control leaves for the text, and
-// the size it is drawn at. A width of 0 is a line whose place the generator does not check; the
-// lines after the thirteenth have no control of a fixed size to fit.
+// Where the lines on a control of a fixed size are shown: the width the control leaves for the
+// text, and the size it is drawn at. The other lines join a longer line (the score line's), or
+// are announced or listed where there is room.
 struct LineRole
 {
+    int line; // from 1
     double widthPixels;
     double points;
 };
 
-constexpr std::array<LineRole, 13> roles{{
-    {401, 36}, // win message, across the whole dialog
-    {112, 14}, // column label, up to where the column selector begins
-    {65, 14}, // row label
-    {153, 14}, // the five difficulty buttons, inside their bevel
-    {153, 14},
-    {153, 14},
-    {153, 14},
-    {153, 14},
-    {0, 0}, // moves and time of a won game
-    {0, 0}, // hints used
-    {0, 0}, // new record
-    {481, 12}, // empty browser, the player's folder wrapped onto a line of its own
-    {481, 9}, // refused file, with room left for the file's name
-}};
+constexpr LineRole roles[] = {
+    {1, 401, 36}, // win message, across the whole dialog
+    {2, 112, 14}, // column label, up to where the column selector begins
+    {3, 65, 14}, // row label
+    {4, 153, 14}, // the five difficulty buttons, inside their bevel
+    {5, 153, 14}, // level 2
+    {6, 153, 14}, // level 3
+    {7, 153, 14}, // level 4
+    {8, 153, 14}, // level 5
+    {12, 481, 12}, // empty browser, the player's folder on a line of its own
+    {13, 481, 9}, // refused file, with room left for the file's name
+    {53, 481, 9}, // file that could not be copied, in the same place
+};
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help.
+// reader announces, then the key help, then the score line's forms for one and the copy failure.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -95,6 +93,9 @@ const QStringList spanish{
     QStringLiteral("Ctrl+Q: salir"),
     QStringLiteral("F1: esta lista de teclas"),
     QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
+    QStringLiteral("%1 movimiento en %2"),
+    QStringLiteral("con %1 pista"),
+    QStringLiteral("No se pudo copiar: %1"),
 };
 
 const QStringList english{
@@ -148,6 +149,9 @@ const QStringList english{
     QStringLiteral("Ctrl+Q: exit"),
     QStringLiteral("F1: this list of keys"),
     QStringLiteral("H or right-click: show the next move"),
+    QStringLiteral("%1 move in %2"),
+    QStringLiteral("with %1 hint"),
+    QStringLiteral("Could not copy: %1"),
 };
 
 void checkFits(const QStringList &lines)
@@ -156,10 +160,8 @@ void checkFits(const QStringList &lines)
     QImage screen(1, 1, QImage::Format_RGB32);
     screen.setDotsPerMeterX(3780);
     screen.setDotsPerMeterY(3780);
-    for (int i = 0; i < int(roles.size()); ++i) {
-        const LineRole &role = roles.at(static_cast<std::size_t>(i));
-        if (role.widthPixels == 0)
-            continue;
+    for (const LineRole &role : roles) {
+        const int i = role.line - 1;
         QFont font(QStringLiteral("Liberation Sans"));
         font.setBold(true);
         font.setPointSizeF(role.points);

@@ -2,6 +2,8 @@
 // and named in an empty browser.
 #include "ChooserFixture.h"
 
+#include "toolkit/LanguageFile.h"
+
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QUrl>
@@ -155,6 +157,58 @@ private slots:
                  QStringList{u"gato.png"_s});
         QCOMPARE(shownPictures(form), u"gato.png"_s);
         QVERIFY(!form.Label2->Visible());
+    }
+
+    // A folder that cannot be made, as when the player's folder is read-only or the disk is
+    // full: the player is told in the refusal's place, beside the refusal when there is one.
+    void dropThatCannotBeCopiedIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("languageFile");
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QString>("line");
+        const QByteArray eight = "Bien\nC\nF\n1\n2\n3\n4\n5\n";
+        const QStringList pictures{u"gato.png"_s, u"perro.png"_s};
+        QTest::newRow("pictures") << eight << pictures << u"Could not copy: gato.png, perro.png"_s;
+        QTest::newRow("a picture and another file")
+            << eight << QStringList{u"carta.pdf"_s, u"gato.png"_s}
+            << u"Not a picture: carta.pdf — Could not copy: gato.png"_s;
+        QByteArray own = eight;
+        for (int line = 9; line < kLanguageLineCount; ++line)
+            own += "x\n";
+        QTest::newRow("the file's own line") << own + "Sin copiar: %1\n"
+                                             << pictures << u"Sin copiar: gato.png, perro.png"_s;
+    }
+
+    void dropThatCannotBeCopiedIsNamed()
+    {
+        QFETCH(QByteArray, languageFile);
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, line);
+        ProgramFolder folder;
+        folder.writeLanguageFile(languageFile);
+        // A file where the player's folders go: nothing, not even root, makes a folder in it.
+        folder.write(u"player"_s, "a file");
+        Chooser chooser(folder);
+        Form2 &form = *chooser.form;
+        QTemporaryDir elsewhere;
+        QStringList paths;
+        for (const QString &name : dropped) {
+            const QString path = elsewhere.filePath(name);
+            if (name.endsWith(u".png"_s)) {
+                QVERIFY(solid(Qt::green).save(path, "PNG"));
+                QTest::ignoreMessage(QtWarningMsg,
+                                     qPrintable(u"quilterama: could not copy %1 into %2"_s.arg(
+                                         path, folder.player().picturesFolder())));
+            } else {
+                QFile(path).open(QIODevice::WriteOnly);
+            }
+            paths.append(path);
+        }
+
+        dropOnto(form, paths);
+        QVERIFY(form.Label3->Visible());
+        QCOMPARE(form.Label3->Caption(), line);
+        QCOMPARE(shownPictures(form), QString());
     }
 
     void dragOfNoFilesIsNotTaken()

@@ -220,7 +220,7 @@ private slots:
         SendKey(board, Qt::Key_H);
         QVERIFY(!board.hint().frame().flashing());
         QVERIFY(!program.cues->played().contains(SoundCue::Hint));
-        QCOMPARE(program.scoreLine(), u"1 moves in 0:00 — New record!"_s);
+        QCOMPARE(program.scoreLine(), u"1 move in 0:00 — New record!"_s);
     }
 
     void aMissingFileGetsTheFirstRecordAndKeepsIt()
@@ -232,7 +232,7 @@ private slots:
         }
         Program nextRun(m_folder);
         QCOMPARE(nextRun.winIn(3), u"3 moves in 0:00"_s);
-        QCOMPARE(nextRun.winIn(1), u"1 moves in 0:00 — New record!"_s);
+        QCOMPARE(nextRun.winIn(1), u"1 move in 0:00 — New record!"_s);
     }
 
     void aBrokenFileIsNoRecordsAndIsRewritten()
@@ -254,7 +254,7 @@ private slots:
         Program program(m_folder);
         QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
         QCOMPARE(program.winIn(3), u"3 moves in 0:00"_s);
-        QCOMPARE(program.winIn(1), u"1 moves in 0:00 — New record!"_s);
+        QCOMPARE(program.winIn(1), u"1 move in 0:00 — New record!"_s);
         QVERIFY(!QFile::exists(m_file));
     }
 
@@ -265,7 +265,7 @@ private slots:
         Program second(m_folder);
         QCOMPARE(first.winIn(5), u"5 moves in 0:00 — New record!"_s);
         QCOMPARE(second.winIn(5), u"5 moves in 0:00"_s);
-        QCOMPARE(second.winIn(1), u"1 moves in 0:00 — New record!"_s);
+        QCOMPARE(second.winIn(1), u"1 move in 0:00 — New record!"_s);
         QCOMPARE(first.winIn(3), u"3 moves in 0:00"_s);
     }
 

@@ -7,6 +7,7 @@
 
 #include "shell/Form4.h"
 #include "toolkit/Label.h"
+#include "toolkit/LanguageFile.h"
 
 #include <QtTest>
 
@@ -120,10 +121,12 @@ private slots:
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
     }
 
-    // The line's texts come from lines 9 to 11, English when the file lacks them.
+    // The line's texts come from lines 9 to 11, and 51 and 52 for one; English when the file
+    // lacks them, but a file that has lines 9 and 10 without 51 and 52 keeps to its own plurals.
     void scoreLineUnderTheMessage_data()
     {
         QTest::addColumn<QByteArray>("languageFile");
+        QTest::addColumn<int>("moves");
         QTest::addColumn<int>("hints");
         QTest::addColumn<bool>("newRecord");
         QTest::addColumn<QString>("line");
@@ -131,23 +134,54 @@ private slots:
             + QStringLiteral("%1 movimientos en %2\ncon %1 pistas\n"
                              "¡Nuevo récord!\n")
                   .toUtf8();
-        QTest::newRow("no file") << QByteArray() << 0 << false << u"12 moves in 1:23"_s;
+        QTest::newRow("no file") << QByteArray() << 12 << 0 << false << u"12 moves in 1:23"_s;
         QTest::newRow("eight lines, hints")
-            << SampleLanguageFile() << 3 << false << u"12 moves in 1:23 with 3 hints"_s;
+            << SampleLanguageFile() << 12 << 3 << false << u"12 moves in 1:23 with 3 hints"_s;
         QTest::newRow("eight lines, record")
-            << SampleLanguageFile() << 0 << true << u"12 moves in 1:23 — New record!"_s;
+            << SampleLanguageFile() << 12 << 0 << true << u"12 moves in 1:23 — New record!"_s;
         QTest::newRow("the game's own lines")
-            << spanish << 2 << false << u"12 movimientos en 1:23 con 2 pistas"_s;
+            << spanish << 12 << 2 << false << u"12 movimientos en 1:23 con 2 pistas"_s;
         QTest::newRow("the game's own record")
-            << spanish << 0 << true << u"12 movimientos en 1:23 — ¡Nuevo récord!"_s;
+            << spanish << 12 << 0 << true << u"12 movimientos en 1:23 — ¡Nuevo récord!"_s;
         QTest::newRow("placeholders the other way round")
             << SampleLanguageFile() + "En %2: %1 movimientos %3\n"
-            << 0 << false << u"En 1:23: 12 movimientos %3"_s;
+            << 12 << 0 << false << u"En 1:23: 12 movimientos %3"_s;
+
+        // Lines 12 to 50 filled in: a file as written before the lines for one.
+        QByteArray older = spanish;
+        for (int line = 12; line <= int(LanguageLine::KeyHelpHint) + 1; ++line)
+            older += "x\n";
+        const struct
+        {
+            const char *file;
+            QByteArray bytes;
+            QStringList lines; // for no, one and two moves and hints
+        } files[] = {
+            {"every line",
+             older + QStringLiteral("%1 movimiento en %2\ncon %1 pista\n").toUtf8(),
+             {u"0 movimientos en 1:23"_s, u"1 movimiento en 1:23 con 1 pista"_s,
+              u"2 movimientos en 1:23 con 2 pistas"_s}},
+            {"50 lines: its own plurals for one",
+             older,
+             {u"0 movimientos en 1:23"_s, u"1 movimientos en 1:23 con 1 pistas"_s,
+              u"2 movimientos en 1:23 con 2 pistas"_s}},
+            {"eight lines: English for one too",
+             SampleLanguageFile(),
+             {u"0 moves in 1:23"_s, u"1 move in 1:23 with 1 hint"_s,
+              u"2 moves in 1:23 with 2 hints"_s}},
+        };
+        for (const auto &file : files) {
+            for (int n = 0; n <= 2; ++n) {
+                QTest::addRow("%s, %d", file.file, n)
+                    << file.bytes << n << n << false << file.lines.at(n);
+            }
+        }
     }
 
     void scoreLineUnderTheMessage()
     {
         QFETCH(QByteArray, languageFile);
+        QFETCH(int, moves);
         QFETCH(int, hints);
         QFETCH(bool, newRecord);
         QFETCH(QString, line);
@@ -158,7 +192,7 @@ private slots:
         const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
         Form4 dialog(sounds, assets, player,
-                     {12, std::chrono::milliseconds(83'999), hints, newRecord});
+                     {moves, std::chrono::milliseconds(83'999), hints, newRecord});
         dialog.load();
         QCOMPARE(ScoreLineOf(dialog), line);
     }

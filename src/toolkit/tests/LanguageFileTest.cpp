@@ -161,6 +161,56 @@ private slots:
         QCOMPARE(texts[LanguageLine::WinMessage], u"line 1"_s);
     }
 
+    // A file written before the lines for one keeps to its own language: its plural line stands
+    // in for the one it lacks, and only a file without the plural line too has the English.
+    void linesForOneFallBackToTheFilesPlurals_data()
+    {
+        QTest::addColumn<int>("linesGiven");
+        QTest::addColumn<QString>("oneMove");
+        QTest::addColumn<QString>("oneHint");
+        QTest::addColumn<QString>("copyFailed");
+        const int oneMove = int(LanguageLine::OneMoveAndTime) + 1;
+        QTest::newRow("eight lines")
+            << 8 << u"%1 move in %2"_s << u"with %1 hint"_s << u"Could not copy: %1"_s;
+        QTest::newRow("nine lines")
+            << 9 << u"line 9"_s << u"with %1 hint"_s << u"Could not copy: %1"_s;
+        QTest::newRow("thirteen lines")
+            << 13 << u"line 9"_s << u"line 10"_s << u"Could not copy: %1"_s;
+        QTest::newRow("every line before them")
+            << oneMove - 1 << u"line 9"_s << u"line 10"_s << u"Could not copy: %1"_s;
+        QTest::newRow("the one-move line only")
+            << oneMove << u"line %1"_s.arg(oneMove) << u"line 10"_s << u"Could not copy: %1"_s;
+        QTest::newRow("every line")
+            << kLanguageLineCount << u"line %1"_s.arg(oneMove) << u"line %1"_s.arg(oneMove + 1)
+            << u"line %1"_s.arg(kLanguageLineCount);
+    }
+
+    void linesForOneFallBackToTheFilesPlurals()
+    {
+        QFETCH(int, linesGiven);
+        QFETCH(QString, oneMove);
+        QFETCH(QString, oneHint);
+        QFETCH(QString, copyFailed);
+        QStringList lines;
+        for (int k = 1; k <= linesGiven; ++k)
+            lines.append(u"line %1"_s.arg(k));
+        ProgramFolder folder;
+        folder.writeLanguageFile(Lines(lines));
+        const LanguageTexts texts = ReadLanguageFile(programFile(folder));
+        QCOMPARE(texts[LanguageLine::OneMoveAndTime], oneMove);
+        QCOMPARE(texts[LanguageLine::OneHintUsed], oneHint);
+        QCOMPARE(texts[LanguageLine::CopyFailed], copyFailed);
+    }
+
+    void anEmptyPluralLineStandsInAsItIs()
+    {
+        ProgramFolder folder;
+        folder.writeLanguageFile(Lines(kEight + QStringList{QString(), u"con %1"_s}));
+        const LanguageTexts texts = ReadLanguageFile(programFile(folder));
+        QCOMPARE(texts[LanguageLine::OneMoveAndTime], QString());
+        QCOMPARE(texts[LanguageLine::OneHintUsed], u"con %1"_s);
+    }
+
     void aNumberFillsThePlaceholderWhereTheLineHasOne()
     {
         ProgramFolder folder;
