@@ -21,6 +21,9 @@ LoadedPicture LoadBoardPicture(const QString &path, int columns, int rows)
         = LoadPictureScaled(path, DevicePixelSize(board.boardWidth(), board.boardHeight(), ratio));
     if (pixels.isNull())
         return {};
+    // Taken while the decode is the image's only handle, the ratio costs no copy, and the board's
+    // stretched picture and tiles can then share these pixels as they stand.
+    pixels.setDevicePixelRatio(ratio);
     return LoadedPicture(std::move(pixels), PictureNaturalSize(path));
 }
 

@@ -225,8 +225,8 @@ void Form3::StretchPictureToBoard(const BoardLayout &board)
     Picture2->setWidth(board.boardWidth());
     Picture2->setHeight(board.boardHeight());
     // Decoded at the board's size in device pixels, the held picture is the stretched one as it
-    // stands: Picture2 shares its pixels instead of drawing them into a second buffer. At scale 1
-    // the shared pixels are not even copied to take the pixel ratio.
+    // stands: Picture2 shares its pixels instead of drawing them into a second buffer. The decode
+    // already carries the screen's ratio, so the shared pixels are not copied to take it.
     const qreal ratio = devicePixelRatioF();
     QImage held = Picture3->Picture().pixels();
     if (!held.isNull()

@@ -133,12 +133,10 @@ bool PictureBox::shareInto(const LoadedPicture &source, QPoint target, QRect sou
 {
     // A copy that would fill the whole image from a picture of the same format takes that part
     // of the picture's pixels as they are: a board's tiles are then no second copy of its picture.
-    // The image is read-only, so anything drawn into it later makes it a copy of its own. Only at
-    // scale 1: setting another pixel ratio on it would copy it at once.
+    // The image is read-only, so anything drawn into it later makes it a copy of its own.
     const QImage &pixels = source.pixels();
     const qreal ratio = devicePixelRatioF();
-    if (ratio != 1 || pixels.devicePixelRatio() != 1 || target != QPoint(0, 0)
-        || !pixels.rect().contains(sourceRect)
+    if (target != QPoint(0, 0) || !pixels.rect().contains(sourceRect)
         || sourceRect.size() != DevicePixelSize(ScaleWidth(), ScaleHeight(), ratio)
         || (pixels.format() != QImage::Format_RGB32 && pixels.format() != QImage::Format_ARGB32))
         return false;
@@ -146,6 +144,9 @@ bool PictureBox::shareInto(const LoadedPicture &source, QPoint target, QRect sou
     m_image = QImage(
         first, sourceRect.width(), sourceRect.height(), pixels.bytesPerLine(), pixels.format(),
         [](void *held) { delete static_cast<QImage *>(held); }, new QImage(pixels));
+    // Its only handle yet: a read-only image takes its ratio then without a copy, and stays
+    // read-only.
+    m_image.setDevicePixelRatio(ratio);
     update();
     return true;
 }

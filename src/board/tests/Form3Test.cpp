@@ -187,22 +187,6 @@ private slots:
         QCOMPARE(board.Picture2->Picture().pixels().size(), boardPixels);
     }
 
-    void tilesAreNoSecondCopyOfThePicture()
-    {
-        Board fixture(3, 2);
-        Form3 &board = fixture.show(m_photo);
-        if (board.devicePixelRatioF() != 1)
-            QSKIP("tiles copy their squares at other scales");
-        const QImage stretched = board.Picture2->Picture().pixels();
-        QCOMPARE(stretched.constBits(), board.Picture3->Picture().pixels().constBits());
-        const uchar *begin = stretched.constBits();
-        const uchar *end = begin + stretched.sizeInBytes();
-        for (int k = 0; k < 6; ++k) {
-            const uchar *tile = board.Picture1(k).Image().pixels().constBits();
-            QVERIFY2(tile >= begin && tile < end, qPrintable(QString::number(k)));
-        }
-    }
-
     void smallPictureIsStretchedSmoothly()
     {
         QImage halves(2, 1, QImage::Format_RGB32);

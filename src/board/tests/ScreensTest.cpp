@@ -1,6 +1,7 @@
 // The board on whatever screen the test runs on (a high-DPI one, 16:9, 21:9 wider than 32,767
 // twips): every grid lays out without a negative size, tiles are sliced at device resolution,
-// and lines slide onto their slots however far right they lie.
+// the board holds its picture once at any pixel ratio, and lines slide onto their slots however
+// far right they lie.
 #include "BoardFixture.h"
 
 #include "core/Rotations.h"
@@ -9,6 +10,25 @@
 
 using namespace quilterama;
 using namespace quilterama::testing;
+
+namespace {
+
+// An image's pixels as they are, whatever their format and pixel ratio.
+QImage Plain(const QImage &image)
+{
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1);
+    return copy;
+}
+
+// The part of a grab of the board that a control covers with an image of that size.
+QImage Under(const QImage &screen, const Form3 &board, const QWidget &control, QSize size)
+{
+    const QPoint corner = control.mapTo(&board, QPoint(0, 0)) * screen.devicePixelRatio();
+    return Plain(screen.copy(QRect(corner, size)));
+}
+
+} // namespace
 
 class ScreensTest : public QObject
 {
@@ -20,6 +40,9 @@ private slots:
         QVERIFY(m_pictures.isValid());
         m_picture
             = SavePicture(m_pictures, QStringLiteral("gradient.png"), GradientPicture({640, 400}));
+        // Larger than any board's pixels, so that the board decodes it at its own size.
+        m_photo = m_pictures.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(GradientPicture({4000, 3000}).save(m_photo, "JPEG", 90));
     }
 
     void everyGridLaysOutWithoutANegativeSize()
@@ -69,6 +92,62 @@ private slots:
         }
     }
 
+    // The stretched picture and every tile point into the decode's pixels, and the screen shows
+    // those pixels one to one, the preview's as well as the tiles'; along its edges a tile may lie
+    // under its neighbour's last pixel.
+    void theBoardHoldsItsPictureOnce()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_photo);
+        const QImage &held = board.Picture3->Picture().pixels();
+        const QImage stretched = board.Picture2->Picture().pixels();
+        QCOMPARE(stretched.constBits(), held.constBits());
+        QCOMPARE(stretched.devicePixelRatio(), board.devicePixelRatioF());
+        const uchar *begin = held.constBits();
+        const uchar *end = begin + held.sizeInBytes();
+        QImage screen = board.grab().toImage();
+        for (int k = 0; k < 6; ++k) {
+            const PictureBox &tile = board.Picture1(k);
+            const QImage image = tile.Image().pixels();
+            QVERIFY2(image.constBits() >= begin && image.constBits() < end,
+                     qPrintable(QString::number(k)));
+            QCOMPARE(image.devicePixelRatio(), board.devicePixelRatioF());
+            const QRect inside = image.rect().adjusted(2, 2, -2, -2);
+            QCOMPARE(Under(screen, board, tile, image.size()).copy(inside),
+                     Plain(image).copy(inside));
+        }
+
+        QTest::mouseClick(&board.Picture1(0), Qt::LeftButton);
+        QVERIFY(board.Picture2->Visible());
+        screen = board.grab().toImage();
+        QCOMPARE(Under(screen, board, *board.Picture2, stretched.size()), Plain(stretched));
+    }
+
+    // A tile's shared pixels are read-only at any ratio: what is drawn into it, stretched or
+    // copied pixel for pixel, goes into a copy of its own.
+    void drawingIntoATileLeavesThePictureAlone()
+    {
+        Board fixture(3, 2);
+        Form3 &board = fixture.show(m_photo);
+        const QImage &held = board.Picture3->Picture().pixels();
+        const QImage before = held.copy();
+        QImage black(DevicePixelSize(150, 150, board.devicePixelRatioF()), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        black.setDevicePixelRatio(board.devicePixelRatioF());
+        const LoadedPicture square(black);
+        PictureBox &stretched = board.Picture1(0);
+        stretched.PaintPicture(square, 0, 0, stretched.ScaleWidth(), stretched.ScaleHeight());
+        PictureBox &copied = board.Picture1(4);
+        copied.PaintPicture(square, 150, 150, 150, 150, 0, 0, 150, 150);
+        for (const PictureBox *tile : {&stretched, &copied}) {
+            const QImage image = tile->Image().pixels();
+            QCOMPARE(image.devicePixelRatio(), board.devicePixelRatioF());
+            const int inside = qRound(200 * board.devicePixelRatioF() / kTwipsPerPixel);
+            QCOMPARE(image.pixel(inside, inside), qRgb(0, 0, 0));
+        }
+        QCOMPARE(held, before);
+    }
+
     void linesSlideOntoTheirSlotsAcrossTheWholeWidth()
     {
         Board fixture(7, 2);
@@ -100,6 +179,7 @@ private slots:
 private:
     QTemporaryDir m_pictures;
     QString m_picture;
+    QString m_photo;
 };
 
 QTEST_MAIN(ScreensTest)
