@@ -33,6 +33,17 @@ QByteArray Lines(const QStringList &texts, const char *end = "\n")
     return texts.join(QString::fromLatin1(end)).toUtf8() + end;
 }
 
+// What a file of count lines, "line 1", "line 2" and so on, reads as.
+LanguageTexts ReadNumberedLines(int count)
+{
+    QStringList lines;
+    for (int k = 1; k <= count; ++k)
+        lines.append(u"line %1"_s.arg(k));
+    ProgramFolder folder;
+    folder.writeLanguageFile(Lines(lines));
+    return ReadLanguageFile(programFile(folder));
+}
+
 // Lines 1 to 13; the names and key help after them are checked on their own.
 QStringList TextsOf(const LanguageTexts &texts)
 {
@@ -149,12 +160,7 @@ private slots:
         QFETCH(QString, shiftColumnUp);
         QFETCH(QString, shiftColumnDown);
         QFETCH(QString, lastKeyHelp);
-        QStringList lines;
-        for (int k = 1; k <= linesGiven; ++k)
-            lines.append(u"line %1"_s.arg(k));
-        ProgramFolder folder;
-        folder.writeLanguageFile(Lines(lines));
-        const LanguageTexts texts = ReadLanguageFile(programFile(folder));
+        const LanguageTexts texts = ReadNumberedLines(linesGiven);
         QCOMPARE(texts[LanguageLine::ShiftColumnUp], shiftColumnUp);
         QCOMPARE(texts[LanguageLine::ShiftColumnDown], shiftColumnDown);
         QCOMPARE(texts[LanguageLine::KeyHelpKeys], lastKeyHelp);
@@ -191,12 +197,7 @@ private slots:
         QFETCH(QString, oneMove);
         QFETCH(QString, oneHint);
         QFETCH(QString, copyFailed);
-        QStringList lines;
-        for (int k = 1; k <= linesGiven; ++k)
-            lines.append(u"line %1"_s.arg(k));
-        ProgramFolder folder;
-        folder.writeLanguageFile(Lines(lines));
-        const LanguageTexts texts = ReadLanguageFile(programFile(folder));
+        const LanguageTexts texts = ReadNumberedLines(linesGiven);
         QCOMPARE(texts[LanguageLine::OneMoveAndTime], oneMove);
         QCOMPARE(texts[LanguageLine::OneHintUsed], oneHint);
         QCOMPARE(texts[LanguageLine::CopyFailed], copyFailed);
