@@ -2,6 +2,7 @@
 // shifts, the shuffle and the end of a game.
 #include "board/Form3.h"
 
+#include "board/BoardPicture.h"
 #include "board/BoardScore.h"
 #include "board/CornerSymbols.h"
 #include "board/KeyHelp.h"
@@ -224,20 +225,9 @@ void Form3::StretchPictureToBoard(const BoardLayout &board)
     Picture2->setLeft(Picture1(0).Left());
     Picture2->setWidth(board.boardWidth());
     Picture2->setHeight(board.boardHeight());
-    // Decoded at the board's size in device pixels, the held picture is the stretched one as it
-    // stands: Picture2 shares its pixels instead of drawing them into a second buffer. The decode
-    // already carries the screen's ratio, so the shared pixels are not copied to take it.
-    const qreal ratio = devicePixelRatioF();
-    QImage held = Picture3->Picture().pixels();
-    if (!held.isNull()
-        && held.size() == DevicePixelSize(Picture2->ScaleWidth(), Picture2->ScaleHeight(), ratio)) {
-        held.setDevicePixelRatio(ratio);
-        Picture2->setPicture(LoadedPicture(std::move(held)));
-        return;
-    }
-    Picture2->PaintPicture(Picture3->Picture(), 0, 0, Picture2->ScaleWidth(),
-                           Picture2->ScaleHeight());
-    Picture2->setPicture(Picture2->Image());
+    // A decode at the board's size in device pixels is shared as it stands, not drawn into a
+    // second buffer.
+    Picture2->setPicture(StretchBoardPicture(Picture3->Picture(), board, devicePixelRatioF()));
 }
 
 // Every tile in its home slot, and the grid solved with it.

@@ -77,7 +77,9 @@ void PictureBox::PaintPicture(const LoadedPicture &source, int x1, int y1, int w
         const auto device = [own](int twips) {
             return qRound(twips * own);
         };
-        const QSize size(qCeil(w1 * own), qCeil(h1 * own));
+        // As many pixels as the destination covers on the screen, so that a copy filling the
+        // whole box leaves none of its background showing.
+        const QSize size = CoveredDevicePixels(w1, h1, devicePixelRatioF());
         copyInto(source, QPoint(device(x1), device(y1)),
                  QRect(QPoint(device(x2), device(y2)), size));
         return;
@@ -137,7 +139,7 @@ bool PictureBox::shareInto(const LoadedPicture &source, QPoint target, QRect sou
     const QImage &pixels = source.pixels();
     const qreal ratio = devicePixelRatioF();
     if (target != QPoint(0, 0) || !pixels.rect().contains(sourceRect)
-        || sourceRect.size() != DevicePixelSize(ScaleWidth(), ScaleHeight(), ratio)
+        || sourceRect.size() != CoveredDevicePixels(ScaleWidth(), ScaleHeight(), ratio)
         || (pixels.format() != QImage::Format_RGB32 && pixels.format() != QImage::Format_ARGB32))
         return false;
     const uchar *first = pixels.constScanLine(sourceRect.top()) + sourceRect.left() * 4;
@@ -154,7 +156,8 @@ bool PictureBox::shareInto(const LoadedPicture &source, QPoint target, QRect sou
 void PictureBox::ensureImage()
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize size = DevicePixelSize(ScaleWidth(), ScaleHeight(), ratio);
+    // Every device pixel of the inner area, its last ones included.
+    const QSize size = CoveredDevicePixels(ScaleWidth(), ScaleHeight(), ratio);
     if (!m_image.isNull() && m_image.size() == size)
         return;
     if (size.isEmpty()) {

@@ -41,6 +41,14 @@ QSize DevicePixelSize(int widthTwips, int heightTwips, qreal devicePixelRatio)
     return {device(widthTwips), device(heightTwips)};
 }
 
+QSize CoveredDevicePixels(int widthTwips, int heightTwips, qreal devicePixelRatio)
+{
+    const auto device = [devicePixelRatio](int twips) {
+        return static_cast<int>(std::ceil(PixelExtent(twips) * devicePixelRatio));
+    };
+    return {device(widthTwips), device(heightTwips)};
+}
+
 int ScreenWidth()
 {
     return QGuiApplication::primaryScreen()->geometry().width() * kTwipsPerPixel;

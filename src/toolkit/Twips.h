@@ -27,6 +27,10 @@ QRect PixelRect(int left, int top, int width, int height);
 // The size in device pixels of an area given in twips, at the given device pixel ratio.
 QSize DevicePixelSize(int widthTwips, int heightTwips, qreal devicePixelRatio);
 
+// The device pixels a control of that size in twips covers on the screen: its whole pixels at the
+// given ratio, which at a ratio above 1 can be one more than the area itself needs.
+QSize CoveredDevicePixels(int widthTwips, int heightTwips, qreal devicePixelRatio);
+
 // The primary screen's size in twips.
 int ScreenWidth();
 int ScreenHeight();

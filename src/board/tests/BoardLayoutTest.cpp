@@ -2,6 +2,8 @@
 // every grid over screens from 800 x 600 to 7680 x 4320 pixels.
 #include "board/BoardLayout.h"
 
+#include "board/BoardPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -250,5 +252,35 @@ TEST(BoardLayout, NoNegativeSizeOnScreensOfAnyShape)
                 }
             }
         }
+    }
+}
+
+// The picture reaches as far as the farthest thing cut from it: the last slot's slice where that
+// slot rounds to a later pixel than the board's size, the preview where the board covers more.
+TEST(BoardPictureSize, CoversEverySliceAndThePreview)
+{
+    const struct
+    {
+        int width;
+        int height;
+        int columns;
+        int rows;
+        qreal ratio;
+        QSize expected;
+    } cases[] = {
+        // The board is 1,826.67 device pixels high; the second row's slices end at 1,828.
+        {1920, 1080, 3, 2, 2.0, {2740, 1828}},
+        // At a ratio of 1 too: 970 pixels of board, the last slices end at 971.
+        {1920, 1080, 3, 3, 1.0, {971, 971}},
+        // The slices end at 726 device rows, the preview covers 364 whole pixels.
+        {1024, 768, 4, 2, 2.0, {1454, 728}},
+        {1024, 768, 3, 2, 1.0, {730, 487}},
+        {1024, 768, 3, 2, 2.0, {1460, 974}},
+    };
+    for (const auto &c : cases) {
+        const BoardLayout board = LayOutBoard(c.width * 15, c.height * 15, c.columns, c.rows);
+        EXPECT_EQ(BoardPictureSize(board, c.ratio), c.expected)
+            << c.width << " x " << c.height << ", " << c.columns << " x " << c.rows << " at "
+            << c.ratio;
     }
 }

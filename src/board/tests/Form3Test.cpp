@@ -37,7 +37,7 @@ QImage Plain(const QImage &tileImage)
 QImage SliceOf(const LoadedPicture &picture, QPoint origin, int x, int y, int tile)
 {
     const qreal scale = picture.pixelsPerTwipX();
-    const int side = qCeil(tile * scale);
+    const int side = CoveredDevicePixels(tile, tile, scale * kTwipsPerPixel).width();
     return Plain(picture.pixels().copy(qRound(PixelAlignedOffset(origin.x(), x) * scale),
                                        qRound(PixelAlignedOffset(origin.y(), y) * scale), side,
                                        side));
@@ -148,7 +148,7 @@ private slots:
         const LoadedPicture stretched = board.Picture2->Picture();
         // Copied from the square at (2t, t) of the stretched picture, pixel for pixel.
         const QImage six = board.Picture1(6).Image().pixels();
-        QCOMPARE(six.size(), DevicePixelSize(tile, tile, board.devicePixelRatioF()));
+        QCOMPARE(six.size(), CoveredDevicePixels(tile, tile, board.devicePixelRatioF()));
         const QPoint origin(board.Picture1(0).Left(), board.Picture1(0).Top());
         QCOMPARE(Plain(six), SliceOf(stretched, origin, 2 * tile, tile, tile));
         // The last column's tiles reach the picture's last pixel: no blank strip at the edge.
@@ -178,8 +178,7 @@ private slots:
         Board fixture(3, 2);
         Form3 &board = fixture.show(m_photo);
         const BoardLayout layout = ScreenLayout(3, 2);
-        const QSize boardPixels
-            = DevicePixelSize(layout.boardWidth(), layout.boardHeight(), board.devicePixelRatioF());
+        const QSize boardPixels = BoardPictureSize(layout, board.devicePixelRatioF());
         QCOMPARE(board.Picture3->Picture().pixels().size(), boardPixels);
         QCOMPARE(board.Picture3->Picture().naturalSize(), QSize(4000, 3000));
         QCOMPARE(board.Picture3->Width(), 4000 * 15);

@@ -4,6 +4,8 @@
 // far right they lie.
 #include "BoardFixture.h"
 
+#include "board/BoardPicture.h"
+
 #include "core/Rotations.h"
 
 #include <limits>
@@ -74,53 +76,59 @@ private slots:
         const qreal ratio = board.devicePixelRatioF();
         const int tile = board.Picture1(0).Width();
         const LoadedPicture stretched = board.Picture2->Picture();
-        QCOMPARE(stretched.pixels().size(), DevicePixelSize(4 * tile, 2 * tile, ratio));
+        QCOMPARE(stretched.pixels().size(), BoardPictureSize(ScreenLayout(4, 2), ratio));
         const qreal scale = ratio / kTwipsPerPixel;
         const int left = board.Picture1(0).Left();
         const int top = board.Picture1(0).Top();
-        // Each slice, the last column's included, is the square under its slot, pixel for pixel.
+        // Each slice, the last row's and column's included, is the square under its slot as large
+        // as the tile covers, pixel for pixel: the picture's own pixels, none of them copied.
+        const QImage &pixels = stretched.pixels();
         for (int k : {0, 3, 6, 7}) {
-            QImage slice = board.Picture1(k).Image().pixels().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(slice.size(), DevicePixelSize(tile, tile, ratio));
-            slice.setDevicePixelRatio(1);
+            const QImage image = board.Picture1(k).Image().pixels();
+            QCOMPARE(image.size(), CoveredDevicePixels(tile, tile, ratio));
             const QRect square(qRound(PixelAlignedOffset(left, k % 4 * tile) * scale),
-                               qRound(PixelAlignedOffset(top, k / 4 * tile) * scale), slice.width(),
-                               slice.height());
-            QImage expected = stretched.pixels().copy(square).convertToFormat(QImage::Format_RGB32);
-            expected.setDevicePixelRatio(1);
-            QCOMPARE(slice, expected);
+                               qRound(PixelAlignedOffset(top, k / 4 * tile) * scale), image.width(),
+                               image.height());
+            QVERIFY2(pixels.rect().contains(square), qPrintable(QString::number(k)));
+            QVERIFY2(image.constBits() == pixels.constScanLine(square.top()) + square.left() * 4,
+                     qPrintable(QString::number(k)));
+            QCOMPARE(Plain(image), Plain(pixels.copy(square)));
         }
     }
 
     // The stretched picture and every tile point into the decode's pixels, and the screen shows
-    // those pixels one to one, the preview's as well as the tiles'; along its edges a tile may lie
-    // under its neighbour's last pixel.
+    // those pixels one to one, the preview's as well as the tiles': the solved board is the
+    // picture to its last device pixel, with no seam between tiles.
     void theBoardHoldsItsPictureOnce()
     {
         Board fixture(3, 2);
         Form3 &board = fixture.show(m_photo);
+        const qreal ratio = board.devicePixelRatioF();
         const QImage &held = board.Picture3->Picture().pixels();
         const QImage stretched = board.Picture2->Picture().pixels();
         QCOMPARE(stretched.constBits(), held.constBits());
-        QCOMPARE(stretched.devicePixelRatio(), board.devicePixelRatioF());
+        QCOMPARE(stretched.devicePixelRatio(), ratio);
         const uchar *begin = held.constBits();
         const uchar *end = begin + held.sizeInBytes();
-        QImage screen = board.grab().toImage();
+        QRect tiles;
         for (int k = 0; k < 6; ++k) {
-            const PictureBox &tile = board.Picture1(k);
-            const QImage image = tile.Image().pixels();
+            const QImage image = board.Picture1(k).Image().pixels();
             QVERIFY2(image.constBits() >= begin && image.constBits() < end,
                      qPrintable(QString::number(k)));
-            QCOMPARE(image.devicePixelRatio(), board.devicePixelRatioF());
-            const QRect inside = image.rect().adjusted(2, 2, -2, -2);
-            QCOMPARE(Under(screen, board, tile, image.size()).copy(inside),
-                     Plain(image).copy(inside));
+            QCOMPARE(image.devicePixelRatio(), ratio);
+            tiles |= board.Picture1(k).geometry();
         }
+        QImage screen = board.grab().toImage();
+        const QSize shown = tiles.size() * ratio;
+        QCOMPARE(Under(screen, board, board.Picture1(0), shown),
+                 Plain(stretched.copy({{}, shown})));
 
         QTest::mouseClick(&board.Picture1(0), Qt::LeftButton);
         QVERIFY(board.Picture2->Visible());
         screen = board.grab().toImage();
-        QCOMPARE(Under(screen, board, *board.Picture2, stretched.size()), Plain(stretched));
+        const QSize preview = stretched.size().boundedTo(board.Picture2->size() * ratio);
+        QCOMPARE(Under(screen, board, *board.Picture2, preview),
+                 Plain(stretched.copy({{}, preview})));
     }
 
     // A tile's shared pixels are read-only at any ratio: what is drawn into it, stretched or

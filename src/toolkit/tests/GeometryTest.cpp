@@ -69,6 +69,10 @@ private slots:
         QCOMPARE(DevicePixelSize(3650, 3650, 1.0), QSize(244, 244));
         QCOMPARE(DevicePixelSize(3650, 3650, 2.0), QSize(487, 487));
         QCOMPARE(DevicePixelSize(-15, 30, 1.0), QSize(0, 2));
+        // A control covers its whole pixels: 3650 twips are 244 of them, 488 device pixels.
+        QCOMPARE(CoveredDevicePixels(3650, 3650, 1.0), QSize(244, 244));
+        QCOMPARE(CoveredDevicePixels(3650, 3645, 2.0), QSize(488, 486));
+        QCOMPARE(CoveredDevicePixels(-15, 30, 2.0), QSize(0, 4));
     }
 
     void screenIsMeasuredInTwips()
