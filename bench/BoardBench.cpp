@@ -185,7 +185,7 @@ void RunBoardBuild(const QString &jpeg, const QString &small)
 void RunPlainDecode(const QString &jpeg)
 {
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
-    const QSize target = DevicePixelSize(layout.boardWidth(), layout.boardHeight(), 1);
+    const QSize target = BoardPictureSize(layout, 1);
     const long before = PeakKib();
     std::vector<double> millis;
     bool pictures = true;
@@ -334,7 +334,7 @@ void RunChosenPicture(const QString &jpeg)
         return millis;
     };
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
-    const QSize target = DevicePixelSize(layout.boardWidth(), layout.boardHeight(), 1);
+    const QSize target = BoardPictureSize(layout, 1);
     std::vector<double> loaded{clickToPainted()};
     std::vector<double> rebuilt;
     std::vector<double> decode;
@@ -380,9 +380,8 @@ void RunAll()
     QTextStream out(stdout);
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
     out << "Screen " << ScreenWidth() / kTwipsPerPixel << " x " << ScreenHeight() / kTwipsPerPixel
-        << " pixels; board of 3 x 2, "
-        << DevicePixelSize(layout.boardWidth(), layout.boardHeight(), 1).width() << " x "
-        << DevicePixelSize(layout.boardWidth(), layout.boardHeight(), 1).height() << " pixels\n\n";
+        << " pixels; board of 3 x 2, " << BoardPictureSize(layout, 1).width() << " x "
+        << BoardPictureSize(layout, 1).height() << " pixels\n\n";
     out << "| Picture | Case | Median ms | Min ms | Max ms | Extra peak MiB | Result "
            "|\n|---|---|---|---|---|---|---|\n";
     for (const QSize size : {QSize(640, 480), QSize(4000, 3000), QSize(8000, 6000)}) {
