@@ -328,10 +328,10 @@ void Form2::DropPictures(const QStringList &paths)
     showEmptyBrowserLine();
 }
 
+// An entering drag is a drag move too: the same files are welcome.
 void Form2::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedPaths(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void Form2::dragMoveEvent(QDragMoveEvent *event)

@@ -30,8 +30,18 @@ struct SizeFolder
     int edge;
 };
 
-constexpr std::array<SizeFolder, 4> kSizeFolders{
+using SizeFolders = std::array<SizeFolder, 4>;
+constexpr SizeFolders kSizeFolders{
     {{"normal", 128}, {"large", 256}, {"x-large", 512}, {"xx-large", 1024}}};
+
+// The smallest size whose thumbnails are not smaller than shown, the larger ones after it; the end
+// when shown is larger than all of them.
+SizeFolders::const_iterator sizeFolderFor(QSize shown)
+{
+    const int longest = std::max(shown.width(), shown.height());
+    return std::find_if(kSizeFolders.begin(), kSizeFolders.end(),
+                        [longest](const SizeFolder &f) { return longest <= f.edge; });
+}
 
 // No thumbnail is this large; a file that is holds something else and is not read.
 constexpr qint64 kLargestThumbnailFile = 16 << 20;
@@ -123,11 +133,8 @@ QString ThumbnailFileName(const QString &uri)
 
 int ThumbnailEdgeFor(QSize shown)
 {
-    const int longest = std::max(shown.width(), shown.height());
-    for (const SizeFolder &folder : kSizeFolders)
-        if (longest <= folder.edge)
-            return folder.edge;
-    return 0;
+    const auto folder = sizeFolderFor(shown);
+    return folder == kSizeFolders.end() ? 0 : folder->edge;
 }
 
 QSize KeptThumbnailSize(QSize natural, int edge)
@@ -161,17 +168,15 @@ QString ThumbnailCache::DefaultRoot()
 
 QImage ThumbnailCache::find(const QFileInfo &picture, QSize natural, QSize shown) const
 {
-    const int edge = ThumbnailEdgeFor(shown);
-    if (m_root.isEmpty() || edge == 0)
+    const auto smallest = sizeFolderFor(shown);
+    if (m_root.isEmpty() || smallest == kSizeFolders.end())
         return {};
     const QString uri = ThumbnailUri(picture.absoluteFilePath());
     const QString name = ThumbnailFileName(uri);
     // A larger size made by a file manager serves as well as the one this program would make.
-    for (const SizeFolder &folder : kSizeFolders) {
-        if (folder.edge < edge)
-            continue;
+    for (auto folder = smallest; folder != kSizeFolders.end(); ++folder) {
         const QImage thumbnail
-            = readThumbnail(m_root + u'/' + QLatin1String(folder.name) + u'/' + name);
+            = readThumbnail(m_root + u'/' + QLatin1String(folder->name) + u'/' + name);
         if (!thumbnail.isNull() && madeFrom(thumbnail, uri, picture)
             && ThumbnailServes(thumbnail.size(), natural, shown))
             return thumbnail;
@@ -182,9 +187,7 @@ QImage ThumbnailCache::find(const QFileInfo &picture, QSize natural, QSize shown
 void ThumbnailCache::store(const QFileInfo &picture, QSize natural, QSize shown,
                            QImage thumbnail) const
 {
-    const int edge = ThumbnailEdgeFor(shown);
-    const auto folder = std::find_if(kSizeFolders.begin(), kSizeFolders.end(),
-                                     [edge](const SizeFolder &f) { return f.edge == edge; });
+    const auto folder = sizeFolderFor(shown);
     if (m_root.isEmpty() || folder == kSizeFolders.end())
         return;
     const QString folderPath = m_root + u'/' + QLatin1String(folder->name);

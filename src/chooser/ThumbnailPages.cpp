@@ -45,9 +45,7 @@ ThumbnailPages::~ThumbnailPages()
 
 QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal devicePixelRatio)
 {
-    QList<Stamp> stamps;
-    for (const QString &path : paths)
-        stamps.append(stampOf(path));
+    const QList<Stamp> stamps = stampsOf(paths);
     QList<LoadedPicture> page(paths.size());
     QStringList missing;
     QList<qsizetype> places;
@@ -81,9 +79,7 @@ QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal device
 void ThumbnailPages::prefetch(const QStringList &ahead, const QStringList &keep,
                               qreal devicePixelRatio)
 {
-    QList<Stamp> stamps;
-    for (const QString &path : ahead)
-        stamps.append(stampOf(path));
+    const QList<Stamp> stamps = stampsOf(ahead);
     QStringList toStart;
     {
         const QMutexLocker lock(&m_mutex);
@@ -123,6 +119,15 @@ ThumbnailPages::Stamp ThumbnailPages::stampOf(const QString &path)
 {
     const QFileInfo file(path);
     return {file.lastModified(), file.size()};
+}
+
+QList<ThumbnailPages::Stamp> ThumbnailPages::stampsOf(const QStringList &paths)
+{
+    QList<Stamp> stamps;
+    stamps.reserve(paths.size());
+    for (const QString &path : paths)
+        stamps.append(stampOf(path));
+    return stamps;
 }
 
 bool ThumbnailPages::holdsLocked(const QString &path, const Stamp &stamp) const

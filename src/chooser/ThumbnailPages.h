@@ -60,6 +60,8 @@ private:
     };
 
     static Stamp stampOf(const QString &path);
+    // Taken before any lock, as each is a look at the file.
+    static QList<Stamp> stampsOf(const QStringList &paths);
     // Under m_mutex: whether a thumbnail for the file as it is now is held.
     bool holdsLocked(const QString &path, const Stamp &stamp) const;
     void forgetOtherRatiosLocked(qreal devicePixelRatio);
