@@ -50,8 +50,7 @@ std::vector<Shift> LineDrag::shifts() const
 {
     if (!isDrag())
         return {};
-    const int count = (m_axis == Axis::Column ? m_rows : m_columns);
-    const int tiles = std::abs(snappedTravel()) / m_tile % count;
+    const int tiles = std::abs(snappedTravel()) % lineLength() / m_tile;
     const bool forward = travel() > 0;
     using Direction = Shift::Direction;
     const Direction direction = m_axis == Axis::Column
