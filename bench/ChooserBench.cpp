@@ -119,69 +119,82 @@ PlayerFiles noPlayer(const PhotoFolder &folder)
                        folder.path() + QStringLiteral("/no-player/imagenes"));
 }
 
-// The chooser over the photos, made and loaded, which fills the first page.
-std::unique_ptr<Form2> loadedChooser(GameSettings &settings, SoundCues &cues,
-                                     const AssetPaths &assets, const PlayerFiles &player)
+// What each page benchmark runs the chooser over: the photos of the first argument's width, the
+// pool at the second's size, and no player's folders.
+struct PageRun
 {
-    auto form = std::make_unique<Form2>(settings, cues, assets, player);
-    form->load();
-    return form;
+    explicit PageRun(const benchmark::State &state)
+        : folder(photosOfWidth(static_cast<int>(state.range(0))))
+        , pool(state)
+        , assets(folder.path())
+        , player(noPlayer(folder))
+    { }
+
+    std::unique_ptr<Form2> chooser()
+    {
+        return std::make_unique<Form2>(settings, cues, assets, player);
+    }
+
+    // The chooser made and loaded, which fills the first page.
+    std::unique_ptr<Form2> loadedChooser()
+    {
+        auto form = chooser();
+        form->load();
+        return form;
+    }
+
+    // Times the load step alone: making and destroying the chooser, and what is to be done
+    // before each load, are left out.
+    template<typename BeforeEach>
+    void timeLoads(benchmark::State &state, BeforeEach beforeEach)
+    {
+        for (auto _ : state) {
+            state.PauseTiming();
+            beforeEach();
+            auto form = chooser();
+            state.ResumeTiming();
+            form->load();
+            state.PauseTiming();
+            form.reset();
+            state.ResumeTiming();
+        }
+    }
+
+    const PhotoFolder &folder;
+    const LimitedPool pool;
+    GameSettings settings;
+    SilentSoundCues cues;
+    const AssetPaths assets;
+    const PlayerFiles player;
+};
+
+void EmptyTheCache()
+{
+    QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
 }
 
 // The first page filled by the chooser's load step, nothing held and nothing in the cache: every
 // thumbnail decoded from its photo, and kept in the cache.
 void BM_PageFirstTime(benchmark::State &state)
 {
-    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const LimitedPool pool(state);
-    GameSettings settings;
-    SilentSoundCues cues;
-    const AssetPaths assets(folder.path());
-    const PlayerFiles player = noPlayer(folder);
-    for (auto _ : state) {
-        state.PauseTiming();
-        QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
-        auto form = std::make_unique<Form2>(settings, cues, assets, player);
-        state.ResumeTiming();
-        form->load();
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
+    PageRun run(state);
+    run.timeLoads(state, EmptyTheCache);
 }
 
 // The same in a later run of the program: nothing held, every thumbnail in the cache.
 void BM_PageFromCache(benchmark::State &state)
 {
-    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const LimitedPool pool(state);
-    GameSettings settings;
-    SilentSoundCues cues;
-    const AssetPaths assets(folder.path());
-    const PlayerFiles player = noPlayer(folder);
-    loadedChooser(settings, cues, assets, player);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = std::make_unique<Form2>(settings, cues, assets, player);
-        state.ResumeTiming();
-        form->load();
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
+    PageRun run(state);
+    run.loadedChooser();
+    run.timeLoads(state, [] {});
 }
 
 // A page click, forward and back in turn, once the background has made the page ready.
 void BM_PageAfterBackground(benchmark::State &state)
 {
-    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
-    const LimitedPool pool(state);
-    GameSettings settings;
-    SilentSoundCues cues;
-    const AssetPaths assets(folder.path());
-    const PlayerFiles player = noPlayer(folder);
-    QDir(ThumbnailCache::DefaultRoot()).removeRecursively();
-    const auto form = loadedChooser(settings, cues, assets, player);
+    PageRun run(state);
+    EmptyTheCache();
+    const auto form = run.loadedChooser();
     int filled = 0;
     for (auto _ : state) {
         state.PauseTiming();

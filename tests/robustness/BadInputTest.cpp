@@ -5,6 +5,7 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "PictureFixtures.h"
+#include "support/OpeningAsPlayer.h"
 #include "support/ProgramFolder.h"
 
 #include "toolkit/Program.h"
@@ -16,9 +17,6 @@
 
 #include <functional>
 #include <optional>
-
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 using namespace quilterama;
 using namespace quilterama::robustness;
@@ -202,32 +200,6 @@ const QList<Case> &Cases()
     return cases;
 }
 
-// While it lives, this thread reads files as a player's account does. Root reads files whatever
-// their permissions, so as root the thread's file-system user becomes nobody, which takes that
-// right away. This thread lists the pictures folder and checks each file, so it is the one that
-// must be refused; the folder is opened to every user first.
-class ReadingAsPlayer
-{
-public:
-    ReadingAsPlayer()
-        : m_asRoot(geteuid() == 0)
-    {
-        if (m_asRoot)
-            setfsuid(kNobody);
-    }
-    ~ReadingAsPlayer()
-    {
-        if (m_asRoot)
-            setfsuid(0);
-    }
-    ReadingAsPlayer(const ReadingAsPlayer &) = delete;
-    ReadingAsPlayer &operator=(const ReadingAsPlayer &) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_asRoot;
-};
-
 int ColourDistance(QColor a, QColor b)
 {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
@@ -405,7 +377,9 @@ private slots:
         row.make(folder);
         if (QTest::currentTestFailed())
             return;
-        std::optional<ReadingAsPlayer> player;
+        // This thread lists the pictures folder and checks each file, so it is the one that must
+        // be refused; the folder is opened to every user first.
+        std::optional<OpeningAsPlayer> player;
         if (row.asPlayer) {
             folder.openToEveryone();
             player.emplace();

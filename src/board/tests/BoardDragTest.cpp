@@ -87,7 +87,7 @@ private slots:
     void theLineFollowsThePointerAndLandsOnWholeTiles()
     {
         Board fixture(4, 3);
-        Form3 &board = show(fixture);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(4, 3);
         const int tilePixels = layout.tile / kTwipsPerPixel;
         Pointer pointer(board);
@@ -124,7 +124,7 @@ private slots:
     void shortDragsGoBackAndAPressWithinTheDragDistanceIsAClick()
     {
         Board fixture(3, 2);
-        Form3 &board = show(fixture);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tilePixels = layout.tile / kTwipsPerPixel;
         const QPointF centre = SlotCentre(layout, 2, 0);
@@ -153,7 +153,7 @@ private slots:
     void aDragThatSolvesWinsAndThenNoLineMoves()
     {
         Board fixture(3, 2);
-        Form3 &board = show(fixture);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tilePixels = layout.tile / kTwipsPerPixel;
         QueueClick(&board.Command4(0));
@@ -178,7 +178,7 @@ private slots:
     void aDragDuringASlideRunsAfterIt()
     {
         Board fixture(3, 2);
-        Form3 &board = show(fixture);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         Pointer pointer(board);
@@ -203,7 +203,7 @@ private slots:
     void escapeOrAShuffleLetsTheLineGoBack()
     {
         Board fixture(3, 2);
-        Form3 &board = show(fixture);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const QPointF centre = SlotCentre(layout, 1, 0);
         Pointer pointer(board);
@@ -243,7 +243,7 @@ private slots:
     void aFingerDragsAsThePointerDoes()
     {
         Board fixture(3, 2);
-        Form3 &board = show(fixture);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
         QWindow *window = board.windowHandle();
@@ -271,15 +271,6 @@ private slots:
     }
 
 private:
-    // The shuffle a second after the build is left out, so that it never moves a line under a
-    // test's pointer.
-    Form3 &show(Board &fixture)
-    {
-        Form3 &board = fixture.show(m_gradient);
-        board.Timer1->setEnabled(false);
-        return board;
-    }
-
     QTemporaryDir m_pictures;
     QString m_gradient;
 };

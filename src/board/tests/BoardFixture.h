@@ -81,6 +81,15 @@ struct Board
         return board;
     }
 
+    // Shown without the shuffle a second after the build: it would move a line under a test's
+    // pointer and clear the history a test builds up.
+    Form3 &showUnshuffled(const QString &picture)
+    {
+        Form3 &board = show(picture);
+        board.Timer1->setEnabled(false);
+        return board;
+    }
+
     // The chooser in front and the board active again, as after a look at another screen.
     void reactivate()
     {

@@ -23,15 +23,6 @@ void Press(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
     Settle();
 }
 
-// A shown board whose shuffle a second after the build never comes: the shuffle would clear
-// the history the tests build up.
-Form3 &ShowUnshuffled(Board &fixture, const QString &picture)
-{
-    Form3 &board = fixture.show(picture);
-    board.Timer1->setEnabled(false);
-    return board;
-}
-
 TwipRect RectOf(const Control &control)
 {
     return {control.Left(), control.Top(), control.Width(), control.Height()};
@@ -54,7 +45,7 @@ private slots:
     void cursorShowsAtTheFirstKeyAndFramesItsSlotAndArrows()
     {
         Board fixture(4, 3);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         QVERIFY(!board.cursorView().isVisible());
         // Clicks never show it.
         QueueClick(&board.Picture1(5));
@@ -96,7 +87,7 @@ private slots:
     void shiftArrowsTakeTheArrowsPathUntilTheGameIsWon()
     {
         Board fixture(3, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         QSignalSpy win(&board, &Form3::winDialogDue);
         Press(board, Qt::Key_Right);
         Press(board, Qt::Key_Right);
@@ -140,7 +131,7 @@ private slots:
     void keysDuringASlideRunAfterItInOrder()
     {
         Board fixture(3, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         board.setSlideDuration(kSlideDuration);
         QList<SlotGrid> atCue;
         fixture.sounds.onPlay = [&](SoundCue) {
@@ -173,7 +164,7 @@ private slots:
     void undoAndRedoRunTheReverseSlideUntilTheWin()
     {
         Board fixture(3, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         QSignalSpy win(&board, &Form3::winDialogDue);
         const Shift a{Direction::ColumnUp, 0};
         const Shift b{Direction::RowRight, 1};
@@ -229,7 +220,7 @@ private slots:
     void aShuffleOrANewPictureClearsTheHistory()
     {
         Board fixture(3, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         QueueClick(&board.Command1(1));
         Settle();
         QVERIFY(board.history().canUndo());
@@ -252,7 +243,7 @@ private slots:
     void previewKeys()
     {
         Board fixture(2, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         const struct
         {
             int key;
@@ -279,7 +270,7 @@ private slots:
     void shortcutsPressTheCornerButtons()
     {
         Board fixture(3, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         QSignalSpy change(&board, &Form3::changePictureRequested);
         QSignalSpy exit(&board, &Form3::exitRequested);
 
@@ -328,7 +319,7 @@ private slots:
         QFETCH(QString, programFolder);
         QFETCH(QStringList, lines);
         Board fixture(3, 2, programFolder);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         const KeyHelpWindow *help = board.keyHelp();
@@ -347,7 +338,7 @@ private slots:
     void keyHelpClosesByEscapeOrAClick()
     {
         Board fixture(3, 2);
-        Form3 &board = ShowUnshuffled(fixture, m_gradient);
+        Form3 &board = fixture.showUnshuffled(m_gradient);
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.

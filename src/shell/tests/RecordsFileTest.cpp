@@ -1,5 +1,8 @@
 // The records in the player's settings file: kept across runs, never taken from a damaged file,
 // rewritten at the next record, and never lost to a folder that cannot be written.
+#include "support/FileBytes.h"
+#include "support/OpeningAsPlayer.h"
+
 #include "shell/RecordsFile.h"
 
 #include <QDir>
@@ -9,54 +12,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace quilterama;
+using namespace quilterama::testing;
 using namespace std::chrono_literals;
 
 namespace {
 
 const RecordBoard k3x2Easy{3, 2, 4};
 const RecordBoard k5x5Hard{5, 5, 20};
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-// While it lives, this thread's files are opened as a player's account opens them. Root opens
-// files whatever their permissions, so as root the thread's file-system user becomes nobody.
-class OpeningAsPlayer
-{
-public:
-    OpeningAsPlayer()
-        : m_asRoot(geteuid() == 0)
-    {
-        if (m_asRoot)
-            setfsuid(kNobody);
-    }
-    ~OpeningAsPlayer()
-    {
-        if (m_asRoot)
-            setfsuid(0);
-    }
-    OpeningAsPlayer(const OpeningAsPlayer &) = delete;
-    OpeningAsPlayer &operator=(const OpeningAsPlayer &) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_asRoot;
-};
 
 } // namespace
 

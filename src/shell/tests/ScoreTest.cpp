@@ -2,6 +2,8 @@
 // away from the board left out, the hints, and the records in a settings file that is missing,
 // broken, in a folder that cannot be written, or shared by two programs.
 #include "support/Clicks.h"
+#include "support/FileBytes.h"
+#include "support/OpeningAsPlayer.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
 #include "support/ScriptedRandom.h"
@@ -19,9 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace quilterama;
 using namespace quilterama::testing;
@@ -103,29 +103,6 @@ struct Program
     ScriptedRandom *random = nullptr;
     std::unique_ptr<ScreenFlow> flow;
     std::chrono::nanoseconds now{0};
-};
-
-// While it lives, files are opened as a player's account opens them, even when the test runs as
-// root, which opens every file whatever its permissions.
-class OpeningAsPlayer
-{
-public:
-    OpeningAsPlayer()
-        : m_asRoot(geteuid() == 0)
-    {
-        if (m_asRoot)
-            setfsuid(65534);
-    }
-    ~OpeningAsPlayer()
-    {
-        if (m_asRoot)
-            setfsuid(0);
-    }
-    OpeningAsPlayer(const OpeningAsPlayer &) = delete;
-    OpeningAsPlayer &operator=(const OpeningAsPlayer &) = delete;
-
-private:
-    bool m_asRoot;
 };
 
 } // namespace
@@ -270,19 +247,6 @@ private slots:
     }
 
 private:
-    static QByteArray ReadAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static void WriteAll(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     // The arrow button that the hint's frame stands over.
     static CommandButton *ArrowUnder(Form3 &board, const QRect &frame)
     {
