@@ -9,6 +9,8 @@ COLUMN_DOWN = "column down"
 ROW_LEFT = "row left"
 ROW_RIGHT = "row right"
 KINDS = (COLUMN_UP, COLUMN_DOWN, ROW_LEFT, ROW_RIGHT)
+COLUMN_KINDS = (COLUMN_UP, COLUMN_DOWN)
+ROW_KINDS = (ROW_LEFT, ROW_RIGHT)
 
 # Tiles at rest stand on a grid; a place this close to a grid line is on it.
 _SAME_PLACE = 3
@@ -64,7 +66,7 @@ def shifted(slots, shift, columns, rows):
     """The arrangement after the shift: a column moves up or down by one slot, a row left or right,
     the tile pushed off one end coming in at the other."""
     grid = list(slots)
-    if shift.kind in (COLUMN_UP, COLUMN_DOWN):
+    if shift.kind in COLUMN_KINDS:
         line = [shift.line + row * columns for row in range(rows)]
     else:
         line = [shift.line * columns + column for column in range(columns)]

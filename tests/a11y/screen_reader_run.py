@@ -73,14 +73,8 @@ PENDING = {
     " windows on the bus",
 }
 
-# The English words of the news, as the game is asked to give them; other languages are checked
-# for the line numbers alone.
-ENGLISH_NEWS = {
-    board_reading.COLUMN_UP: r"column {n}\b.*\bup",
-    board_reading.COLUMN_DOWN: r"column {n}\b.*\bdown",
-    board_reading.ROW_LEFT: r"row {n}\b.*\bleft",
-    board_reading.ROW_RIGHT: r"row {n}\b.*\bright",
-}
+# A word of a line's arrows shorter than this names nothing by itself.
+SHORTEST_NAMING_WORD = 3
 
 
 class Run:
@@ -366,20 +360,25 @@ class Run:
         )
 
     def hint_news(self, texts):
-        if self.english and not re.search(r"\bhint\b", " ".join(texts), re.IGNORECASE):
-            return False
-        return any(self.names_shift(texts, Shift(kind, line)) for kind, line in self.every_line())
-
-    def every_line(self):
         shape = self.board_shape(self.board_window())
-        return [(s.kind, s.line) for s in board_reading.every_shift(*shape)]
+        return any(self.names_shift(texts, s) for s in board_reading.every_shift(*shape))
 
     def names_shift(self, texts, shift):
-        said = " ".join(texts)
-        if self.english:
-            pattern = ENGLISH_NEWS[shift.kind].format(n=shift.line + 1)
-            return re.search(pattern, said, re.IGNORECASE) is not None
-        return re.search(rf"\b{shift.line + 1}\b", said) is not None
+        """Whether the texts name the shift in the words its arrow's name uses: the line's
+        number, the word of its lines ("row") and of its way ("right"), in any order."""
+        said = words(" ".join(texts))
+        lines = {kind: words(self.texts.line(n)) for kind, n in SHIFT_LINES.items()}
+
+        def only(kinds):
+            """The words all these arrows' names have and no other arrow's name."""
+            inside = set.intersection(*(lines[k] for k in kinds))
+            return inside - set().union(*(lines[k] for k in lines if k not in kinds))
+
+        axes = (board_reading.COLUMN_KINDS, board_reading.ROW_KINDS)
+        axis = next(kinds for kinds in axes if shift.kind in kinds)
+        # Short words ("a", "la") join words but name nothing.
+        axis_words = {w for w in only(axis) if len(w) >= SHORTEST_NAMING_WORD}
+        return str(shift.line + 1) in said and only([shift.kind]) | axis_words <= said
 
     def check_cursor(self, shape, slots):
         """The focus is on the tile under the keyboard cursor, the top-left slot after the first
@@ -481,6 +480,11 @@ class Run:
             atspi_view.wait_for(lambda: not process_runs(self.pid), EXIT_TIMEOUT),
             "the program ends after its exit button",
         )
+
+
+def words(text):
+    """The words of a text in lower case, its placeholders left out."""
+    return set(re.findall(r"\w+", re.sub(r"%\d", " ", text).lower()))
 
 
 def process_runs(pid):

@@ -65,8 +65,9 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb setsid "$program" &
 game=$!
 
 # The reader's own limit is below the test's, so that a hung run still ends here, through the trap;
-# waited for in the background, so that a signal to this script ends the run at once.
-timeout --kill-after=5 150 "$python" "$here/screen_reader_run.py" \
+# waited for in the background, so that a signal to this script ends the run at once. -B leaves no
+# compiled modules in the source tree.
+timeout --kill-after=5 150 "$python" -B "$here/screen_reader_run.py" \
     --pid "$game" --program "$program" --language-file "$language_file" &
 reader=$!
 status=0
