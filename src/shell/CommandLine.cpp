@@ -22,8 +22,12 @@ const QString kHelp = kUsage
                      "Pictures dropped onto the chooser are copied there. The player's own\n"
                      "$XDG_CONFIG_HOME/quilterama/idioma.txt, if there is one, gives the texts.\n");
 
-const QString kVersion = QStringLiteral("quilterama " QUILTERAMA_VERSION "\n"
-                                        "Copyright (C) 2026 The Quilterama team.\n");
+const QString kVersion = QStringLiteral(
+    "quilterama " QUILTERAMA_VERSION "\n"
+    "Copyright (C) 2026 The Quilterama team.\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n");
 
 const QString kTryHelp = QStringLiteral("Try 'quilterama --help' for more information.\n");
 

@@ -49,7 +49,7 @@ QString installedRoot()
 
 QString programFolder()
 {
-    return installedRoot() + u"/usr/lib/quilterama"_s;
+    return installedRoot() + u"/usr/lib/games/quilterama"_s;
 }
 
 // Every file below the folder, those below the left-out prefixes aside; with sizes and times when
@@ -148,7 +148,7 @@ public:
     {
         m_process.setProcessEnvironment(home.environment(locale));
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(installedRoot() + u"/usr/bin/quilterama"_s, arguments);
+        m_process.start(installedRoot() + u"/usr/games/quilterama"_s, arguments);
         if (!m_process.waitForStarted())
             qFatal("the installed program did not start");
     }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the built game into a temporary root and starts the installed program under Xvfb, then
-# plays it there as a player who is not root (the player test); then makes the .deb, unpacks it
-# into another root and starts that one the same way.
-# Usage: install_and_start.sh BUILD_DIR PLAYER_TEST
+# Unpacks the Debian package into a temporary root as dpkg installs it, checks its layout, and
+# starts the installed program under Xvfb, then plays it there as a player who is not root (the
+# player test).
+# Usage: install_and_start.sh PACKAGE_DIR PLAYER_TEST
 set -euo pipefail
-build=$(cd "$1" && pwd)
+packages=$(cd "$1" && pwd)
 player_test=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -16,16 +16,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 check_layout() {
     local root=$1
-    for path in usr/bin/quilterama usr/lib/quilterama/quilterama \
-                usr/lib/quilterama/imagenes usr/lib/quilterama/sonidos/6.wav \
-                usr/lib/quilterama/configuracion/idioma.txt \
+    for path in usr/games/quilterama usr/lib/games/quilterama/quilterama \
+                usr/lib/games/quilterama/imagenes/faro.bmp usr/lib/games/quilterama/sonidos/6.wav \
+                usr/lib/games/quilterama/configuracion/idioma.txt \
+                usr/lib/games/quilterama/configuracion/idioma.en.txt \
                 usr/share/applications/org.quilterama.Quilterama.desktop \
                 usr/share/metainfo/org.quilterama.Quilterama.metainfo.xml \
-                usr/lib/quilterama/configuracion/idioma.en.txt \
                 usr/share/icons/hicolor/32x32/apps/org.quilterama.Quilterama.png \
                 usr/share/icons/hicolor/256x256/apps/org.quilterama.Quilterama.png \
-                usr/share/icons/hicolor/scalable/apps/org.quilterama.Quilterama.svg; do
+                usr/share/icons/hicolor/scalable/apps/org.quilterama.Quilterama.svg \
+                usr/share/man/man6/quilterama.6.gz usr/share/doc/quilterama/copyright; do
         [ -e "$root/$path" ] || fail "$path missing from $root"
+    done
+    # The asset folders live under share; the program's folder reaches them through links.
+    for folder in imagenes sonidos configuracion; do
+        [ -L "$root/usr/lib/games/quilterama/$folder" ] \
+            || fail "usr/lib/games/quilterama/$folder is no link"
+        [ -d "$root/usr/share/games/quilterama/$folder" ] \
+            || fail "usr/share/games/quilterama/$folder missing"
     done
     local desktop=$root/usr/share/applications/org.quilterama.Quilterama.desktop
     desktop-file-validate "$desktop"
@@ -43,7 +51,7 @@ check_layout() {
 # What a GNU program prints for --help and --version, without a display; an unknown option gives
 # the usage on stderr and status 2.
 check_command_line() {
-    local program=$1/usr/bin/quilterama
+    local program=$1/usr/games/quilterama
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help >"$tmp/out.txt" 2>"$tmp/err.txt" \
         || fail "--help failed"
     head -n 1 "$tmp/out.txt" | grep -q '^Usage: quilterama' || fail "--help printed no usage"
@@ -86,7 +94,7 @@ start_installed() {
     mkdir -p "$home"
     "$here/../e2e/with-xvfb.sh" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_DATA_HOME="$home/.local/share" bash -c '
-        "$1/usr/bin/quilterama" >"$2" 2>&1 &
+        "$1/usr/games/quilterama" >"$2" 2>&1 &
         pid=$!
         found=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || true
         kill "$pid" 2>/dev/null || true
@@ -95,16 +103,11 @@ start_installed() {
         || { cat "$tmp/program-output.txt" >&2; fail "the program in $1 showed no window"; }
 }
 
-DESTDIR="$tmp/installed" cmake --install "$build" --prefix /usr >/dev/null
+deb=$(ls "$packages"/quilterama_*.deb)
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
+dpkg-deb -x "$deb" "$tmp/installed"
 check_layout "$tmp/installed"
 check_command_line "$tmp/installed"
 start_installed "$tmp/installed"
 play_installed "$tmp/installed"
-
-(cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -B "$tmp/package" >/dev/null)
-deb=$(ls "$tmp"/package/quilterama_*.deb)
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
-dpkg-deb -x "$deb" "$tmp/unpacked"
-check_layout "$tmp/unpacked"
-start_installed "$tmp/unpacked"
-echo "installed and started: $(basename "$deb")"
+echo "installed, started and played: $(basename "$deb")"
