@@ -6,12 +6,12 @@
 #include "board/BoardPicture.h"
 #include "board/Form3.h"
 #include "core/ClockSeededRandom.h"
+#include "media/AssetPaths.h"
+#include "media/Picture.h"
+#include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "chooser/ThumbnailCache.h"
 #include "chooser/ThumbnailLoading.h"
 #include "core/GameSettings.h"
+#include "media/AssetPaths.h"
+#include "media/Picture.h"
+#include "media/PlayerFiles.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,13 +11,13 @@
 #include "board/TileShadow.h"
 #include "core/Rotations.h"
 #include "core/Shuffle.h"
-#include "toolkit/AssetPaths.h"
+#include "media/AssetPaths.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
+#include "media/Picture.h"
+#include "media/SoundCues.h"
 #include "toolkit/Colours.h"
-#include "toolkit/LanguageChoice.h"
-#include "toolkit/LanguageFile.h"
 #include "toolkit/LongHandler.h"
-#include "toolkit/Picture.h"
-#include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
 #include <QContextMenuEvent>

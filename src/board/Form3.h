@@ -12,10 +12,10 @@
 #include "core/RandomSource.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
+#include "media/LoadedPicture.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/LoadedPicture.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Timer.h"
 

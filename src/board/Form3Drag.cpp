@@ -4,8 +4,8 @@
 #include "board/Form3.h"
 
 #include "board/LineSlide.h"
+#include "media/SoundCues.h"
 #include "toolkit/LongHandler.h"
-#include "toolkit/SoundCues.h"
 #include "toolkit/Twips.h"
 
 #include <QGuiApplication>

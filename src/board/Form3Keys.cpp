@@ -4,8 +4,8 @@
 
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
-#include "toolkit/LanguageChoice.h"
-#include "toolkit/LanguageFile.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
 #include "toolkit/Twips.h"
 
 #include <QKeyEvent>

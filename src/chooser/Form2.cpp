@@ -4,13 +4,13 @@
 #include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
-#include "toolkit/AssetPaths.h"
+#include "media/AssetPaths.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
+#include "media/Picture.h"
+#include "media/PlayerFiles.h"
+#include "media/SoundCues.h"
 #include "toolkit/Colours.h"
-#include "toolkit/LanguageChoice.h"
-#include "toolkit/LanguageFile.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PlayerFiles.h"
-#include "toolkit/SoundCues.h"
 
 #include <QDir>
 #include <QDropEvent>

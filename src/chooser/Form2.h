@@ -4,13 +4,13 @@
 #include "chooser/FocusNavigation.h"
 #include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
+#include "media/FileListBox.h"
+#include "media/LoadedPicture.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
-#include "toolkit/FileListBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
-#include "toolkit/LoadedPicture.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The grid size and difficulty the player chose last, kept in the player's settings file.
 #include "chooser/RememberedSettings.h"
 
-#include "toolkit/PlayerFiles.h"
+#include "media/PlayerFiles.h"
 
 #include <memory>
 #include <optional>

@@ -1,13 +1,13 @@
 // The splash screen.
 #include "shell/Form1.h"
 
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
+#include "media/Picture.h"
+#include "media/SoundCues.h"
 #include "toolkit/Colours.h"
 #include "toolkit/ImageControl.h"
-#include "toolkit/LanguageChoice.h"
-#include "toolkit/LanguageFile.h"
-#include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
-#include "toolkit/SoundCues.h"
 
 #include <QKeyEvent>
 

@@ -1,14 +1,14 @@
 // The win dialog.
 #include "shell/Form4.h"
 
-#include "toolkit/AssetPaths.h"
+#include "media/AssetPaths.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
+#include "media/Picture.h"
+#include "media/SoundCues.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
-#include "toolkit/LanguageChoice.h"
-#include "toolkit/LanguageFile.h"
-#include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
-#include "toolkit/SoundCues.h"
 
 #include <QShortcut>
 

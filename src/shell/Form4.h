@@ -2,11 +2,11 @@
 // new-game and end buttons.
 #pragma once
 
+#include "media/LanguageFile.h"
 #include "shell/WinScore.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
-#include "toolkit/LanguageFile.h"
 
 namespace quilterama {
 

@@ -6,14 +6,14 @@
 #include "chooser/Form2.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
+#include "media/AssetPaths.h"
+#include "media/LoadedPicture.h"
+#include "media/PlayerFiles.h"
+#include "media/SoundCues.h"
 #include "shell/Form1.h"
 #include "shell/Form4.h"
 #include "shell/RecordsFile.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/LoadedPicture.h"
-#include "toolkit/PlayerFiles.h"
-#include "toolkit/SoundCues.h"
 
 #include <QObject>
 

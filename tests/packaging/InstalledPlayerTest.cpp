@@ -7,11 +7,11 @@
 #include "../e2e/XDoTool.h"
 
 #include "core/ClockSeededRandom.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>

@@ -8,9 +8,10 @@
 #include "support/OpeningAsPlayer.h"
 #include "support/ProgramFolder.h"
 
+#include "media/QtSoundCues.h"
 #include "toolkit/Program.h"
-#include "toolkit/QtSoundCues.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -226,8 +227,8 @@ class Session
 public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
-        , m_flow(folder.assets(), folder.player(), std::make_unique<QtSoundCues>(folder.assets()),
-                 NoMoveDraws())
+        , m_flow(folder.assets(), folder.player(),
+                 std::make_unique<QtSoundCues>(folder.assets(), &QApplication::beep), NoMoveDraws())
     { }
 
     void toChooser()

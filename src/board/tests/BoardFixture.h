@@ -8,13 +8,13 @@
 #include "core/Rotations.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 #include "support/Clicks.h"
 #include "support/ScriptedRandom.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QImage>

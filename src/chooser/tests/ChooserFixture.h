@@ -3,11 +3,11 @@
 
 #include "chooser/Form2.h"
 #include "core/GameSettings.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 #include "support/Clicks.h"
 #include "support/ProgramFolder.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <functional>
 #include <memory>

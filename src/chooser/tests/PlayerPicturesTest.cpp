@@ -2,7 +2,7 @@
 // and named in an empty browser.
 #include "ChooserFixture.h"
 
-#include "toolkit/LanguageFile.h"
+#include "media/LanguageFile.h"
 
 #include <QMimeData>
 #include <QSignalSpy>

@@ -12,9 +12,9 @@
 #include "board/BoardHint.h"
 #include "board/BoardScore.h"
 #include "board/HintFlash.h"
+#include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
 #include "toolkit/Label.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "support/ScreenPlaces.h"
 #include "support/SoundCueDoubles.h"
 
+#include "media/LanguageFile.h"
 #include "shell/Form4.h"
 #include "toolkit/Label.h"
-#include "toolkit/LanguageFile.h"
 
 #include <QtTest>
 

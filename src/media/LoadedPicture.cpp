@@ -1,7 +1,7 @@
 // A picture with its natural size.
-#include "toolkit/LoadedPicture.h"
+#include "media/LoadedPicture.h"
 
-#include "toolkit/Twips.h"
+#include "core/Twips.h"
 
 #include <utility>
 

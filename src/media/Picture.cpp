@@ -1,8 +1,8 @@
 // Picture loading for the board and the chooser: whole, scaled or header only, on any thread.
-#include "toolkit/Picture.h"
+#include "media/Picture.h"
 
-#include "toolkit/PictureWarningFilter.h"
-#include "toolkit/ScaledJpeg.h"
+#include "media/PictureWarningFilter.h"
+#include "media/ScaledJpeg.h"
 
 #include <QFile>
 #include <QFileInfo>

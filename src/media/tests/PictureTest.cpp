@@ -1,5 +1,5 @@
 // Tests of picture loading: formats, broken files, EXIF orientation, scaled decoding and threads.
-#include "toolkit/Picture.h"
+#include "media/Picture.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Decoding a JPEG straight into a smaller picture, a few rows at a time.
-#include "toolkit/ScaledJpeg.h"
+#include "media/ScaledJpeg.h"
 
-#include "toolkit/RowScaler.h"
+#include "media/RowScaler.h"
 
 #include <QImageReader>
 

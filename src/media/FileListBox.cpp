@@ -1,5 +1,5 @@
 // The file list of a folder, or of several one after the other.
-#include "toolkit/FileListBox.h"
+#include "media/FileListBox.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 // Tests of the PNG writer: pixels and texts as Qt's reader reads them, and devices that refuse.
-#include "toolkit/PngWriting.h"
+#include "media/PngWriting.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,8 +1,8 @@
 // Which language file the game reads: the player's own, else the program's file for the locale.
-#include "toolkit/LanguageChoice.h"
+#include "media/LanguageChoice.h"
 
-#include "toolkit/AssetPaths.h"
-#include "toolkit/PlayerFiles.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // Tests that reading and writing the game's own picture formats loads only the readers they need.
-#include "toolkit/Picture.h"
-#include "toolkit/PngWriting.h"
+#include "media/Picture.h"
+#include "media/PngWriting.h"
 
 #include <QFile>
 #include <QTemporaryDir>

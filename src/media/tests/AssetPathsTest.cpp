@@ -1,5 +1,5 @@
 // Checks that every asset name the game uses lands below the program folder, and nothing else does.
-#include "toolkit/AssetPaths.h"
+#include "media/AssetPaths.h"
 
 #include <QCoreApplication>
 #include <QTest>

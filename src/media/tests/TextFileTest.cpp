@@ -1,5 +1,5 @@
 // Tests of sequential text input: encodings, line ends, limits and misuse of file numbers.
-#include "toolkit/TextFile.h"
+#include "media/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Where the game keeps the player's own files: settings, language file and pictures.
-#include "toolkit/PlayerFiles.h"
+#include "media/PlayerFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

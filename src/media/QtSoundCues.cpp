@@ -1,7 +1,6 @@
 // Plays the game's WAV cues through Qt Multimedia without ever holding up the event thread.
-#include "toolkit/QtSoundCues.h"
+#include "media/QtSoundCues.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -12,9 +11,10 @@
 
 namespace quilterama {
 
-QtSoundCues::QtSoundCues(AssetPaths assetPaths, QObject *parent)
+QtSoundCues::QtSoundCues(AssetPaths assetPaths, Alert alert, QObject *parent)
     : QObject(parent)
     , m_assetPaths(std::move(assetPaths))
+    , m_alert(std::move(alert))
 { }
 
 void QtSoundCues::play(SoundCue cue)
@@ -51,7 +51,7 @@ void QtSoundCues::start(SoundCue cue)
     m_current = effect;
     // A failed effect is never asked to play: QSoundEffect would forget why it failed.
     if (effect->status() == QSoundEffect::Error) {
-        QApplication::beep();
+        m_alert();
         return;
     }
     effect->play();
@@ -73,7 +73,7 @@ QSoundEffect *QtSoundCues::effectFor(SoundCue cue)
 void QtSoundCues::alertIfCurrentFailed(QSoundEffect *effect)
 {
     if (effect == m_current && effect->status() == QSoundEffect::Error)
-        QApplication::beep();
+        m_alert();
 }
 
 } // namespace quilterama

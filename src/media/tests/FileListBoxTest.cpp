@@ -1,5 +1,5 @@
 // Tests of the folder file list: which entries count, their order, full paths and the filter.
-#include "toolkit/FileListBox.h"
+#include "media/FileListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Checks that on a machine with no sound server every cue is silent and harmless.
-#include "toolkit/QtSoundCues.h"
+#include "media/QtSoundCues.h"
 #include "WavFiles.h"
 #include "support/ProgramFolder.h"
 
@@ -47,7 +47,7 @@ void QtSoundCuesTest::everyCueReturnsAndStaysSilent()
 {
     QFETCH(SoundCue, cue);
 
-    QtSoundCues cues(m_programFolder.assets());
+    QtSoundCues cues(m_programFolder.assets(), [] {});
     // Once before the event loop has run and once after it has looked for an output.
     QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QCoreApplication::processEvents();

@@ -1,5 +1,5 @@
 // The language file's reader: what every kind of file gives for each line's role.
-#include "toolkit/LanguageFile.h"
+#include "media/LanguageFile.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Turns the game's backslash-led asset names into native paths below the program's folder.
-#include "toolkit/AssetPaths.h"
+#include "media/AssetPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

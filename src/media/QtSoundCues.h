@@ -1,12 +1,14 @@
 // Plays the game's WAV cues through Qt Multimedia without ever holding up the event thread.
 #pragma once
 
-#include "toolkit/AssetPaths.h"
-#include "toolkit/SoundCues.h"
+#include "media/AssetPaths.h"
+#include "media/SoundCues.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+
+#include <functional>
 
 class QSoundEffect;
 
@@ -17,7 +19,11 @@ class QtSoundCues : public QObject, public SoundCues
     Q_OBJECT
 
 public:
-    explicit QtSoundCues(AssetPaths assetPaths, QObject *parent = nullptr);
+    // A cue that cannot be played rings alert instead: in the program the desktop's bell, which
+    // belongs to the widgets' application object rather than to the sound.
+    using Alert = std::function<void()>;
+
+    QtSoundCues(AssetPaths assetPaths, Alert alert, QObject *parent = nullptr);
 
     void play(SoundCue cue) override;
 
@@ -32,6 +38,7 @@ private:
     enum class Output { NotAskedYet, Present, Absent };
 
     AssetPaths m_assetPaths;
+    Alert m_alert;
     Output m_output = Output::NotAskedYet;
     QList<SoundCue> m_waitingCues; // asked for before the output was known, in order
     QHash<SoundCue, QSoundEffect *> m_effects;

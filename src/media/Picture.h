@@ -1,7 +1,7 @@
 // Picture loading for the screens: whole, scaled or header only, on any thread.
 #pragma once
 
-#include "toolkit/LoadedPicture.h"
+#include "media/LoadedPicture.h"
 
 #include <QImage>
 #include <QSize>

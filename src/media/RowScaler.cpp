@@ -1,5 +1,5 @@
 // Area-averaging reduction of a picture that arrives one row at a time.
-#include "toolkit/RowScaler.h"
+#include "media/RowScaler.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Writing a picture as a PNG straight through libpng, without Qt's picture plugins.
-#include "toolkit/PngWriting.h"
+#include "media/PngWriting.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Checks where the player's files are found, and that the settings file is INI text in its folder.
-#include "toolkit/PlayerFiles.h"
+#include "media/PlayerFiles.h"
 
 #include <QDir>
 #include <QFile>

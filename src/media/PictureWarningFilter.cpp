@@ -1,5 +1,5 @@
 // Keeps the picture decoders' complaints about broken files off the console while one is read.
-#include "toolkit/PictureWarningFilter.h"
+#include "media/PictureWarningFilter.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // Checks how Qt sound cues set themselves up, reuse and cut off effects when a sound server runs.
 #include "WavFiles.h"
+#include "media/QtSoundCues.h"
 #include "support/ProgramFolder.h"
-#include "toolkit/QtSoundCues.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -67,7 +67,7 @@ void QtSoundCuesServerTest::initTestCase()
 
 void QtSoundCuesServerTest::firstCueWaitsForTheEventLoop()
 {
-    QtSoundCues cues(m_programFolder.assets());
+    QtSoundCues cues(m_programFolder.assets(), [] {});
     cues.play(longCue);
     QVERIFY(effectsOf(cues).isEmpty());
     QTRY_COMPARE(effectsOf(cues).size(), 1);
@@ -85,7 +85,7 @@ void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 {
     QFETCH(SoundCue, cue);
 
-    QtSoundCues cues(m_programFolder.assets());
+    QtSoundCues cues(m_programFolder.assets(), [] {});
     QVERIFY_THROWS_NO_EXCEPTION(cues.play(cue));
     QTRY_COMPARE(effectsOf(cues).size(), 1);
     QSoundEffect *effect = effectsOf(cues).constFirst();
@@ -99,7 +99,7 @@ void QtSoundCuesServerTest::unplayableFilesFailQuietly()
 
 void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
 {
-    QtSoundCues cues(m_programFolder.assets());
+    QtSoundCues cues(m_programFolder.assets(), [] {});
     cues.play(longCue);
     QTRY_COMPARE(effectsOf(cues).size(), 1);
 
@@ -113,7 +113,7 @@ void QtSoundCuesServerTest::laterCuesStartAtOnceAndReuseTheirEffect()
 
 void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
 {
-    QtSoundCues cues(m_programFolder.assets());
+    QtSoundCues cues(m_programFolder.assets(), [] {});
     cues.play(longCue);
     QTRY_VERIFY(effectOf(cues, QStringLiteral("6.wav"))
                 && effectOf(cues, QStringLiteral("6.wav"))->isPlaying());
@@ -132,7 +132,7 @@ void QtSoundCuesServerTest::aNewCueCutsOffTheOneStillPlaying()
 
 void QtSoundCuesServerTest::cuesBeforeTheEventLoopPlayInOrder()
 {
-    QtSoundCues cues(m_programFolder.assets());
+    QtSoundCues cues(m_programFolder.assets(), [] {});
     cues.play(longCue);
     cues.play(otherCue);
     QTRY_COMPARE(effectsOf(cues).size(), 2);

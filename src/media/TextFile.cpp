@@ -1,5 +1,5 @@
 // Sequential text input by file number, as the language file is read.
-#include "toolkit/TextFile.h"
+#include "media/TextFile.h"
 
 #include <QByteArrayView>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Checks which language file the session's locale and the player's own file lead to.
-#include "toolkit/LanguageChoice.h"
-#include "toolkit/AssetPaths.h"
-#include "toolkit/PlayerFiles.h"
+#include "media/LanguageChoice.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The language file's reader: one table of line roles and what a line the file lacks becomes.
-#include "toolkit/LanguageFile.h"
+#include "media/LanguageFile.h"
 
-#include "toolkit/TextFile.h"
+#include "media/TextFile.h"
 
 #include <QRegularExpression>
 

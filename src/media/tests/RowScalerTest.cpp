@@ -1,5 +1,5 @@
 // Area averaging of pictures that arrive a row at a time.
-#include "toolkit/RowScaler.h"
+#include "media/RowScaler.h"
 
 #include <QtTest>
 

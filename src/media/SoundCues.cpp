@@ -1,5 +1,5 @@
 // The asset file of each sound cue.
-#include "toolkit/SoundCues.h"
+#include "media/SoundCues.h"
 
 namespace quilterama {
 
