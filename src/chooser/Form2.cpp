@@ -198,7 +198,8 @@ void Form2::bindFileList()
 void Form2::restoreSettings()
 {
     const GameSettings remembered = RememberedSettings(m_player);
-    HighlightLevel(remembered.ShuffleMoves / 4 - 1, LevelCue::Silent);
+    // The remembered settings always hold a level's shuffle.
+    HighlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
     Command2(0).setCaption(QString::number(remembered.ColumnCount));
     Command2(1).setCaption(QString::number(remembered.RowCount));
     m_settings.ColumnCount = remembered.ColumnCount;
@@ -581,7 +582,7 @@ void Form2::NameControls(const LanguageTexts &texts)
                                     ? texts.withNumber(LanguageLine::LevelName, k + 1)
                                     : QString());
         level.setAccessibleDescription(
-            texts.withNumber(LanguageLine::LevelDescription, 4 * (k + 1)));
+            texts.withNumber(LanguageLine::LevelDescription, ShuffleMovesOfLevel(k)));
     }
     Command1(kBack).setAccessibleName(texts[LanguageLine::PreviousPage]);
     Command1(kForward).setAccessibleName(texts[LanguageLine::NextPage]);

@@ -48,7 +48,7 @@ void RememberSettings(const GameSettings &settings, const PlayerFiles &player)
         return;
     file->setValue(kColumns, settings.ColumnCount);
     file->setValue(kRows, settings.RowCount);
-    file->setValue(kLevel, settings.ShuffleMoves / 4);
+    file->setValue(kLevel, LevelOfShuffleMoves(settings.ShuffleMoves).value_or(0) + 1);
 }
 
 } // namespace quilterama
