@@ -161,7 +161,7 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
 
 Form3::~Form3() = default;
 
-void Form3::Form_Load()
+void Form3::onLoad()
 {
     BuildBoard();
     PaintTiles();

@@ -103,7 +103,7 @@ signals:
     void gameSolved();
 
 protected:
-    void Form_Load() override;
+    void onLoad() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -175,7 +175,7 @@ QList<Control *> Form2::FocusOrder()
     return order;
 }
 
-void Form2::Form_Load()
+void Form2::onLoad()
 {
     Centre();
     bindFileList();
@@ -207,7 +207,7 @@ void Form2::restoreSettings()
     m_settings.ShuffleMoves = remembered.ShuffleMoves;
 }
 
-void Form2::Form_Unload()
+void Form2::onUnload()
 {
     emit unloaded();
 }
@@ -446,7 +446,7 @@ void Form2::showEvent(QShowEvent *event)
 }
 
 // Back in front of the board.
-void Form2::Form_Activate()
+void Form2::onActivate()
 {
     prefetchNeighbours();
 }

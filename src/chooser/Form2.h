@@ -76,10 +76,10 @@ signals:
     void returnToGameRequested();
 
 protected:
-    void Form_Load() override;
-    void Form_Unload() override;
+    void onLoad() override;
+    void onUnload() override;
     void keyPressEvent(QKeyEvent *event) override;
-    void Form_Activate() override;
+    void onActivate() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

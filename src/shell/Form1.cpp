@@ -78,7 +78,7 @@ void Form1::designCredits()
     }
 }
 
-void Form1::Form_Load()
+void Form1::onLoad()
 {
     Centre();
     m_sounds.play(SoundCue::Start);

@@ -25,7 +25,7 @@ signals:
     void pictureClicked();
 
 protected:
-    void Form_Load() override;
+    void onLoad() override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -69,7 +69,7 @@ void Form4::designKeys()
             [this] { Command1_Click(1); });
 }
 
-void Form4::Form_Load()
+void Form4::onLoad()
 {
     Centre();
     emit boardDisableDue();

@@ -33,7 +33,7 @@ signals:
     void exitRequested();
 
 protected:
-    void Form_Load() override;
+    void onLoad() override;
 
 private:
     void designButtons();
