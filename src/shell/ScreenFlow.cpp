@@ -58,15 +58,16 @@ std::unique_ptr<Form2> ScreenFlow::makeChooser()
     return chooser;
 }
 
-std::unique_ptr<Form3> ScreenFlow::makeBoard()
+std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
 {
-    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, m_player, *m_random);
+    auto board
+        = std::make_unique<BoardScreen>(m_settings, *m_sounds, m_assets, m_player, *m_random);
     board->setChosenPicture(std::exchange(m_chosenPicture, {}));
-    connect(board.get(), &Form3::changePictureRequested, this,
+    connect(board.get(), &BoardScreen::changePictureRequested, this,
             &ScreenFlow::boardChangePictureRequested);
-    connect(board.get(), &Form3::exitRequested, this, &ScreenFlow::boardExitRequested);
-    connect(board.get(), &Form3::gameSolved, this, &ScreenFlow::boardGameSolved);
-    connect(board.get(), &Form3::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
+    connect(board.get(), &BoardScreen::exitRequested, this, &ScreenFlow::boardExitRequested);
+    connect(board.get(), &BoardScreen::gameSolved, this, &ScreenFlow::boardGameSolved);
+    connect(board.get(), &BoardScreen::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
     return board;
 }
@@ -112,17 +113,17 @@ bool ScreenFlow::playPicture(const QString &path)
 {
     // A loaded board reads its held picture only while it builds: it lets go of it first, so
     // that the previous picture and the new one are not both held while the new one decodes.
-    if (Form3 *board = m_board.ifLoaded())
+    if (BoardScreen *board = m_board.ifLoaded())
         board->setChosenPicture({});
     m_chosenPicture = LoadBoardPicture(path, m_settings.ColumnCount, m_settings.RowCount);
     if (m_chosenPicture.isNull())
         return false;
     m_settings.PicturePath = path.toStdString();
     const bool RebuildRequested = m_board.ifLoaded() != nullptr;
-    Form3 &board = m_board.get();
+    BoardScreen &board = m_board.get();
     if (RebuildRequested) {
         board.setChosenPicture(std::exchange(m_chosenPicture, {}));
-        board.RebuildBoard();
+        board.rebuildBoard();
     }
     board.setEnabled(true);
     keepDisabledBoardBehind();
@@ -143,7 +144,7 @@ void ScreenFlow::chooserUnloaded()
 // Only a board still in play is returned to: a won game's board stays disabled behind.
 void ScreenFlow::chooserReturnToGameRequested()
 {
-    Form3 *board = m_board.ifLoaded();
+    BoardScreen *board = m_board.ifLoaded();
     if (board && board->Enabled())
         board->Show();
 }
@@ -182,7 +183,7 @@ void ScreenFlow::boardCloseRequested()
 
 void ScreenFlow::winDialogBoardDisableDue()
 {
-    if (Form3 *board = m_board.ifLoaded())
+    if (BoardScreen *board = m_board.ifLoaded())
         board->setEnabled(false);
     keepDisabledBoardBehind();
 }
@@ -210,7 +211,7 @@ void ScreenFlow::winDialogCloseRequested()
 // enabled board comes to the front when clicked, as the design's does.
 void ScreenFlow::keepDisabledBoardBehind()
 {
-    Form3 *board = m_board.ifLoaded();
+    BoardScreen *board = m_board.ifLoaded();
     Form *behind = board && !board->Enabled() ? board : nullptr;
     Form4 *dialog = m_winDialog.ifLoaded();
     Form2 *chooser = m_chooser.ifLoaded();

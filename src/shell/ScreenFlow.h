@@ -2,7 +2,7 @@
 // and when the program ends: the one place navigation is decided.
 #pragma once
 
-#include "board/Form3.h"
+#include "board/BoardScreen.h"
 #include "chooser/Form2.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
@@ -40,7 +40,7 @@ public:
     // The screens loaded now, or null.
     Form1 *splash() const { return m_splash.ifLoaded(); }
     Form2 *chooser() const { return m_chooser.ifLoaded(); }
-    Form3 *board() const { return m_board.ifLoaded(); }
+    BoardScreen *board() const { return m_board.ifLoaded(); }
     Form4 *winDialog() const { return m_winDialog.ifLoaded(); }
 
 private:
@@ -48,7 +48,7 @@ private:
     // emit (the chooser unloads the splash, the win dialog disables the board).
     std::unique_ptr<Form1> makeSplash();
     std::unique_ptr<Form2> makeChooser();
-    std::unique_ptr<Form3> makeBoard();
+    std::unique_ptr<BoardScreen> makeBoard();
     std::unique_ptr<Form4> makeWinDialog();
 
     void splashPictureClicked();
@@ -82,7 +82,7 @@ private:
     std::unique_ptr<RandomSource> m_random;
     FormSlot<Form1> m_splash;
     FormSlot<Form2> m_chooser;
-    FormSlot<Form3> m_board;
+    FormSlot<BoardScreen> m_board;
     FormSlot<Form4> m_winDialog;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;

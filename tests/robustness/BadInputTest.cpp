@@ -266,7 +266,7 @@ public:
                 checkChosenGame(frame);
                 if (QTest::currentTestFailed())
                     return;
-                ClickCentre(*m_flow.board()->Command9);
+                ClickCentre(*m_flow.board()->changePictureButton());
                 QCOMPARE(Form::activeScreen(), &chooser);
             }
             const int offset = chooser.PageOffset();
@@ -286,10 +286,10 @@ public:
         while (chooser.PageOffset() > 0)
             ClickCentre(chooser.Command1(1));
         ClickCentre(chooser.Image1(0));
-        Form3 &board = *m_flow.board();
-        QTRY_VERIFY(!board.Timer1->Enabled());
-        ClickCentre(board.Command1(0));
-        ClickCentre(board.Command1(0));
+        BoardScreen &board = *m_flow.board();
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        ClickCentre(board.upArrows()(0));
+        ClickCentre(board.upArrows()(0));
         QTRY_VERIFY(m_flow.winDialog());
         m_texts.winMessage = WinMessage(*m_flow.winDialog());
         ClickAt(*m_flow.winDialog(), kNewGame);
@@ -318,15 +318,16 @@ private:
         QVERIFY2(picture, qPrintable(path + QStringLiteral(" is offered, but is no real picture")));
         QCOMPARE(frame.Picture().naturalSize(), picture->natural);
         QCOMPARE(path, m_folder.filePath(QStringLiteral("imagenes/") + picture->name));
-        Form3 *board = m_flow.board();
+        BoardScreen *board = m_flow.board();
         QVERIFY(board && board->isVisible());
         QCOMPARE(Form::activeScreen(), board);
         board->setSlideDuration(kFastSlide);
-        board->Timer1->setInterval(1);
-        board->Timer2->setInterval(1);
-        QCOMPARE(board->Picture1.count(), 6);
-        QCOMPARE(PictureOfColour(m_folder, CentreColour(board->Picture2->Picture().pixels()))->name,
-                 picture->name);
+        board->shuffleTimer()->setInterval(1);
+        board->winTimer()->setInterval(1);
+        QCOMPARE(board->tiles().count(), 6);
+        QCOMPARE(
+            PictureOfColour(m_folder, CentreColour(board->preview()->Picture().pixels()))->name,
+            picture->name);
         m_offered.append(picture->name);
     }
 

@@ -68,11 +68,11 @@ struct Program
     // is shifted up twice, which brings its two tiles home; the win dialog follows.
     void winGame()
     {
-        Form3 &board = *flow->board();
+        BoardScreen &board = *flow->board();
         board.setSlideDuration({});
-        QTRY_VERIFY(!board.Timer1->Enabled());
-        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
-        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
         QTRY_VERIFY(flow->winDialog());
     }
 
@@ -99,8 +99,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ChildAdded && watched->parent()
-            && qobject_cast<Form3 *>(watched->parent())
-            && watched == static_cast<Form3 *>(watched->parent())->client())
+            && qobject_cast<BoardScreen *>(watched->parent())
+            && watched == static_cast<BoardScreen *>(watched->parent())->client())
             ++created;
         return false;
     }
@@ -197,12 +197,12 @@ private slots:
         // The chooser wrote the flow's own settings.
         QVERIFY(
             QString::fromStdString(program.flow->settings().PicturePath).endsWith(u"colcha.qcnt"));
-        Form3 *board = program.flow->board();
+        BoardScreen *board = program.flow->board();
         QVERIFY(board && board->isVisible() && board->Enabled());
         QCOMPARE(Form::activeScreen(), board);
         QCOMPARE(board->frameGeometry(), QRect(0, 0, 1024, 768));
 
-        QTest::mouseClick(board->Command9, Qt::LeftButton);
+        QTest::mouseClick(board->changePictureButton(), Qt::LeftButton);
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(board->isVisible() && board->Enabled());
 
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(program.flow->board(), board);
         QCOMPARE(Form::activeScreen(), board);
 
-        QTest::mouseClick(board->Command5, Qt::LeftButton);
+        QTest::mouseClick(board->exitButton(), Qt::LeftButton);
         QCOMPARE(m_ends, 1);
     }
 
@@ -234,14 +234,14 @@ private slots:
         QVERIFY(program.cues->played().isEmpty());
         Form2 *chooser = program.flow->chooser();
         QVERIFY(chooser && !chooser->isVisible());
-        Form3 *board = program.flow->board();
+        BoardScreen *board = program.flow->board();
         QVERIFY(board && board->isVisible());
         QCOMPARE(Form::activeScreen(), board);
         QCOMPARE(program.flow->settings().PicturePath,
                  elsewhere.filePath(u"foto.png"_s).toStdString());
-        QCOMPARE(board->Picture1.count(), 5 * 4);
+        QCOMPARE(board->tiles().count(), 5 * 4);
 
-        QTest::mouseClick(board->Command9, Qt::LeftButton);
+        QTest::mouseClick(board->changePictureButton(), Qt::LeftButton);
         QVERIFY(chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         // Centred by its load step, though it was loaded hidden.
@@ -277,7 +277,7 @@ private slots:
         Program program;
         program.toChooser();
         program.choosePicture();
-        QPointer<Form3> first = program.flow->board();
+        QPointer<BoardScreen> first = program.flow->board();
         QVERIFY(!first->close());
         QVERIFY(!program.flow->board());
         QTRY_VERIFY(first.isNull());
@@ -291,7 +291,7 @@ private slots:
         Program program;
         Form2 &chooser = program.toChooser();
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         program.winGame();
         QPointer<Form4> dialog = program.flow->winDialog();
         QVERIFY(dialog->isVisible());
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(dialog->frameGeometry(), QRect(205, 167, 614, 433));
         QCOMPARE(WinMessage(*dialog), QStringLiteral("¡Enhorabuena!"));
         QVERIFY(!board.Enabled());
-        QTest::mouseClick(board.Command5, Qt::LeftButton);
+        QTest::mouseClick(board.exitButton(), Qt::LeftButton);
         QCOMPARE(m_ends, 0);
 
         program.folder.writeLanguageFile("Otra vez ganaste\n");
@@ -334,15 +334,15 @@ private slots:
         Program program;
         Form2 &chooser = program.toChooser();
         const auto toChooser = [&] {
-            QTest::mouseClick(program.flow->board()->Command9, Qt::LeftButton);
+            QTest::mouseClick(program.flow->board()->changePictureButton(), Qt::LeftButton);
         };
         const auto activateBoard = [&] {
-            Form3 *board = program.flow->board();
+            BoardScreen *board = program.flow->board();
             board->activateWindow();
             QTRY_COMPARE(Form::activeScreen(), board);
         };
         const auto closeBoard = [&] {
-            QPointer<Form3> board = program.flow->board();
+            QPointer<BoardScreen> board = program.flow->board();
             QVERIFY(!board->close());
             QTRY_VERIFY(board.isNull());
         };
@@ -420,7 +420,7 @@ private slots:
         if (boardFirst) {
             // The counted picture, second on the page, starts a game first.
             ClickAt(chooser, kSecondThumbnail);
-            QTest::mouseClick(program.flow->board()->Command9, Qt::LeftButton);
+            QTest::mouseClick(program.flow->board()->changePictureButton(), Qt::LeftButton);
         }
         const GameSettings before = program.flow->settings();
         const SlotGrid grid = boardFirst ? program.flow->board()->slotGrid() : SlotGrid();
@@ -450,7 +450,7 @@ private slots:
         Program program;
         Form2 &chooser = program.toChooser();
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         program.winGame();
         QVERIFY(!program.flow->winDialog()->close());
         QVERIFY(!program.flow->winDialog());
@@ -466,7 +466,7 @@ private slots:
         Program program;
         Form2 &chooser = program.toChooser();
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         const auto keptInFrontOf = [](const Form &front) {
             return front.windowHandle() ? front.windowHandle()->transientParent() : nullptr;
         };
@@ -493,7 +493,7 @@ private slots:
         program.choosePicture();
         QCOMPARE(keptInFrontOf(chooser), nullptr);
         QCOMPARE(Form::activeScreen(), &board);
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         QCOMPARE(Form::activeScreen(), &chooser);
         activateBoard();
         QTRY_COMPARE(Form::activeScreen(), &board);
@@ -508,21 +508,21 @@ private slots:
         QVERIFY(!program.flow->board());
 
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         board.setSlideDuration({});
-        QTRY_VERIFY(!board.Timer1->Enabled());
-        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        QTest::mouseClick(&board.upArrows()(2), Qt::LeftButton);
         const SlotGrid shifted = board.slotGrid();
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         // A size changed in the chooser waits for the next picture.
         QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
         SendKey(chooser, Qt::Key_Escape);
         QCOMPARE(Form::activeScreen(), &board);
         QCOMPARE(board.slotGrid(), shifted);
-        QCOMPARE(board.Picture1.count(), 6);
-        QVERIFY(!board.Timer1->Enabled());
+        QCOMPARE(board.tiles().count(), 6);
+        QVERIFY(!board.shuffleTimer()->Enabled());
 
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
         program.choosePicture();
         program.winGame();

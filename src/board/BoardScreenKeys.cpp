@@ -1,6 +1,6 @@
 // The board screen's keys: the cursor, shifts at the cursor through the arrows' own path, undo
 // and redo, the preview, the corner buttons' shortcuts and the key help.
-#include "board/Form3.h"
+#include "board/BoardScreen.h"
 
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
@@ -12,20 +12,20 @@
 
 namespace quilterama {
 
-const KeyHelpWindow *Form3::keyHelp() const
+const KeyHelpWindow *BoardScreen::keyHelp() const
 {
     return m_keyHelp && m_keyHelp->isVisible() ? m_keyHelp : nullptr;
 }
 
 // Keys pressed during a slide wait in the window system's queue like clicks, and come here
 // after it in the order they were pressed.
-void Form3::keyPressEvent(QKeyEvent *event)
+void BoardScreen::keyPressEvent(QKeyEvent *event)
 {
     // A line held by the pointer answers only Escape, which lets it go back where it stood.
     if (m_drag) {
         event->accept();
         if (event->key() == Qt::Key_Escape)
-            CancelDrag();
+            cancelDrag();
         return;
     }
     const BoardKeyAction action
@@ -35,86 +35,86 @@ void Form3::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    Form_KeyDown(action);
+    keyPressed(action);
 }
 
-void Form3::Form_KeyDown(const BoardKeyAction &action)
+void BoardScreen::keyPressed(const BoardKeyAction &action)
 {
     using Kind = BoardKeyAction::Kind;
     if (action.kind != Kind::None)
-        ShowCursor();
+        showCursor();
     switch (action.kind) {
     case Kind::None:
     case Kind::CursorMoved:
         break;
     case Kind::Shift:
-        KeyboardShift(action.shift);
+        keyboardShift(action.shift);
         break;
     case Kind::TogglePreview:
-        if (Picture2->Visible())
-            Picture2_Click();
+        if (m_preview->Visible())
+            previewClicked();
         else
-            Picture1_Click(0);
+            tileClicked(0);
         break;
     case Kind::HidePreview:
-        Picture2_Click();
+        previewClicked();
         break;
     case Kind::Undo:
-        UndoShift();
+        undoShift();
         break;
     case Kind::Redo:
-        RedoShift();
+        redoShift();
         break;
     case Kind::Shuffle:
-        Command6_Click();
+        shuffleClicked();
         break;
     case Kind::Borders:
-        Command8_Click();
+        bordersClicked();
         break;
     case Kind::ChangePicture:
-        Command9_Click();
+        emit changePictureRequested();
         break;
     case Kind::Exit:
-        Command5_Click();
+        emit exitRequested();
         break;
     case Kind::KeyHelp:
-        ShowKeyHelp();
+        showKeyHelp();
         break;
     case Kind::Hint:
-        ShowHint();
+        showHint();
         break;
     }
 }
 
 // Only what a click on the arrow at the line's end would do, and only while that arrow takes
 // clicks: after the solving shift the keys shift nothing either.
-void Form3::KeyboardShift(const Shift &shift)
+void BoardScreen::keyboardShift(const Shift &shift)
 {
-    ControlArray<CommandButton> &arrows = ArrowsOf(shift.direction);
+    ControlArray<CommandButton> &arrows = arrowsOf(shift.direction);
     if (arrows.isLoaded(shift.line) && arrows(shift.line).Enabled())
         playerShift(shift);
 }
 
 // The reverse slide, with the cue and the solved test as any move has them.
-void Form3::UndoShift()
+void BoardScreen::undoShift()
 {
     if (const std::optional<Shift> reverse = m_history.undo())
-        MoveLine(*reverse);
+        moveLine(*reverse);
 }
 
-void Form3::RedoShift()
+void BoardScreen::redoShift()
 {
     if (const std::optional<Shift> again = m_history.redo())
-        MoveLine(*again);
+        moveLine(*again);
 }
 
-void Form3::ShowCursor()
+void BoardScreen::showCursor()
 {
-    m_cursorView->showAt(LayOutBoard(ScreenWidth(), ScreenHeight(), BuiltColumns, BuiltRows),
+    m_cursorView->showAt(LayOutBoard(ScreenWidth(), ScreenHeight(), m_builtColumns, m_builtRows),
                          m_keyboard.column(), m_keyboard.row());
 }
 
-void Form3::ShowKeyHelp()
+void BoardScreen::showKeyHelp()
 {
     if (!m_keyHelp)
         m_keyHelp = new KeyHelpWindow(

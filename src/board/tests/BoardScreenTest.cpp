@@ -61,7 +61,7 @@ QRect InkBounds(const QImage &image)
 
 } // namespace
 
-class Form3Test : public QObject
+class BoardScreenTest : public QObject
 {
     Q_OBJECT
 
@@ -94,65 +94,65 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         Board fixture(columns, rows);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         const BoardLayout layout = ScreenLayout(columns, rows);
         QVERIFY(TilesStandOnTheirSlots(board, layout));
         QCOMPARE(board.slotGrid(), Solved(columns, rows));
-        QCOMPARE(board.Picture1.count(), columns * rows);
+        QCOMPARE(board.tiles().count(), columns * rows);
         for (int k = 0; k < columns * rows; ++k)
-            QVERIFY(board.Picture1(k).Visible());
+            QVERIFY(board.tiles()(k).Visible());
 
         const auto rectOf = [](const Control &control) {
             return TwipRect{control.Left(), control.Top(), control.Width(), control.Height()};
         };
         for (int i = 0; i < columns; ++i) {
             QCOMPARE(
-                rectOf(board.Command1(i)),
+                rectOf(board.upArrows()(i)),
                 (TwipRect{layout.slotLeft(i), layout.upArrow.top, layout.tile, layout.stripDepth}));
-            QCOMPARE(rectOf(board.Command4(i)),
+            QCOMPARE(rectOf(board.downArrows()(i)),
                      (TwipRect{layout.slotLeft(i), layout.downArrow.top, layout.tile,
                                layout.stripDepth}));
-            QVERIFY(board.Command1(i).Visible() && board.Command1(i).Enabled());
+            QVERIFY(board.upArrows()(i).Visible() && board.upArrows()(i).Enabled());
         }
         for (int j = 0; j < rows; ++j) {
-            QCOMPARE(rectOf(board.Command2(j)),
+            QCOMPARE(rectOf(board.leftArrows()(j)),
                      (TwipRect{layout.leftArrow.left, layout.slotTop(j), layout.stripDepth,
                                layout.tile}));
-            QCOMPARE(rectOf(board.Command3(j)),
+            QCOMPARE(rectOf(board.rightArrows()(j)),
                      (TwipRect{layout.rightArrow.left, layout.slotTop(j), layout.stripDepth,
                                layout.tile}));
-            QVERIFY(board.Command3(j).Visible() && board.Command3(j).Enabled());
+            QVERIFY(board.rightArrows()(j).Visible() && board.rightArrows()(j).Enabled());
         }
-        QCOMPARE(board.Command1.count(), columns);
-        QCOMPARE(board.Command2.count(), rows);
+        QCOMPARE(board.upArrows().count(), columns);
+        QCOMPARE(board.leftArrows().count(), rows);
         // The designed arrow pictures, copied by every loaded arrow.
-        QCOMPARE(board.Command1(columns - 1).Picture().naturalSize(), QSize(82, 49));
-        QCOMPARE(board.Command4(0).Picture().naturalSize(), QSize(82, 49));
-        QCOMPARE(board.Command2(rows - 1).Picture().naturalSize(), QSize(41, 82));
-        QCOMPARE(board.Command3(0).Picture().naturalSize(), QSize(41, 82));
-        QCOMPARE(rectOf(*board.Command5), layout.exit);
-        QCOMPARE(rectOf(*board.Command9), layout.changePicture);
-        QCOMPARE(rectOf(*board.Command8), layout.borders);
-        QCOMPARE(rectOf(*board.Command6), layout.shuffle);
-        QCOMPARE(rectOf(*board.Picture2),
+        QCOMPARE(board.upArrows()(columns - 1).Picture().naturalSize(), QSize(82, 49));
+        QCOMPARE(board.downArrows()(0).Picture().naturalSize(), QSize(82, 49));
+        QCOMPARE(board.leftArrows()(rows - 1).Picture().naturalSize(), QSize(41, 82));
+        QCOMPARE(board.rightArrows()(0).Picture().naturalSize(), QSize(41, 82));
+        QCOMPARE(rectOf(*board.exitButton()), layout.exit);
+        QCOMPARE(rectOf(*board.changePictureButton()), layout.changePicture);
+        QCOMPARE(rectOf(*board.bordersButton()), layout.borders);
+        QCOMPARE(rectOf(*board.shuffleButton()), layout.shuffle);
+        QCOMPARE(rectOf(*board.preview()),
                  (TwipRect{layout.left, layout.top, layout.boardWidth(), layout.boardHeight()}));
-        QVERIFY(!board.Picture2->Visible());
-        QVERIFY(board.Timer1->Enabled());
+        QVERIFY(!board.preview()->Visible());
+        QVERIFY(board.shuffleTimer()->Enabled());
     }
 
     void tileSixOfFourColumnsShowsItsSquare()
     {
         Board fixture(4, 2);
-        Form3 &board = fixture.show(m_gradient);
-        const int tile = board.Picture1(0).Width();
-        const LoadedPicture stretched = board.Picture2->Picture();
+        BoardScreen &board = fixture.show(m_gradient);
+        const int tile = board.tiles()(0).Width();
+        const LoadedPicture stretched = board.preview()->Picture();
         // Copied from the square at (2t, t) of the stretched picture, pixel for pixel.
-        const QImage six = board.Picture1(6).Image().pixels();
+        const QImage six = board.tiles()(6).Image().pixels();
         QCOMPARE(six.size(), CoveredDevicePixels(tile, tile, board.devicePixelRatioF()));
-        const QPoint origin(board.Picture1(0).Left(), board.Picture1(0).Top());
+        const QPoint origin(board.tiles()(0).Left(), board.tiles()(0).Top());
         QCOMPARE(Plain(six), SliceOf(stretched, origin, 2 * tile, tile, tile));
         // The last column's tiles reach the picture's last pixel: no blank strip at the edge.
-        const QImage last = board.Picture1(7).Image().pixels();
+        const QImage last = board.tiles()(7).Image().pixels();
         QCOMPARE(Plain(last), SliceOf(stretched, origin, 3 * tile, tile, tile));
         QCOMPARE(PixelAlignedOffset(origin.x(), 3 * tile) / kTwipsPerPixel
                      + last.deviceIndependentSize().width(),
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(ColourDistance(six.pixel(pixel, pixel), source.pixel(inSource)) <= 4);
 
         // After a shift tile 6 shows the same square at its new place.
-        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        QTest::mouseClick(&board.leftArrows()(1), Qt::LeftButton);
         QCOMPARE(board.slotGrid().at(1, 1), 6);
         const BoardLayout layout = ScreenLayout(4, 2);
         const QImage screen = board.grab().toImage();
@@ -176,14 +176,14 @@ private slots:
     void largePictureIsDecodedAtBoardSize()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_photo);
+        BoardScreen &board = fixture.show(m_photo);
         const BoardLayout layout = ScreenLayout(3, 2);
         const QSize boardPixels = BoardPictureSize(layout, board.devicePixelRatioF());
-        QCOMPARE(board.Picture3->Picture().pixels().size(), boardPixels);
-        QCOMPARE(board.Picture3->Picture().naturalSize(), QSize(4000, 3000));
-        QCOMPARE(board.Picture3->Width(), 4000 * 15);
+        QCOMPARE(board.picture()->Picture().pixels().size(), boardPixels);
+        QCOMPARE(board.picture()->Picture().naturalSize(), QSize(4000, 3000));
+        QCOMPARE(board.picture()->Width(), 4000 * 15);
         // Stretched to the board's 3:2 whatever the picture's own 4:3.
-        QCOMPARE(board.Picture2->Picture().pixels().size(), boardPixels);
+        QCOMPARE(board.preview()->Picture().pixels().size(), boardPixels);
     }
 
     void smallPictureIsStretchedSmoothly()
@@ -192,8 +192,9 @@ private slots:
         halves.setPixel(0, 0, qRgb(0, 0, 0));
         halves.setPixel(1, 0, qRgb(255, 255, 255));
         Board fixture(2, 2);
-        Form3 &board = fixture.show(SavePicture(m_pictures, QStringLiteral("halves.png"), halves));
-        const QImage stretched = board.Picture2->Picture().pixels();
+        BoardScreen &board
+            = fixture.show(SavePicture(m_pictures, QStringLiteral("halves.png"), halves));
+        const QImage stretched = board.preview()->Picture().pixels();
         const int middle = stretched.width() / 2;
         const int grey = qRed(stretched.pixel(middle, stretched.height() / 2));
         QVERIFY2(grey > 40 && grey < 215, qPrintable(QString::number(grey)));
@@ -202,46 +203,46 @@ private slots:
     void previewCoversTheBoardUntilClicked()
     {
         Board fixture(2, 2);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         const BoardLayout layout = ScreenLayout(2, 2);
-        QTest::mouseClick(&board.Picture1(3), Qt::LeftButton);
-        QVERIFY(board.Picture2->Visible());
-        QCOMPARE(board.Picture2->Width(), 2 * layout.tile);
-        QCOMPARE(board.Picture2->Height(), 2 * layout.tile);
+        QTest::mouseClick(&board.tiles()(3), Qt::LeftButton);
+        QVERIFY(board.preview()->Visible());
+        QCOMPARE(board.preview()->Width(), 2 * layout.tile);
+        QCOMPARE(board.preview()->Height(), 2 * layout.tile);
         const QPoint inBoard(PixelPosition(layout.slotLeft(1)) + 10,
                              PixelPosition(layout.slotTop(1)) + 10);
-        QCOMPARE(board.client()->childAt(inBoard), board.Picture2);
+        QCOMPARE(board.client()->childAt(inBoard), board.preview());
 
         // Neither the borders nor a shuffle hide it.
         fixture.random.script({KindDraw(1), LineDraw(0, 2)});
-        QTest::mouseClick(board.Command8, Qt::LeftButton);
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
-        QVERIFY(board.Picture2->Visible());
+        QTest::mouseClick(board.bordersButton(), Qt::LeftButton);
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
+        QVERIFY(board.preview()->Visible());
 
-        QTest::mouseClick(board.Picture2, Qt::LeftButton);
-        QVERIFY(!board.Picture2->Visible());
-        QCOMPARE(board.client()->childAt(inBoard), &board.Picture1(board.slotGrid().at(1, 1)));
+        QTest::mouseClick(board.preview(), Qt::LeftButton);
+        QVERIFY(!board.preview()->Visible());
+        QCOMPARE(board.client()->childAt(inBoard), &board.tiles()(board.slotGrid().at(1, 1)));
     }
 
     void arrowCuePlaysBeforeTheSlideAndTheShuffleIsSilent()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
-        QTest::mouseClick(&board.Picture1(0), Qt::LeftButton);
+        BoardScreen &board = fixture.show(m_gradient);
+        QTest::mouseClick(&board.tiles()(0), Qt::LeftButton);
         bool previewShownAtCue = true;
         bool tilesHomeAtCue = false;
         fixture.sounds.onPlay = [&](SoundCue) {
-            previewShownAtCue = board.Picture2->Visible();
+            previewShownAtCue = board.preview()->Visible();
             tilesHomeAtCue = TilesStandOnTheirSlots(board, ScreenLayout(3, 2))
                 && board.slotGrid() == Solved(3, 2);
         };
-        QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
+        QTest::mouseClick(&board.rightArrows()(1), Qt::LeftButton);
         QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
         QVERIFY(!previewShownAtCue);
         QVERIFY(tilesHomeAtCue);
 
         fixture.random.script({KindDraw(2), LineDraw(1, 3), KindDraw(3), LineDraw(0, 2)});
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
         QVERIFY(fixture.random.exhausted());
         QCOMPARE(fixture.sounds.played().size(), 1);
     }
@@ -249,7 +250,7 @@ private slots:
     void tilesStayOnTheirSlotsAfterManyShifts()
     {
         Board fixture(5, 3);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         const BoardLayout layout = ScreenLayout(5, 3);
         SlotGrid expected = Solved(5, 3);
         std::mt19937 draws(20261231);
@@ -258,8 +259,8 @@ private slots:
             const bool column
                 = direction == Direction::ColumnUp || direction == Direction::ColumnDown;
             const int line = static_cast<int>(draws() % (column ? 5 : 3));
-            ControlArray<CommandButton> *strips[]
-                = {&board.Command1, &board.Command4, &board.Command2, &board.Command3};
+            const ControlArray<CommandButton> *strips[] = {
+                &board.upArrows(), &board.downArrows(), &board.leftArrows(), &board.rightArrows()};
             QTest::mouseClick(&(*strips[static_cast<int>(direction)])(line), Qt::LeftButton);
             ApplyShift(expected, {direction, line}, 5, 3);
             QCOMPARE(board.slotGrid(), expected);
@@ -276,7 +277,7 @@ private slots:
     void slideIsPacedFromItsStartAndKeepsTheWindowAlive()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tile = layout.tile;
@@ -304,8 +305,8 @@ private slots:
         } recorder;
         recorder.seen = [&](QObject *watched) {
             for (int k : {0, 3}) {
-                if (watched == &board.Picture1(k)) {
-                    const PictureBox &box = board.Picture1(k);
+                if (watched == &board.tiles()(k)) {
+                    const PictureBox &box = board.tiles()(k);
                     const QRegion mask = box.mask();
                     const QRect shown = (mask.isEmpty() ? QRegion(box.rect()) : mask)
                                             .intersected(box.rect())
@@ -315,15 +316,15 @@ private slots:
                 }
             }
         };
-        board.Picture1(0).installEventFilter(&recorder);
-        board.Picture1(3).installEventFilter(&recorder);
+        board.tiles()(0).installEventFilter(&recorder);
+        board.tiles()(3).installEventFilter(&recorder);
         int ticks = 0;
         QTimer alive;
         connect(&alive, &QTimer::timeout, [&] { ++ticks; });
         alive.start(5);
 
         clock.start();
-        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
         const double took = clock.nsecsElapsed() / 1e9;
         alive.stop();
 
@@ -362,11 +363,11 @@ private slots:
     void inputDuringAShiftIsHandledAfterItInOrder()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         board.setSlideDuration(kSlideDuration);
         struct Seen
         {
-            Form3::Work work;
+            BoardScreen::Work work;
             SlotGrid grid;
         };
         QList<Seen> seen;
@@ -375,19 +376,19 @@ private slots:
             if (seen.size() == 1) {
                 // A click and a key press that reach the window system while the column slides.
                 QTimer::singleShot(40, &board, [&] {
-                    QueueClick(&board.Command2(0));
+                    QueueClick(&board.leftArrows()(0));
                     QueueKey(&board, Qt::Key_Left, Qt::ShiftModifier);
                 });
             }
         };
-        QueueClick(&board.Command1(0));
+        QueueClick(&board.upArrows()(0));
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 5000);
-        QTRY_COMPARE(board.work(), Form3::Work::Idle);
+        QTRY_COMPARE(board.work(), BoardScreen::Work::Idle);
 
         SlotGrid expected = Solved(3, 2);
         QCOMPARE(seen[0].grid, expected);
         ApplyShift(expected, {Direction::ColumnUp, 0}, 3, 2);
-        QCOMPARE(seen[1].work, Form3::Work::Idle);
+        QCOMPARE(seen[1].work, BoardScreen::Work::Idle);
         QCOMPARE(seen[1].grid, expected);
         ApplyShift(expected, {Direction::RowLeft, 0}, 3, 2);
         QCOMPARE(seen[2].grid, expected);
@@ -398,7 +399,7 @@ private slots:
     void clickDuringAShuffleIsHandledAfterIt()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         board.setSlideDuration(kSlideDuration);
         const std::initializer_list<float> turns
             = {KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
@@ -409,16 +410,16 @@ private slots:
         quilterama::Shuffle(headless, 4, 3, 2,
                             [&](const Shift &shift) { ApplyShift(expected, shift, 3, 2); });
 
-        Form3::Work workAtCue = Form3::Work::Sliding;
+        BoardScreen::Work workAtCue = BoardScreen::Work::Sliding;
         SlotGrid gridAtCue;
         fixture.sounds.onPlay = [&](SoundCue) {
             workAtCue = board.work();
             gridAtCue = board.slotGrid();
         };
-        QueueClick(board.Command6);
-        QTimer::singleShot(60, &board, [&] { QueueClick(&board.Command4(1)); });
+        QueueClick(board.shuffleButton());
+        QTimer::singleShot(60, &board, [&] { QueueClick(&board.downArrows()(1)); });
         QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 1, 5000);
-        QCOMPARE(workAtCue, Form3::Work::Idle);
+        QCOMPARE(workAtCue, BoardScreen::Work::Idle);
         QCOMPARE(gridAtCue, expected);
         ApplyShift(expected, {Direction::ColumnDown, 1}, 3, 2);
         QTRY_COMPARE(board.slotGrid(), expected);
@@ -427,31 +428,32 @@ private slots:
     void checkSolvedDisablesExactlyTheArrows()
     {
         Board fixture(5, 3);
-        Form3 &board = fixture.show(m_gradient);
-        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
-        QVERIFY(board.Command1(4).Enabled() && board.Command3(2).Enabled());
-        QVERIFY(!board.Timer2->Enabled());
+        BoardScreen &board = fixture.show(m_gradient);
+        QTest::mouseClick(&board.upArrows()(2), Qt::LeftButton);
+        QVERIFY(board.upArrows()(4).Enabled() && board.rightArrows()(2).Enabled());
+        QVERIFY(!board.winTimer()->Enabled());
 
-        QTest::mouseClick(&board.Command4(2), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(2), Qt::LeftButton);
         for (int i = 0; i < 5; ++i)
-            QVERIFY(!board.Command1(i).Enabled() && !board.Command4(i).Enabled());
+            QVERIFY(!board.upArrows()(i).Enabled() && !board.downArrows()(i).Enabled());
         for (int j = 0; j < 3; ++j)
-            QVERIFY(!board.Command2(j).Enabled() && !board.Command3(j).Enabled());
-        QVERIFY(board.Timer2->Enabled());
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
-        for (const Control *other :
-             {static_cast<Control *>(board.Command5), static_cast<Control *>(board.Command6),
-              static_cast<Control *>(board.Command8), static_cast<Control *>(board.Command9),
-              static_cast<Control *>(&board.Picture1(7))})
+            QVERIFY(!board.leftArrows()(j).Enabled() && !board.rightArrows()(j).Enabled());
+        QVERIFY(board.winTimer()->Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        for (const Control *other : {static_cast<Control *>(board.exitButton()),
+                                     static_cast<Control *>(board.shuffleButton()),
+                                     static_cast<Control *>(board.bordersButton()),
+                                     static_cast<Control *>(board.changePictureButton()),
+                                     static_cast<Control *>(&board.tiles()(7))})
             QVERIFY(other->Enabled());
 
         // A shuffle after the win scrambles the board but leaves the win due.
         fixture.random.script({KindDraw(1), LineDraw(0, 5)});
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
         QVERIFY(board.slotGrid() != Solved(5, 3));
-        QVERIFY(!board.Command1(0).Enabled());
-        QVERIFY(board.Timer2->Enabled());
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QVERIFY(!board.upArrows()(0).Enabled());
+        QVERIFY(board.winTimer()->Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
     }
 
     // A game never starts with the picture whole: the first shuffle here makes no move, so the
@@ -461,20 +463,20 @@ private slots:
         Board fixture(3, 2);
         fixture.random.script({kNoMoveDraw, kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
         fixture.random.script({KindDraw(3), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
-        Form3 &board = fixture.show(m_gradient);
-        QTRY_VERIFY_WITH_TIMEOUT(!board.Timer1->Enabled(), 3000);
+        BoardScreen &board = fixture.show(m_gradient);
+        QTRY_VERIFY_WITH_TIMEOUT(!board.shuffleTimer()->Enabled(), 3000);
         QCOMPARE(fixture.random.log(), std::string("SnnnnSnnnnn"));
         SlotGrid expected = Solved(3, 2);
         ApplyShift(expected, {Direction::RowLeft, 1}, 3, 2);
         QCOMPARE(board.slotGrid(), expected);
-        QVERIFY(!board.Timer2->Enabled());
-        QVERIFY(board.Command1(0).Enabled());
-        QCOMPARE(board.work(), Form3::Work::Idle);
+        QVERIFY(!board.winTimer()->Enabled());
+        QVERIFY(board.upArrows()(0).Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::Idle);
 
         // The shuffle button too: one that brings every tile home is shuffled over.
         fixture.random.script({KindDraw(4), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
         fixture.random.script({KindDraw(2), LineDraw(2, 3), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
         QVERIFY(fixture.random.exhausted());
         expected = Solved(3, 2);
         ApplyShift(expected, {Direction::ColumnDown, 2}, 3, 2);
@@ -483,7 +485,7 @@ private slots:
 
     // A chosen picture gives a board that shuffles after a second, can be solved with the
     // arrows, and announces the win two seconds after the solving shift. The shuffle takes
-    // longer than Timer1's interval, and still runs once.
+    // longer than the shuffle timer's interval, and still runs once.
     void aGameFromShuffleToWin()
     {
         Board fixture(3, 2);
@@ -495,65 +497,65 @@ private slots:
                                first, kNoMoveDraw, up, LineDraw(1, 3)});
         QElapsedTimer sinceLoad;
         sinceLoad.start();
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         board.setSlideDuration(kSlideDuration);
-        QSignalSpy win(&board, &Form3::winDialogDue);
+        QSignalSpy win(&board, &BoardScreen::winDialogDue);
         QTRY_COMPARE_WITH_TIMEOUT(fixture.random.reseeds(), 1, 3000);
         QVERIFY(sinceLoad.elapsed() >= 990);
-        QTRY_VERIFY_WITH_TIMEOUT(fixture.random.exhausted() && board.work() == Form3::Work::Idle,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            fixture.random.exhausted() && board.work() == BoardScreen::Work::Idle, 5000);
         SlotGrid scrambled = Solved(3, 2);
         ApplyShift(scrambled, {Direction::ColumnUp, 1}, 3, 2);
         QCOMPARE(board.slotGrid(), scrambled);
-        QVERIFY(!board.Timer1->Enabled());
+        QVERIFY(!board.shuffleTimer()->Enabled());
 
-        QTest::mouseClick(&board.Command4(1), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(1), Qt::LeftButton);
         QElapsedTimer sinceSolved;
         sinceSolved.start();
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
         QVERIFY(win.wait(4000));
         QVERIFY2(sinceSolved.elapsed() >= 1990, qPrintable(QString::number(sinceSolved.elapsed())));
         QCOMPARE(win.count(), 1);
-        QVERIFY(!board.Timer2->Enabled());
-        QCOMPARE(board.work(), Form3::Work::Idle);
+        QVERIFY(!board.winTimer()->Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::Idle);
         QCOMPARE(fixture.random.reseeds(), 1);
     }
 
     void teardownLeavesExactlyTheNewBoardsElements()
     {
         Board fixture(7, 7);
-        Form3 &board = fixture.show(m_gradient);
-        QPointer<PictureBox> lastTile = &board.Picture1(48);
-        QPointer<CommandButton> lastArrow = &board.Command3(6);
+        BoardScreen &board = fixture.show(m_gradient);
+        QPointer<PictureBox> lastTile = &board.tiles()(48);
+        QPointer<CommandButton> lastArrow = &board.rightArrows()(6);
         // A game won just before the rebuild: its win would still be due.
-        QTest::mouseClick(&board.Command2(6), Qt::LeftButton);
-        QTest::mouseClick(&board.Command3(6), Qt::LeftButton);
-        QVERIFY(board.Timer2->Enabled());
+        QTest::mouseClick(&board.leftArrows()(6), Qt::LeftButton);
+        QTest::mouseClick(&board.rightArrows()(6), Qt::LeftButton);
+        QVERIFY(board.winTimer()->Enabled());
 
         fixture.choose(m_other, 3, 2);
         QVERIFY(lastTile.isNull() && lastArrow.isNull());
-        QCOMPARE(board.Picture1.count(), 6);
-        QCOMPARE(board.Command1.count(), 3);
-        QCOMPARE(board.Command4.count(), 3);
-        QCOMPARE(board.Command2.count(), 2);
-        QCOMPARE(board.Command3.count(), 2);
+        QCOMPARE(board.tiles().count(), 6);
+        QCOMPARE(board.upArrows().count(), 3);
+        QCOMPARE(board.downArrows().count(), 3);
+        QCOMPARE(board.leftArrows().count(), 2);
+        QCOMPARE(board.rightArrows().count(), 2);
         QCOMPARE(board.client()->findChildren<PictureBox *>(Qt::FindDirectChildrenOnly).size(),
                  6 + 2);
         QCOMPARE(board.client()->findChildren<CommandButton *>(Qt::FindDirectChildrenOnly).size(),
                  3 + 3 + 2 + 2 + 4);
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
-        QVERIFY(board.Command1(0).Enabled() && board.Command3(1).Enabled());
+        QVERIFY(board.upArrows()(0).Enabled() && board.rightArrows()(1).Enabled());
         // The win due from the previous board is cancelled: it never covers the new one.
-        QVERIFY(!board.Timer2->Enabled());
-        QCOMPARE(board.work(), Form3::Work::Idle);
-        QVERIFY(board.Timer1->Enabled());
+        QVERIFY(!board.winTimer()->Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::Idle);
+        QVERIFY(board.shuffleTimer()->Enabled());
     }
 
     void rebuildIsConsumedSoAGameSurvivesALookAtTheChooser()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
-        QTest::mouseClick(&board.Command1(1), Qt::LeftButton);
+        BoardScreen &board = fixture.show(m_gradient);
+        QTest::mouseClick(&board.upArrows()(1), Qt::LeftButton);
         const SlotGrid inProgress = board.slotGrid();
         fixture.reactivate();
         QCOMPARE(board.slotGrid(), inProgress);
@@ -561,32 +563,32 @@ private slots:
         // The second picture rebuilds once, and the game on it survives later activations.
         fixture.choose(m_other, 4, 2);
         QCOMPARE(board.slotGrid(), Solved(4, 2));
-        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        QTest::mouseClick(&board.leftArrows()(1), Qt::LeftButton);
         const SlotGrid second = board.slotGrid();
-        board.Timer1->setEnabled(false);
+        board.shuffleTimer()->setEnabled(false);
         fixture.reactivate();
         fixture.reactivate();
         QCOMPARE(board.slotGrid(), second);
-        QVERIFY(!board.Timer1->Enabled());
+        QVERIFY(!board.shuffleTimer()->Enabled());
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(4, 2)));
     }
 
     void boardKeepsTheSizeItWasBuiltFor()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         // The chooser changes the grid size; the board is not rebuilt.
         fixture.settings.ColumnCount = 7;
         fixture.settings.RowCount = 7;
         fixture.reactivate();
 
-        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
-        QTest::mouseClick(&board.Command3(1), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(2), Qt::LeftButton);
+        QTest::mouseClick(&board.rightArrows()(1), Qt::LeftButton);
         // Draws just below 1 pick the last line of the built board, not of a 7 x 7 one.
         fixture.random.script({KindDraw(2), 0.999f, KindDraw(4), 0.999f});
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
-        QTest::mouseClick(board.Command8, Qt::LeftButton);
-        QTest::mouseClick(&board.Picture1(4), Qt::LeftButton);
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
+        QTest::mouseClick(board.bordersButton(), Qt::LeftButton);
+        QTest::mouseClick(&board.tiles()(4), Qt::LeftButton);
 
         SlotGrid expected = Solved(3, 2);
         ApplyShift(expected, {Direction::ColumnUp, 2}, 3, 2);
@@ -597,48 +599,48 @@ private slots:
         QVERIFY(IsPermutation(board.slotGrid(), 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
         for (int k = 0; k < 6; ++k)
-            QCOMPARE(board.Picture1(k).BorderStyle(), 1);
-        QCOMPARE(board.Picture2->Width(), ScreenLayout(3, 2).boardWidth());
-        QCOMPARE(board.Picture2->Height(), ScreenLayout(3, 2).boardHeight());
+            QCOMPARE(board.tiles()(k).BorderStyle(), 1);
+        QCOMPARE(board.preview()->Width(), ScreenLayout(3, 2).boardWidth());
+        QCOMPARE(board.preview()->Height(), ScreenLayout(3, 2).boardHeight());
 
         // Solving it ends the game on the built board's arrows.
-        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
-        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
-        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
-        QTest::mouseClick(&board.Command4(2), Qt::LeftButton);
+        QTest::mouseClick(&board.leftArrows()(1), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(2), Qt::LeftButton);
+        QTest::mouseClick(&board.leftArrows()(1), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(2), Qt::LeftButton);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
-        QVERIFY(board.Timer2->Enabled());
-        QVERIFY(!board.Command1(2).Enabled() && !board.Command3(1).Enabled());
+        QVERIFY(board.winTimer()->Enabled());
+        QVERIFY(!board.upArrows()(2).Enabled() && !board.rightArrows()(1).Enabled());
     }
 
     void bordersToggleAndCarryOverToTheNextBoard()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_gradient);
-        QTest::mouseClick(board.Command8, Qt::LeftButton);
+        BoardScreen &board = fixture.show(m_gradient);
+        QTest::mouseClick(board.bordersButton(), Qt::LeftButton);
         for (int k = 0; k < 6; ++k)
-            QCOMPARE(board.Picture1(k).BorderStyle(), 1);
+            QCOMPARE(board.tiles()(k).BorderStyle(), 1);
         fixture.choose(m_other, 4, 3);
         for (int k = 0; k < 12; ++k)
-            QCOMPARE(board.Picture1(k).BorderStyle(), 1);
-        QTest::mouseClick(board.Command8, Qt::LeftButton);
+            QCOMPARE(board.tiles()(k).BorderStyle(), 1);
+        QTest::mouseClick(board.bordersButton(), Qt::LeftButton);
         for (int k = 0; k < 12; ++k)
-            QCOMPARE(board.Picture1(k).BorderStyle(), 0);
+            QCOMPARE(board.tiles()(k).BorderStyle(), 0);
     }
 
     void cornerButtonsShowTheProgramsBitmaps()
     {
         Board fixture(3, 2, QStringLiteral(QUILTERAMA_ASSETS_DIR));
-        Form3 &board = fixture.show(m_gradient);
+        BoardScreen &board = fixture.show(m_gradient);
         const struct
         {
             const CommandButton *button;
             const char *file;
         } corners[] = {
-            {board.Command6, "remover.bmp"},
-            {board.Command8, "lineas.bmp"},
-            {board.Command9, "cambiar.bmp"},
-            {board.Command5, "salir.bmp"},
+            {board.shuffleButton(), "remover.bmp"},
+            {board.bordersButton(), "lineas.bmp"},
+            {board.changePictureButton(), "cambiar.bmp"},
+            {board.exitButton(), "salir.bmp"},
         };
         for (const auto &corner : corners) {
             const QImage bitmap(QStringLiteral(QUILTERAMA_ASSETS_DIR "/configuracion/")
@@ -657,12 +659,14 @@ private slots:
         QVERIFY(exit.save(program.filePath(QStringLiteral("configuracion/salir.bmp")), "BMP"));
 
         Board fixture(3, 2, program.path());
-        Form3 &board = fixture.show(m_gradient);
-        QCOMPARE(board.Command5->Picture().pixels().convertToFormat(QImage::Format_RGB32), exit);
+        BoardScreen &board = fixture.show(m_gradient);
+        QCOMPARE(board.exitButton()->Picture().pixels().convertToFormat(QImage::Format_RGB32),
+                 exit);
         // As large as the program's own bitmaps, and drawn out as far towards their edges.
         const QSize bitmap
             = QImage(QStringLiteral(QUILTERAMA_ASSETS_DIR "/configuracion/salir.bmp")).size();
-        for (const CommandButton *drawn : {board.Command6, board.Command8, board.Command9}) {
+        for (const CommandButton *drawn :
+             {board.shuffleButton(), board.bordersButton(), board.changePictureButton()}) {
             QVERIFY(!drawn->Picture().isNull());
             QCOMPARE(drawn->Picture().naturalSize(), bitmap);
             const QRect ink = InkBounds(drawn->Picture().pixels());
@@ -670,15 +674,15 @@ private slots:
                          && ink.height() >= bitmap.height() * 5 / 8,
                      qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
         }
-        QSignalSpy changePicture(&board, &Form3::changePictureRequested);
-        QSignalSpy exitRequested(&board, &Form3::exitRequested);
+        QSignalSpy changePicture(&board, &BoardScreen::changePictureRequested);
+        QSignalSpy exitRequested(&board, &BoardScreen::exitRequested);
         fixture.random.script({KindDraw(3), LineDraw(1, 2)});
-        QTest::mouseClick(board.Command6, Qt::LeftButton);
-        QTest::mouseClick(board.Command8, Qt::LeftButton);
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
-        QTest::mouseClick(board.Command5, Qt::LeftButton);
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
+        QTest::mouseClick(board.bordersButton(), Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        QTest::mouseClick(board.exitButton(), Qt::LeftButton);
         QCOMPARE(board.slotGrid().at(0, 1), 4);
-        QCOMPARE(board.Picture1(0).BorderStyle(), 1);
+        QCOMPARE(board.tiles()(0).BorderStyle(), 1);
         QCOMPARE(changePicture.count(), 1);
         QCOMPARE(exitRequested.count(), 1);
     }
@@ -690,5 +694,5 @@ private:
     QString m_photo;
 };
 
-QTEST_MAIN(Form3Test)
-#include "Form3Test.moc"
+QTEST_MAIN(BoardScreenTest)
+#include "BoardScreenTest.moc"

@@ -37,7 +37,7 @@ class LineSlide;
 class SoundCues;
 class TileShadow;
 
-class Form3 : public Form
+class BoardScreen : public Form
 {
     Q_OBJECT
 
@@ -45,9 +45,9 @@ public:
     // What the board is busy with; a shuffle's shifts count as shuffling.
     enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
 
-    Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-          const PlayerFiles &player, RandomSource &random);
-    ~Form3() override;
+    BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+                const PlayerFiles &player, RandomSource &random);
+    ~BoardScreen() override;
 
     Work work() const { return m_work; }
     const SlotGrid &slotGrid() const { return m_slotGrid; }
@@ -63,7 +63,7 @@ public:
     void setChosenPicture(LoadedPicture picture);
     // A newly chosen picture: the board is torn down and built anew for the current settings and
     // the chosen picture, and shuffled a second later.
-    void RebuildBoard();
+    void rebuildBoard();
     // Every move the player makes, whatever made it: it can be undone, the preview goes, the
     // shift cue plays, the line slides and the solved test follows.
     void playerShift(const Shift &shift);
@@ -77,27 +77,27 @@ public:
     BoardScore &score() { return *m_score; }
     const BoardHint &hint() const { return m_hint; }
 
-    // The designed controls, in tab order.
-    ControlArray<CommandButton> Command1; // up arrows, one above each column
-    ControlArray<CommandButton> Command2; // left arrows, one beside each row
-    ControlArray<CommandButton> Command3; // right arrows
-    ControlArray<CommandButton> Command4; // down arrows
-    CommandButton *const Command5; // exit
-    ControlArray<PictureBox> Picture1; // the tiles: Picture1(k) is tile k
-    PictureBox *const Picture2; // the stretched picture, shown over the board as preview
-    CommandButton *const Command6; // shuffle
-    CommandButton *const Command8; // tile borders on and off
-    CommandButton *const Command9; // change picture
-    PictureBox *const Picture3; // the picture as read from its file; never shown
-    Timer *const Timer1; // shuffles a second after a build
-    Timer *const Timer2; // the win dialog, two seconds after the solving shift
+    // The designed controls, for the flow and the tests.
+    const ControlArray<CommandButton> &upArrows() const { return m_upArrows; }
+    const ControlArray<CommandButton> &leftArrows() const { return m_leftArrows; }
+    const ControlArray<CommandButton> &rightArrows() const { return m_rightArrows; }
+    const ControlArray<CommandButton> &downArrows() const { return m_downArrows; }
+    CommandButton *exitButton() const { return m_exitButton; }
+    const ControlArray<PictureBox> &tiles() const { return m_tiles; }
+    PictureBox *preview() const { return m_preview; }
+    CommandButton *shuffleButton() const { return m_shuffleButton; }
+    CommandButton *bordersButton() const { return m_bordersButton; }
+    CommandButton *changePictureButton() const { return m_changePictureButton; }
+    PictureBox *picture() const { return m_picture; }
+    Timer *shuffleTimer() const { return m_shuffleTimer; }
+    Timer *winTimer() const { return m_winTimer; }
 
 signals:
-    // Command9: the player wants another picture.
+    // The change-picture button or its key: the player wants another picture.
     void changePictureRequested();
-    // Command5: the player ends the program.
+    // The exit button or its key: the player ends the program.
     void exitRequested();
-    // Timer2 ticked: the win dialog shows, before the timer is disabled.
+    // The win timer ticked: the win dialog shows, before the timer is disabled.
     void winDialogDue();
     // A player's shift solved the board; its score is final.
     void gameSolved();
@@ -111,56 +111,69 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void Command1_Click(int Index);
-    void Command2_Click(int Index);
-    void Command3_Click(int Index);
-    void Command4_Click(int Index);
-    void Command5_Click();
-    void Command6_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Picture1_Click(int Index);
-    void Picture2_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Form_KeyDown(const BoardKeyAction &action);
-    bool Picture1_MouseDown(int Index, const QMouseEvent &event);
-    bool Picture1_MouseMove(const QMouseEvent &event);
-    bool Picture1_MouseUp();
+    void upArrowClicked(int index);
+    void leftArrowClicked(int index);
+    void rightArrowClicked(int index);
+    void downArrowClicked(int index);
+    void shuffleClicked();
+    void bordersClicked();
+    void tileClicked(int index);
+    void previewClicked();
+    void shuffleTimerTicked();
+    void winTimerTicked();
+    void keyPressed(const BoardKeyAction &action);
+    bool tilePressed(int index, const QMouseEvent &event);
+    bool pointerMoved(const QMouseEvent &event);
+    bool pointerReleased();
 
-    void BuildBoard();
-    void StretchPictureToBoard(const BoardLayout &board);
-    void PlaceTiles(const BoardLayout &board);
-    void EnableArrows();
-    void LayOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
-    void LayOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
-    void PlaceCornerButtons(const BoardLayout &board);
-    void NameControls(const LanguageTexts &texts);
-    void PaintTiles();
-    void PlacePreview();
-    void TearDownBoard();
-    void LoadCornerPictures();
+    void buildBoard();
+    void stretchPictureToBoard(const BoardLayout &board);
+    void placeTiles(const BoardLayout &board);
+    void enableArrows();
+    void layOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
+    void layOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first);
+    void placeCornerButtons(const BoardLayout &board);
+    void nameControls(const LanguageTexts &texts);
+    void paintTiles();
+    void placePreview();
+    void tearDownBoard();
+    void loadCornerPictures();
 
-    void NotePlayerShift(const Shift &shift);
-    void MoveLine(const Shift &shift);
-    void CountPlayerMove();
-    void ShiftGrid(const Shift &shift);
-    void UndoShift();
-    void RedoShift();
-    void SlideLine(const Shift &shift);
-    void MoveLineAlong(LineSlide &line, int from, int to, int steps);
-    std::vector<PictureBox *> TilesOfLine(const Shift &shift);
-    void Shuffle();
-    void CheckSolved();
-    void KeyboardShift(const Shift &shift);
-    void ShowCursor();
-    void ShowKeyHelp();
-    void WatchTile(PictureBox &tile);
-    void ShowDraggedLine();
-    void DropLine();
-    void CancelDrag();
-    void ShowHint();
-    ControlArray<CommandButton> &ArrowsOf(Shift::Direction direction);
+    void notePlayerShift(const Shift &shift);
+    void moveLine(const Shift &shift);
+    void countPlayerMove();
+    void shiftGrid(const Shift &shift);
+    void undoShift();
+    void redoShift();
+    void slideLine(const Shift &shift);
+    void moveLineAlong(LineSlide &line, int from, int to, int steps);
+    std::vector<PictureBox *> tilesOfLine(const Shift &shift);
+    void shuffle();
+    void checkSolved();
+    void keyboardShift(const Shift &shift);
+    void showCursor();
+    void showKeyHelp();
+    void watchTile(PictureBox &tile);
+    void showDraggedLine();
+    void dropLine();
+    void cancelDrag();
+    void showHint();
+    ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
+
+    // The designed controls, in tab order.
+    ControlArray<CommandButton> m_upArrows; // one above each column
+    ControlArray<CommandButton> m_leftArrows; // one beside each row
+    ControlArray<CommandButton> m_rightArrows;
+    ControlArray<CommandButton> m_downArrows;
+    CommandButton *const m_exitButton;
+    ControlArray<PictureBox> m_tiles; // m_tiles(k) is tile k
+    PictureBox *const m_preview; // the stretched picture, shown over the board
+    CommandButton *const m_shuffleButton;
+    CommandButton *const m_bordersButton; // tile borders on and off
+    CommandButton *const m_changePictureButton;
+    PictureBox *const m_picture; // the picture as read from its file; never shown
+    Timer *const m_shuffleTimer; // shuffles a second after a build
+    Timer *const m_winTimer; // the win dialog, two seconds after the solving shift
 
     // The entering part of a tile that wraps during a slide.
     TileShadow *const m_shadow;
@@ -171,12 +184,11 @@ private:
     RandomSource &m_random;
 
     SlotGrid m_slotGrid;
-    std::int16_t SelectedLine = 0;
     // The grid size of the board that exists; every board operation works on it, so a size
     // changed in the chooser since the build never reaches a tile that does not exist.
-    std::uint8_t BuiltColumns = 0;
-    std::uint8_t BuiltRows = 0;
-    bool BordersShown = false;
+    std::uint8_t m_builtColumns = 0;
+    std::uint8_t m_builtRows = 0;
+    bool m_bordersShown = false;
 
     MoveHistory m_history;
     BoardKeyboard m_keyboard;
