@@ -328,7 +328,7 @@ void RunChosenPicture(const QString &jpeg)
     const auto clickToPainted = [&flow] {
         QElapsedTimer clock;
         clock.start();
-        emit flow.chooser()->Image1(0).Click();
+        emit flow.chooser()->thumbnails()(0).Click();
         QCoreApplication::processEvents();
         const double millis = clock.nsecsElapsed() / 1e6;
         flow.board()->shuffleTimer()->setEnabled(false);

@@ -31,10 +31,10 @@ void ScreenFlow::start()
 
 void ScreenFlow::startOnPicture(const QString &path)
 {
-    Form2 &chooser = m_chooser.get();
+    ChooserScreen &chooser = m_chooser.get();
     if (playPicture(QFileInfo(path).absoluteFilePath()))
         return;
-    chooser.RefusePicture(path);
+    chooser.refusePicture(path);
     chooser.Show();
 }
 
@@ -46,14 +46,15 @@ std::unique_ptr<Form1> ScreenFlow::makeSplash()
     return splash;
 }
 
-std::unique_ptr<Form2> ScreenFlow::makeChooser()
+std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
 {
-    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets, m_player);
-    connect(chooser.get(), &Form2::splashUnloadDue, this, &ScreenFlow::chooserSplashUnloadDue);
-    connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
+    auto chooser = std::make_unique<ChooserScreen>(m_settings, *m_sounds, m_assets, m_player);
+    connect(chooser.get(), &ChooserScreen::splashUnloadDue, this,
+            &ScreenFlow::chooserSplashUnloadDue);
+    connect(chooser.get(), &ChooserScreen::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
-    connect(chooser.get(), &Form2::unloaded, this, &ScreenFlow::chooserUnloaded);
-    connect(chooser.get(), &Form2::returnToGameRequested, this,
+    connect(chooser.get(), &ChooserScreen::unloaded, this, &ScreenFlow::chooserUnloaded);
+    connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
     return chooser;
 }
@@ -106,7 +107,7 @@ void ScreenFlow::chooserSplashUnloadDue()
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
     if (!playPicture(path))
-        m_chooser.get().PictureNotPlayed();
+        m_chooser.get().pictureNotPlayed();
 }
 
 bool ScreenFlow::playPicture(const QString &path)
@@ -214,7 +215,7 @@ void ScreenFlow::keepDisabledBoardBehind()
     BoardScreen *board = m_board.ifLoaded();
     Form *behind = board && !board->Enabled() ? board : nullptr;
     Form4 *dialog = m_winDialog.ifLoaded();
-    Form2 *chooser = m_chooser.ifLoaded();
+    ChooserScreen *chooser = m_chooser.ifLoaded();
     Form *front = dialog ? static_cast<Form *>(dialog) : chooser;
     if (dialog)
         dialog->keepInFrontOf(behind);

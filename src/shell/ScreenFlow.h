@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/BoardScreen.h"
-#include "chooser/Form2.h"
+#include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
 #include "media/AssetPaths.h"
@@ -39,7 +39,7 @@ public:
     const GameSettings &settings() const { return m_settings; }
     // The screens loaded now, or null.
     Form1 *splash() const { return m_splash.ifLoaded(); }
-    Form2 *chooser() const { return m_chooser.ifLoaded(); }
+    ChooserScreen *chooser() const { return m_chooser.ifLoaded(); }
     BoardScreen *board() const { return m_board.ifLoaded(); }
     Form4 *winDialog() const { return m_winDialog.ifLoaded(); }
 
@@ -47,7 +47,7 @@ private:
     // Each factory connects its screen before the slot runs the load step, which may already
     // emit (the chooser unloads the splash, the win dialog disables the board).
     std::unique_ptr<Form1> makeSplash();
-    std::unique_ptr<Form2> makeChooser();
+    std::unique_ptr<ChooserScreen> makeChooser();
     std::unique_ptr<BoardScreen> makeBoard();
     std::unique_ptr<Form4> makeWinDialog();
 
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<SoundCues> m_sounds;
     std::unique_ptr<RandomSource> m_random;
     FormSlot<Form1> m_splash;
-    FormSlot<Form2> m_chooser;
+    FormSlot<ChooserScreen> m_chooser;
     FormSlot<BoardScreen> m_board;
     FormSlot<Form4> m_winDialog;
     // The picture that the board built next shows, decoded when it was chosen.

@@ -244,16 +244,16 @@ public:
     // the change-picture button comes back; an empty frame does nothing.
     void clickEveryFrame()
     {
-        Form2 &chooser = *m_flow.chooser();
-        QSignalSpy chosen(&chooser, &Form2::pictureChosen);
+        ChooserScreen &chooser = *m_flow.chooser();
+        QSignalSpy chosen(&chooser, &ChooserScreen::pictureChosen);
         for (;;) {
             bool emptyFrameSeen = false;
             for (int s = 0; s < 9; ++s) {
-                ImageControl &frame = chooser.Image1(s);
+                ImageControl &frame = chooser.thumbnails()(s);
                 const bool shows = !frame.Picture().isNull();
                 QVERIFY2(!shows || !emptyFrameSeen,
                          qPrintable(QStringLiteral("page %1 has a hole before frame %2")
-                                        .arg(chooser.PageOffset())
+                                        .arg(chooser.pageOffset())
                                         .arg(s)));
                 emptyFrameSeen = emptyFrameSeen || !shows;
                 const qsizetype before = chosen.count();
@@ -269,11 +269,11 @@ public:
                 ClickCentre(*m_flow.board()->changePictureButton());
                 QCOMPARE(Form::activeScreen(), &chooser);
             }
-            const int offset = chooser.PageOffset();
-            ClickCentre(chooser.Command1(0));
-            if (chooser.PageOffset() == offset)
+            const int offset = chooser.pageOffset();
+            ClickCentre(*chooser.nextPageButton());
+            if (chooser.pageOffset() == offset)
                 break;
-            QVERIFY2(!chooser.Image1(0).Picture().isNull(),
+            QVERIFY2(!chooser.thumbnails()(0).Picture().isNull(),
                      qPrintable(QStringLiteral("page %1 shows no picture").arg(offset + 9)));
         }
     }
@@ -282,10 +282,10 @@ public:
     // column; the win dialog's new-game button leads back to the chooser.
     void winAGame()
     {
-        Form2 &chooser = *m_flow.chooser();
-        while (chooser.PageOffset() > 0)
-            ClickCentre(chooser.Command1(1));
-        ClickCentre(chooser.Image1(0));
+        ChooserScreen &chooser = *m_flow.chooser();
+        while (chooser.pageOffset() > 0)
+            ClickCentre(*chooser.previousPageButton());
+        ClickCentre(chooser.thumbnails()(0));
         BoardScreen &board = *m_flow.board();
         QTRY_VERIFY(!board.shuffleTimer()->Enabled());
         ClickCentre(board.upArrows()(0));
@@ -298,10 +298,11 @@ public:
 
     Texts texts()
     {
-        const Form2 &chooser = *m_flow.chooser();
-        m_texts.captions = QStringList{chooser.Label1(0).Caption(), chooser.Label1(1).Caption()};
+        const ChooserScreen &chooser = *m_flow.chooser();
+        m_texts.captions
+            = QStringList{chooser.sizeLabels()(0).Caption(), chooser.sizeLabels()(1).Caption()};
         for (int k = 0; k < 5; ++k)
-            m_texts.captions.append(chooser.Command3(k).Caption());
+            m_texts.captions.append(chooser.levelButtons()(k).Caption());
         return m_texts;
     }
 

@@ -356,13 +356,13 @@ QString BoardFault(BoardScreen &board)
     return {};
 }
 
-// The chooser shows one page of its list whole: frame s the picture at PageOffset + s, and no
+// The chooser shows one page of its list whole: frame s the picture at the page offset + s, and no
 // empty frame before one that shows a picture, while the background prepares the pages beside.
-QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
+QString ChooserFault(ChooserScreen &chooser, const ProgramFolder &folder)
 {
     bool emptySeen = false;
     for (int s = 0; s < 9; ++s) {
-        const QImage &pixels = chooser.Image1(s).Picture().pixels();
+        const QImage &pixels = chooser.thumbnails()(s).Picture().pixels();
         if (pixels.isNull()) {
             emptySeen = true;
             continue;
@@ -370,8 +370,8 @@ QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
         if (emptySeen)
             return QStringLiteral("a hole before frame %1 of page %2")
                 .arg(s)
-                .arg(chooser.PageOffset());
-        const QString name = chooser.File1.List(chooser.PageOffset() + s);
+                .arg(chooser.pageOffset());
+        const QString name = chooser.pictureFiles().List(chooser.pageOffset() + s);
         const QColor shown = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
         const auto own
             = std::find_if(folder.pictures().begin(), folder.pictures().end(),
@@ -383,7 +383,7 @@ QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
                 > 40)
             return QStringLiteral("frame %1 of page %2 does not show %3")
                 .arg(s)
-                .arg(chooser.PageOffset())
+                .arg(chooser.pageOffset())
                 .arg(name);
     }
     return {};
@@ -391,7 +391,7 @@ QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
 
 QString Fault(const ScreenFlow &flow, const ProgramFolder &folder)
 {
-    if (Form2 *chooser = flow.chooser(); chooser && chooser->isVisible()) {
+    if (ChooserScreen *chooser = flow.chooser(); chooser && chooser->isVisible()) {
         if (const QString fault = ChooserFault(*chooser, folder); !fault.isEmpty())
             return fault;
     }
@@ -440,9 +440,9 @@ void WarmUp(const ProgramFolder &folder)
                     NoMoveDraws());
     flow.start();
     ClickAt(*flow.splash(), kSplashPicture);
-    Form2 &chooser = *flow.chooser();
+    ChooserScreen &chooser = *flow.chooser();
     QTest::keyClick(&chooser, Qt::Key_Tab);
-    ClickCentre(chooser.Image1(0));
+    ClickCentre(chooser.thumbnails()(0));
     BoardScreen &board = *flow.board();
     board.setSlideDuration(kFastSlide);
     QTest::keyClick(&board, Qt::Key_Tab);

@@ -103,7 +103,7 @@ private slots:
         QVERIFY(splash.names.contains(QStringLiteral("Start")));
 
         ClickAt(*program.flow->splash(), kSplashPicture);
-        Form2 &chooser = *program.flow->chooser();
+        ChooserScreen &chooser = *program.flow->chooser();
         Walk browser = WalkScreen(chooser);
         QCOMPARE(browser.nameless, QStringList());
         for (const char *name : {"Columns: 3", "Rows: 2", "faro.bmp", "globos.bmp", "mosaico.bmp",
@@ -115,9 +115,9 @@ private slots:
         // Boards of the smallest size, the start size and the largest.
         for (const auto &[columns, rows] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{7, 7}}) {
             while (program.flow->settings().ColumnCount != columns)
-                QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+                QTest::mouseClick(&chooser.sizeButtons()(0), Qt::LeftButton);
             while (program.flow->settings().RowCount != rows)
-                QTest::mouseClick(&chooser.Command2(1), Qt::LeftButton);
+                QTest::mouseClick(&chooser.sizeButtons()(1), Qt::LeftButton);
             ClickAt(chooser, kFirstThumbnail);
             BoardScreen &board = *program.flow->board();
             QTRY_VERIFY(!board.shuffleTimer()->Enabled());

@@ -52,7 +52,7 @@ struct Program
     }
 
     // From the start to the chooser in front.
-    Form2 &toChooser()
+    ChooserScreen &toChooser()
     {
         flow->start();
         ClickAt(*flow->splash(), kSplashPicture);
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(splash->isVisible());
 
         ClickAt(*splash, kSplashPicture);
-        Form2 *chooser = program.flow->chooser();
+        ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         // The client is 10245 x 7695 twips, 683 x 513 pixels, in a one-pixel frame: 10275 x 7725
@@ -183,7 +183,7 @@ private slots:
     void closingTheChooserEndsTheProgram()
     {
         Program program;
-        QPointer<Form2> chooser = &program.toChooser();
+        QPointer<ChooserScreen> chooser = &program.toChooser();
         QVERIFY(!chooser->close());
         QVERIFY(!program.flow->chooser());
         QCOMPARE(m_ends, 1);
@@ -192,7 +192,7 @@ private slots:
     void chosenPictureEnablesAndShowsTheBoard()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
         // The chooser wrote the flow's own settings.
         QVERIFY(
@@ -232,7 +232,7 @@ private slots:
         program.flow->startOnPicture(elsewhere.filePath(u"foto.png"_s));
         QVERIFY(!program.flow->splash());
         QVERIFY(program.cues->played().isEmpty());
-        Form2 *chooser = program.flow->chooser();
+        ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && !chooser->isVisible());
         BoardScreen *board = program.flow->board();
         QVERIFY(board && board->isVisible());
@@ -264,12 +264,13 @@ private slots:
         Program program;
         program.folder.write(u"roto.png"_s, QByteArray("\x89PNG\r\n\x1a\n", 8));
         program.flow->startOnPicture(program.folder.filePath(relative));
-        Form2 *chooser = program.flow->chooser();
+        ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         QVERIFY(!program.flow->splash() && !program.flow->board());
-        QVERIFY(chooser->Label3->Visible());
-        QCOMPARE(chooser->Label3->Caption(), u"Not a picture: "_s + QFileInfo(relative).fileName());
+        QVERIFY(chooser->filesLeftOutLabel()->Visible());
+        QCOMPARE(chooser->filesLeftOutLabel()->Caption(),
+                 u"Not a picture: "_s + QFileInfo(relative).fileName());
     }
 
     void closedBoardIsLoadedAnewByTheNextPicture()
@@ -289,7 +290,7 @@ private slots:
     void winDialogOverTheDisabledBoardReadsTheFileAtEveryWin()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
         BoardScreen &board = *program.flow->board();
         program.winGame();
@@ -332,7 +333,7 @@ private slots:
     void everyChosenPictureIsDecodedAndBuiltOnce()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         const auto toChooser = [&] {
             QTest::mouseClick(program.flow->board()->changePictureButton(), Qt::LeftButton);
         };
@@ -416,7 +417,7 @@ private slots:
         photo.fill(Qt::darkMagenta);
         const QString jpeg = program.folder.assets().path(u"\\imagenes\\a-photo.jpg");
         QVERIFY(photo.save(jpeg, "JPEG", 90));
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         if (boardFirst) {
             // The counted picture, second on the page, starts a game first.
             ClickAt(chooser, kSecondThumbnail);
@@ -437,8 +438,8 @@ private slots:
         program.choosePicture();
         QCOMPARE(Form::activeScreen(), &chooser);
         QCOMPARE(program.flow->settings().PicturePath, before.PicturePath);
-        QCOMPARE(chooser.PageOffset(), 0);
-        QVERIFY(!chooser.Image1(0).Picture().isNull());
+        QCOMPARE(chooser.pageOffset(), 0);
+        QVERIFY(!chooser.thumbnails()(0).Picture().isNull());
         if (boardFirst)
             QCOMPARE(program.flow->board()->slotGrid(), grid);
         else
@@ -448,7 +449,7 @@ private slots:
     void closedWinDialogActsAsItsNewGameButton()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
         BoardScreen &board = *program.flow->board();
         program.winGame();
@@ -464,7 +465,7 @@ private slots:
     void disabledBoardStaysBehindTheScreenThatDisabledIt()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
         BoardScreen &board = *program.flow->board();
         const auto keptInFrontOf = [](const Form &front) {
@@ -502,7 +503,7 @@ private slots:
     void escapeInTheChooserReturnsOnlyToAGameInProgress()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         SendKey(chooser, Qt::Key_Escape);
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!program.flow->board());
@@ -515,7 +516,7 @@ private slots:
         const SlotGrid shifted = board.slotGrid();
         QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         // A size changed in the chooser waits for the next picture.
-        QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+        QTest::mouseClick(&chooser.sizeButtons()(0), Qt::LeftButton);
         SendKey(chooser, Qt::Key_Escape);
         QCOMPARE(Form::activeScreen(), &board);
         QCOMPARE(board.slotGrid(), shifted);
@@ -523,7 +524,7 @@ private slots:
         QVERIFY(!board.shuffleTimer()->Enabled());
 
         QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
-        QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+        QTest::mouseClick(&chooser.sizeButtons()(0), Qt::LeftButton);
         program.choosePicture();
         program.winGame();
         ClickAt(*program.flow->winDialog(), kNewGame);

@@ -3,7 +3,7 @@
 #include "support/ProgramFolder.h"
 #include "support/SoundCueDoubles.h"
 
-#include "chooser/Form2.h"
+#include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "shell/Form1.h"
 #include "shell/Form4.h"
@@ -41,7 +41,7 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         GameSettings settings;
-        Form2 chooser(settings, sounds, assets, player);
+        ChooserScreen chooser(settings, sounds, assets, player);
         chooser.load();
         chooser.Show();
         // 685 x 515 pixels: (14400 - 10275) \ 2 = 2062 and (8100 - 7725) \ 2 = 187 twips.

@@ -24,46 +24,41 @@ class LanguageTexts;
 class PlayerFiles;
 class SoundCues;
 
-class Form2 : public Form
+class ChooserScreen : public Form
 {
     Q_OBJECT
 
 public:
-    Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-          const PlayerFiles &player);
+    ChooserScreen(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+                  const PlayerFiles &player);
 
-    // The controls as designed, reachable from outside as a screen's controls are.
-    // Label1(0), Label1(1): the labels of the column and row selectors.
-    ControlArray<Label> Label1;
-    // Command2(0) columns, Command2(1) rows.
-    ControlArray<CommandButton> Command2;
-    // Command3(0) to Command3(4): the difficulty levels, easiest first.
-    ControlArray<CommandButton> Command3;
-    // Image1(0) to Image1(8): one page of thumbnails, three by three.
-    ControlArray<ImageControl> Image1;
-    // Command1(0) forward, Command1(1) back.
-    ControlArray<CommandButton> Command1;
-    // The program's pictures folder followed by the player's; never shown.
-    FileListBox File1;
-    // Label2: in an empty browser, where the player's pictures go. Label3: what became of the
-    // last pictures dropped or opened, when some were refused or could not be copied.
-    Label *Label2;
-    Label *Label3;
+    // The designed controls, for the flow and the tests. The size labels and buttons are the
+    // columns' (0) and the rows' (1); the levels go from the easiest (0) to the hardest (4), the
+    // thumbnails from the page's top left (0) along its rows to its bottom right (8).
+    const ControlArray<Label> &sizeLabels() const { return m_sizeLabels; }
+    const ControlArray<CommandButton> &sizeButtons() const { return m_sizeButtons; }
+    const ControlArray<CommandButton> &levelButtons() const { return m_levelButtons; }
+    const ControlArray<ImageControl> &thumbnails() const { return m_thumbnails; }
+    CommandButton *nextPageButton() const { return m_nextPageButton; }
+    CommandButton *previousPageButton() const { return m_previousPageButton; }
+    const FileListBox &pictureFiles() const { return m_pictureFiles; }
+    Label *emptyBrowserLabel() const { return m_emptyBrowserLabel; }
+    Label *filesLeftOutLabel() const { return m_filesLeftOutLabel; }
 
-    // The list index of the picture in Image1(0): a multiple of 9.
-    int PageOffset() const { return m_pageOffset; }
+    // The list index of the picture in the first thumbnail: a multiple of 9.
+    int pageOffset() const { return m_pageOffset; }
     // The thumbnails of the shown page and of those beside it.
-    ThumbnailPages &thumbnailPages() { return m_thumbnails; }
+    ThumbnailPages &thumbnailPages() { return m_thumbnailPages; }
 
     // A picture named from outside the browser that is none: a line names it.
-    void RefusePicture(const QString &path);
+    void refusePicture(const QString &path);
     // The clicked picture started no game: the chooser stays in front, and the pages beside the
     // shown one go on decoding.
-    void PictureNotPlayed();
+    void pictureNotPlayed();
     // Copies the dropped pictures and folders of pictures into the player's folder and shows the
     // page of the first that arrived; the files that are no pictures, and those that could not be
     // copied, are named in a line.
-    void DropPictures(const QStringList &paths);
+    void dropPictures(const QStringList &paths);
 
 signals:
     // The load step has set up the settings: the splash screen goes.
@@ -95,21 +90,22 @@ private:
     void restoreSettings();
     void orderTabs();
 
-    void Command1_Click(int Index);
-    void Command2_Click(int Index);
-    void Command3_Click(int Index);
-    void Image1_Click(int Index);
+    void nextPageClicked();
+    void previousPageClicked();
+    void sizeButtonClicked(int index);
+    void levelClicked(int index);
+    void thumbnailClicked(int index);
 
-    void MoveFocus(FocusDirection direction);
-    QList<Control *> FocusOrder();
-    QList<Control *> FocusPlaces();
-    void TurnPageByKey(int Index);
-    void TypeColumnCount(int columns);
-    void ShowSizeCaptions();
+    void moveFocus(FocusDirection direction);
+    QList<Control *> focusOrder();
+    QList<Control *> focusPlaces();
+    void turnPageByKey(const CommandButton &button, void (ChooserScreen::*turn)());
+    void typeColumnCount(int columns);
+    void showSizeCaptions();
     enum class LevelCue { Silent, Played };
-    void HighlightLevel(int Index, LevelCue cue);
+    void highlightLevel(int index, LevelCue cue);
 
-    void ShowThumbnailPage();
+    void showThumbnailPage();
     // The thumbnails of the page that starts at list index offset, broken entries dropped.
     QList<LoadedPicture> loadPageThumbnails(int offset);
     void showPage(const QList<LoadedPicture> &page);
@@ -122,14 +118,28 @@ private:
     void showEmptyBrowserLine();
     // The bare names of the files that did not arrive, by why; both empty hides the line.
     void showFilesLeftOut(const QStringList &refused, const QStringList &notCopied);
-    void LoadLanguage();
-    void NameControls(const LanguageTexts &texts);
+    void loadLanguage();
+    void nameControls(const LanguageTexts &texts);
     void setPanelFonts();
+
+    ControlArray<Label> m_sizeLabels;
+    ControlArray<CommandButton> m_sizeButtons;
+    ControlArray<CommandButton> m_levelButtons;
+    ControlArray<ImageControl> m_thumbnails; // one page, three by three
+    CommandButton *const m_nextPageButton;
+    CommandButton *m_previousPageButton = nullptr; // made after the frames, by designBrowser
+    // The program's pictures folder followed by the player's; never shown.
+    FileListBox m_pictureFiles;
+    // In an empty browser, where the player's pictures go.
+    Label *const m_emptyBrowserLabel;
+    // What became of the last pictures dropped or opened, when some were refused or could not be
+    // copied.
+    Label *const m_filesLeftOutLabel;
 
     GameSettings &m_settings;
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
-    ThumbnailPages m_thumbnails;
+    ThumbnailPages m_thumbnailPages;
     // The files of the frames as shown, which the list read again at a page click may no longer
     // hold at the same places.
     QStringList m_shownPaths;

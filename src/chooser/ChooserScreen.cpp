@@ -1,5 +1,5 @@
 // The chooser screen.
-#include "chooser/Form2.h"
+#include "chooser/ChooserScreen.h"
 
 #include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
@@ -11,6 +11,7 @@
 #include "media/PlayerFiles.h"
 #include "media/SoundCues.h"
 #include "toolkit/Colours.h"
+#include "toolkit/DesignName.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -35,9 +36,6 @@ constexpr int kLabelCount = 2;
 constexpr int kSelectorCount = 2;
 constexpr int kLevelCount = GameSettings::kLevelCount;
 constexpr int kPageSize = 9;
-
-constexpr int kForward = 0;
-constexpr int kBack = 1;
 
 // Replaced as it stands: a player's line may hold any other % sign, or none.
 const QString kPlaceholder = QStringLiteral("%1");
@@ -66,6 +64,14 @@ T &loadDesigned(ControlArray<T> &array, int index)
     return array(index);
 }
 
+// A paging button: both stand on the bottom line, under the thumbnails.
+void designPageButton(CommandButton &button, int left, const char *picture)
+{
+    button.Move(left, 6480, 1215, 1095);
+    button.setBackColor(colour::White);
+    button.setPicture(LoadBuiltInPicture(QString::fromLatin1(picture)));
+}
+
 // The line with the first few names in place of its %1.
 QString namingFiles(const QString &line, const QStringList &names)
 {
@@ -77,21 +83,25 @@ QString namingFiles(const QString &line, const QStringList &names)
 
 } // namespace
 
-Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
-             const PlayerFiles &player)
+ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+                             const PlayerFiles &player)
     : Form(Frame::FixedSingle, 10245, 7695, kPaleYellow)
-    , Label1(new Label(client()))
-    , Command2(new CommandButton(client()), [this](int index) { Command2_Click(index); })
-    , Command3(new CommandButton(client()), [this](int index) { Command3_Click(index); })
-    , Image1(new ImageControl(client()), [this](int index) { Image1_Click(index); })
-    , Command1(new CommandButton(client()), [this](int index) { Command1_Click(index); })
-    , Label2(new Label(client(), Qt::AlignHCenter))
-    , Label3(new Label(client()))
+    , m_sizeLabels(DesignNamed(new Label(client()), "Label1"))
+    , m_sizeButtons(DesignNamed(new CommandButton(client()), "Command2"),
+                    [this](int index) { sizeButtonClicked(index); })
+    , m_levelButtons(DesignNamed(new CommandButton(client()), "Command3"),
+                     [this](int index) { levelClicked(index); })
+    , m_thumbnails(DesignNamed(new ImageControl(client()), "Image1"),
+                   [this](int index) { thumbnailClicked(index); })
+    , m_nextPageButton(DesignNamed(new CommandButton(client()), "Command1"))
+    , m_emptyBrowserLabel(DesignNamed(new Label(client(), Qt::AlignHCenter), "Label2"))
+    , m_filesLeftOutLabel(DesignNamed(new Label(client()), "Label3"))
     , m_settings(settings)
     , m_sounds(sounds)
     , m_assets(assets)
     , m_player(player)
 {
+    setObjectName(QStringLiteral("Form2"));
     designSettingsPanel();
     designBrowser();
     designMessages();
@@ -100,211 +110,216 @@ Form2::Form2(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     setAcceptDrops(true);
 }
 
-void Form2::designSettingsPanel()
+void ChooserScreen::designSettingsPanel()
 {
-    Label1(0).Move(120, 600, 1815, 495);
-    Label1(0).setForeColor(kDarkBlue);
-    Label1(0).setFontSize(15.75);
-    loadDesigned(Label1, 1).Move(120, 1920, 975, 495);
+    m_sizeLabels(0).Move(120, 600, 1815, 495);
+    m_sizeLabels(0).setForeColor(kDarkBlue);
+    m_sizeLabels(0).setFontSize(15.75);
+    loadDesigned(m_sizeLabels, 1).Move(120, 1920, 975, 495);
 
-    Command2(0).Move(1800, 480, 855, 735);
-    Command2(0).setBackColor(kLightRed);
-    Command2(0).setFontSize(27.75);
-    loadDesigned(Command2, 1).setTop(1680);
+    m_sizeButtons(0).Move(1800, 480, 855, 735);
+    m_sizeButtons(0).setBackColor(kLightRed);
+    m_sizeButtons(0).setFontSize(27.75);
+    loadDesigned(m_sizeButtons, 1).setTop(1680);
 
-    Command3(0).Move(120, 2880, 2535, 615);
-    Command3(0).setBackColor(kLightPink);
-    Command3(0).setFontSize(15.75);
+    m_levelButtons(0).Move(120, 2880, 2535, 615);
+    m_levelButtons(0).setBackColor(kLightPink);
+    m_levelButtons(0).setFontSize(15.75);
     for (int k = 1; k < kLevelCount; ++k)
-        loadDesigned(Command3, k).setTop(2880 + 720 * k);
+        loadDesigned(m_levelButtons, k).setTop(2880 + 720 * k);
 }
 
-void Form2::designBrowser()
+void ChooserScreen::designBrowser()
 {
     for (int k = 0; k < kPageSize; ++k) {
-        ImageControl &frame = k == 0 ? Image1(0) : loadDesigned(Image1, k);
+        ImageControl &frame = k == 0 ? m_thumbnails(0) : loadDesigned(m_thumbnails, k);
         frame.Move(2880 + 2400 * (k % 3), 360 + 2040 * (k / 3), 2295, 1935);
         frame.setTakesFocus(true);
     }
 
-    Command1(kForward).Move(6600, 6480, 1215, 1095);
-    Command1(kForward).setBackColor(colour::White);
-    Command1(kForward).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-forward.png")));
-    loadDesigned(Command1, kBack).setLeft(5040);
-    Command1(kBack).setPicture(LoadBuiltInPicture(QStringLiteral(":/chooser/page-back.png")));
+    designPageButton(*m_nextPageButton, 6600, ":/chooser/page-forward.png");
+    // Made after the frames and under the forward button: the tab order starts from the order
+    // the controls were made in, which orderTabs cannot change for a frame without a picture.
+    m_previousPageButton = DesignNamed(new CommandButton(client()), "Command1");
+    m_previousPageButton->stackUnder(m_nextPageButton);
+    designPageButton(*m_previousPageButton, 5040, ":/chooser/page-back.png");
+    connect(m_nextPageButton, &Control::Click, this, &ChooserScreen::nextPageClicked);
+    connect(m_previousPageButton, &Control::Click, this, &ChooserScreen::previousPageClicked);
 
     // Only what the picture loader can read is a picture to choose from; a file that turned out
     // not to decode stays out when the folder is read again.
-    File1.setFilter([this](const QString &path) {
-        return IsPictureFile(path) && !m_thumbnails.knownBroken(path);
+    m_pictureFiles.setFilter([this](const QString &path) {
+        return IsPictureFile(path) && !m_thumbnailPages.knownBroken(path);
     });
 }
 
 // Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
 // refusal in the strip above them.
-void Form2::designMessages()
+void ChooserScreen::designMessages()
 {
-    Label2->Move(2880, 2760, 7215, 1200);
-    Label2->setForeColor(kDarkBlue);
-    Label2->setVisible(false);
-    Label3->Move(2880, 30, 7215, 330);
-    Label3->setForeColor(kDarkBlue);
-    Label3->setVisible(false);
+    m_emptyBrowserLabel->Move(2880, 2760, 7215, 1200);
+    m_emptyBrowserLabel->setForeColor(kDarkBlue);
+    m_emptyBrowserLabel->setVisible(false);
+    m_filesLeftOutLabel->Move(2880, 30, 7215, 330);
+    m_filesLeftOutLabel->setForeColor(kDarkBlue);
+    m_filesLeftOutLabel->setVisible(false);
 }
 
-void Form2::orderTabs()
+void ChooserScreen::orderTabs()
 {
-    const QList<Control *> order = FocusOrder();
+    const QList<Control *> order = focusOrder();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 // Every control that can ever take the focus, in the order Tab and the arrow keys know them.
 // Elements loaded after their array's element 0 would otherwise come last in the tab order.
-QList<Control *> Form2::FocusOrder()
+QList<Control *> ChooserScreen::focusOrder()
 {
     QList<Control *> order;
     for (int i = 0; i < kSelectorCount; ++i)
-        order.append(&Command2(i));
+        order.append(&m_sizeButtons(i));
     for (int k = 0; k < kLevelCount; ++k)
-        order.append(&Command3(k));
+        order.append(&m_levelButtons(k));
     for (int s = 0; s < kPageSize; ++s)
-        order.append(&Image1(s));
-    order.append(&Command1(kBack));
-    order.append(&Command1(kForward));
+        order.append(&m_thumbnails(s));
+    order.append(m_previousPageButton);
+    order.append(m_nextPageButton);
     return order;
 }
 
-void Form2::onLoad()
+void ChooserScreen::onLoad()
 {
     Centre();
     bindFileList();
-    ShowThumbnailPage();
+    showThumbnailPage();
     m_pageOffset = 0;
     restoreSettings();
-    Command1(kBack).setEnabled(false);
+    m_previousPageButton->setEnabled(false);
     emit splashUnloadDue();
-    LoadLanguage();
+    loadLanguage();
     showEmptyBrowserLine();
     setPanelFonts();
 }
 
-void Form2::bindFileList()
+void ChooserScreen::bindFileList()
 {
-    File1.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
+    m_pictureFiles.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
 }
 
 // The settings the player chose last, with the captions and the highlighted level to match.
-void Form2::restoreSettings()
+void ChooserScreen::restoreSettings()
 {
     const GameSettings remembered = RememberedSettings(m_player);
     // The remembered settings always hold a level's shuffle.
-    HighlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
-    Command2(0).setCaption(QString::number(remembered.ColumnCount));
-    Command2(1).setCaption(QString::number(remembered.RowCount));
+    highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
+    m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
+    m_sizeButtons(1).setCaption(QString::number(remembered.RowCount));
     m_settings.ColumnCount = remembered.ColumnCount;
     m_settings.RowCount = remembered.RowCount;
     m_settings.ShuffleMoves = remembered.ShuffleMoves;
 }
 
-void Form2::onUnload()
+void ChooserScreen::onUnload()
 {
     emit unloaded();
 }
 
-void Form2::Command1_Click(int Index)
+// Each page reads the folder again, so that a picture added or taken away shows at once.
+void ChooserScreen::nextPageClicked()
 {
-    // The folder is read again at each page, so that a picture added or taken away shows at once.
-    File1.Refresh();
-    if (Index == kForward) {
-        // Forward only onto a page that holds a picture; the last page disables it instead. The
-        // entries after this page may all turn out to be broken once they are decoded.
-        const int next = m_pageOffset + kPageSize;
-        const QList<LoadedPicture> page
-            = next < File1.ListCount() ? loadPageThumbnails(next) : QList<LoadedPicture>();
-        if (page.isEmpty()) {
-            Command1(kForward).setEnabled(false);
-            return;
-        }
-        m_pageOffset = static_cast<std::int16_t>(next);
-        showPage(page);
-        Command1(kBack).setEnabled(true);
-        m_sounds.play(SoundCue::PageTurned);
-        prefetchNeighbours();
+    m_pictureFiles.Refresh();
+    // Forward only onto a page that holds a picture; the last page disables it instead. The
+    // entries after this page may all turn out to be broken once they are decoded.
+    const int next = m_pageOffset + kPageSize;
+    const QList<LoadedPicture> page
+        = next < m_pictureFiles.ListCount() ? loadPageThumbnails(next) : QList<LoadedPicture>();
+    if (page.isEmpty()) {
+        m_nextPageButton->setEnabled(false);
         return;
     }
+    m_pageOffset = static_cast<std::int16_t>(next);
+    showPage(page);
+    m_previousPageButton->setEnabled(true);
+    m_sounds.play(SoundCue::PageTurned);
+    prefetchNeighbours();
+}
+
+void ChooserScreen::previousPageClicked()
+{
+    m_pictureFiles.Refresh();
     if (m_pageOffset > kPageSize - 1) {
         // Pictures taken away since may have emptied the pages in between.
-        const int lastPage = std::max(0, File1.ListCount() - 1) / kPageSize * kPageSize;
+        const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
         m_pageOffset = static_cast<std::int16_t>(std::min(m_pageOffset - kPageSize, lastPage));
-        ShowThumbnailPage();
+        showThumbnailPage();
         m_sounds.play(SoundCue::PageTurned);
-        Command1(kForward).setEnabled(true);
+        m_nextPageButton->setEnabled(true);
     } else {
-        Command1(kBack).setEnabled(false);
+        m_previousPageButton->setEnabled(false);
     }
 }
 
-void Form2::Command2_Click(int Index)
+void ChooserScreen::sizeButtonClicked(int index)
 {
-    if (Index == 0)
+    if (index == 0)
         m_settings.nextColumnCount();
     else
         m_settings.nextRowCount();
-    ShowSizeCaptions();
+    showSizeCaptions();
 }
 
-void Form2::ShowSizeCaptions()
+void ChooserScreen::showSizeCaptions()
 {
     // Every change of the grid size comes here, by click or by key.
     RememberSettings(m_settings, m_player);
     m_sounds.play(SoundCue::GridSizeChanged);
-    Command2(0).setCaption(QString::number(m_settings.ColumnCount));
-    Command2(1).setCaption(QString::number(m_settings.RowCount));
+    m_sizeButtons(0).setCaption(QString::number(m_settings.ColumnCount));
+    m_sizeButtons(1).setCaption(QString::number(m_settings.RowCount));
 }
 
-void Form2::Command3_Click(int Index)
+void ChooserScreen::levelClicked(int index)
 {
-    m_settings.chooseLevel(Index);
+    m_settings.chooseLevel(index);
     RememberSettings(m_settings, m_player);
-    HighlightLevel(Index, LevelCue::Played);
+    highlightLevel(index, LevelCue::Played);
 }
 
 // The chosen level blue and the others light pink, told to a screen reader too. The cue sounds
 // while no level is highlighted.
-void Form2::HighlightLevel(int Index, LevelCue cue)
+void ChooserScreen::highlightLevel(int index, LevelCue cue)
 {
     for (int k = 0; k < kLevelCount; ++k)
-        Command3(k).setBackColor(kLightPink);
+        m_levelButtons(k).setBackColor(kLightPink);
     if (cue == LevelCue::Played)
         m_sounds.play(SoundCue::LevelChosen);
-    Command3(Index).setBackColor(kBlue);
+    m_levelButtons(index).setBackColor(kBlue);
     for (int k = 0; k < kLevelCount; ++k)
-        Command3(k).setChosen(k == Index);
+        m_levelButtons(k).setChosen(k == index);
 }
 
-void Form2::Image1_Click(int Index)
+void ChooserScreen::thumbnailClicked(int index)
 {
     // An empty frame has no entry. Whether the picture still decodes is for the board's own
     // decode to tell.
-    const QString path = m_shownPaths.value(Index);
+    const QString path = m_shownPaths.value(index);
     if (path.isEmpty())
         return;
     restBackground();
     emit pictureChosen(path);
 }
 
-void Form2::PictureNotPlayed()
+void ChooserScreen::pictureNotPlayed()
 {
     prefetchNeighbours();
 }
 
-void Form2::RefusePicture(const QString &path)
+void ChooserScreen::refusePicture(const QString &path)
 {
     showFilesLeftOut({QFileInfo(path).fileName()}, {});
 }
 
-void Form2::DropPictures(const QStringList &paths)
+void ChooserScreen::dropPictures(const QStringList &paths)
 {
     const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
     QStringList notCopied;
@@ -318,42 +333,43 @@ void Form2::DropPictures(const QStringList &paths)
         return;
     bindFileList();
     int first = 0;
-    while (first < File1.ListCount() && File1.FilePath(first) != import.arrived.first())
+    while (first < m_pictureFiles.ListCount()
+           && m_pictureFiles.FilePath(first) != import.arrived.first())
         ++first;
-    if (first == File1.ListCount())
+    if (first == m_pictureFiles.ListCount())
         return;
     m_pageOffset = static_cast<std::int16_t>(first - first % kPageSize);
-    ShowThumbnailPage();
-    Command1(kBack).setEnabled(m_pageOffset > 0);
-    Command1(kForward).setEnabled(true);
+    showThumbnailPage();
+    m_previousPageButton->setEnabled(m_pageOffset > 0);
+    m_nextPageButton->setEnabled(true);
     showEmptyBrowserLine();
 }
 
 // An entering drag is a drag move too: the same files are welcome.
-void Form2::dragEnterEvent(QDragEnterEvent *event)
+void ChooserScreen::dragEnterEvent(QDragEnterEvent *event)
 {
     dragMoveEvent(event);
 }
 
-void Form2::dragMoveEvent(QDragMoveEvent *event)
+void ChooserScreen::dragMoveEvent(QDragMoveEvent *event)
 {
     if (!droppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 // Copied whatever the file manager proposes: the player's files stay where they were.
-void Form2::dropEvent(QDropEvent *event)
+void ChooserScreen::dropEvent(QDropEvent *event)
 {
     const QStringList paths = droppedPaths(event->mimeData());
     if (paths.isEmpty())
         return;
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    DropPictures(paths);
+    dropPictures(paths);
 }
 
 // Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.
-void Form2::keyPressEvent(QKeyEvent *event)
+void ChooserScreen::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (event->modifiers() & ~Qt::KeypadModifier) {
@@ -361,28 +377,28 @@ void Form2::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (key == Qt::Key_Left)
-        MoveFocus(FocusDirection::Left);
+        moveFocus(FocusDirection::Left);
     else if (key == Qt::Key_Right)
-        MoveFocus(FocusDirection::Right);
+        moveFocus(FocusDirection::Right);
     else if (key == Qt::Key_Up)
-        MoveFocus(FocusDirection::Up);
+        moveFocus(FocusDirection::Up);
     else if (key == Qt::Key_Down)
-        MoveFocus(FocusDirection::Down);
+        moveFocus(FocusDirection::Down);
     else if (key == Qt::Key_PageUp)
-        TurnPageByKey(kBack);
+        turnPageByKey(*m_previousPageButton, &ChooserScreen::previousPageClicked);
     else if (key == Qt::Key_PageDown)
-        TurnPageByKey(kForward);
+        turnPageByKey(*m_nextPageButton, &ChooserScreen::nextPageClicked);
     else if (key >= Qt::Key_2 && key <= Qt::Key_7)
-        TypeColumnCount(key - Qt::Key_0);
+        typeColumnCount(key - Qt::Key_0);
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
     else
         Form::keyPressEvent(event);
 }
 
-void Form2::MoveFocus(FocusDirection direction)
+void ChooserScreen::moveFocus(FocusDirection direction)
 {
-    const QList<Control *> places = FocusPlaces();
+    const QList<Control *> places = focusPlaces();
     const int current = static_cast<int>(places.indexOf(focusWidget()));
     if (current < 0) {
         places.first()->setFocus(Qt::OtherFocusReason);
@@ -395,9 +411,9 @@ void Form2::MoveFocus(FocusDirection direction)
 }
 
 // The controls that Tab would stop at now: an empty frame or a disabled button is none.
-QList<Control *> Form2::FocusPlaces()
+QList<Control *> ChooserScreen::focusPlaces()
 {
-    QList<Control *> places = FocusOrder();
+    QList<Control *> places = focusOrder();
     places.removeIf([](const Control *place) {
         return !place->Visible() || !place->Enabled() || !(place->focusPolicy() & Qt::TabFocus);
     });
@@ -406,52 +422,52 @@ QList<Control *> Form2::FocusPlaces()
 
 // As a click on the paging button, which a disabled one does not take. A focused thumbnail frame
 // keeps the focus across the page, or the page's last picture takes it when the frame is empty.
-void Form2::TurnPageByKey(int Index)
+void ChooserScreen::turnPageByKey(const CommandButton &button, void (ChooserScreen::*turn)())
 {
-    if (!Command1(Index).Enabled())
+    if (!button.Enabled())
         return;
     int focusedFrame = -1;
     for (int s = 0; s < kPageSize; ++s) {
-        if (focusWidget() == &Image1(s))
+        if (focusWidget() == &m_thumbnails(s))
             focusedFrame = s;
     }
-    Command1_Click(Index);
+    (this->*turn)();
     if (focusedFrame < 0)
         return;
     for (int s = focusedFrame; s >= 0; --s) {
-        if (!Image1(s).Picture().isNull()) {
-            Image1(s).setFocus(Qt::OtherFocusReason);
+        if (!m_thumbnails(s).Picture().isNull()) {
+            m_thumbnails(s).setFocus(Qt::OtherFocusReason);
             return;
         }
     }
 }
 
 // As a step of the column selector, to the typed count.
-void Form2::TypeColumnCount(int columns)
+void ChooserScreen::typeColumnCount(int columns)
 {
     if (m_settings.typeColumnCount(columns))
-        ShowSizeCaptions();
+        showSizeCaptions();
 }
 
-void Form2::ShowThumbnailPage()
+void ChooserScreen::showThumbnailPage()
 {
     showPage(loadPageThumbnails(m_pageOffset));
     prefetchNeighbours();
 }
 
-void Form2::showEvent(QShowEvent *event)
+void ChooserScreen::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     prefetchNeighbours();
 }
 
 // Back in front of the board.
-void Form2::onActivate()
+void ChooserScreen::onActivate()
 {
     prefetchNeighbours();
 }
 
-void Form2::hideEvent(QHideEvent *event)
+void ChooserScreen::hideEvent(QHideEvent *event)
 {
     restBackground();
     Form::hideEvent(event);
@@ -460,57 +476,59 @@ void Form2::hideEvent(QHideEvent *event)
 // While the board is up the background rests, keeping what it has; the board's own decode then
 // has the processor and the memory to itself, and no picture decoded whole for a thumbnail adds
 // to the board's.
-void Form2::restBackground()
+void ChooserScreen::restBackground()
 {
-    m_thumbnails.prefetch({},
-                          pagePaths(m_pageOffset - kPageSize) + pagePaths(m_pageOffset)
-                              + pagePaths(m_pageOffset + kPageSize),
-                          devicePixelRatioF());
+    m_thumbnailPages.prefetch({},
+                              pagePaths(m_pageOffset - kPageSize) + pagePaths(m_pageOffset)
+                                  + pagePaths(m_pageOffset + kPageSize),
+                              devicePixelRatioF());
 }
 
-QStringList Form2::pagePaths(int offset) const
+QStringList ChooserScreen::pagePaths(int offset) const
 {
     QStringList paths;
-    for (int i = std::max(0, offset); i < std::min(offset + kPageSize, File1.ListCount()); ++i)
-        paths.append(File1.FilePath(i));
+    for (int i = std::max(0, offset); i < std::min(offset + kPageSize, m_pictureFiles.ListCount());
+         ++i)
+        paths.append(m_pictureFiles.FilePath(i));
     return paths;
 }
 
-void Form2::prefetchNeighbours()
+void ChooserScreen::prefetchNeighbours()
 {
     // The next page first: paging forward is the more common way.
     const QStringList next = pagePaths(m_pageOffset + kPageSize);
     const QStringList previous = pagePaths(m_pageOffset - kPageSize);
-    m_thumbnails.prefetch(next + previous, pagePaths(m_pageOffset), devicePixelRatioF());
+    m_thumbnailPages.prefetch(next + previous, pagePaths(m_pageOffset), devicePixelRatioF());
 }
 
-void Form2::showPage(const QList<LoadedPicture> &page)
+void ChooserScreen::showPage(const QList<LoadedPicture> &page)
 {
     m_shownPaths = pagePaths(m_pageOffset);
     for (int s = 0; s < kPageSize; ++s) {
-        Image1(s).setAccessibleName(s < page.size() ? File1.List(m_pageOffset + s) : QString());
+        m_thumbnails(s).setAccessibleName(s < page.size() ? m_pictureFiles.List(m_pageOffset + s)
+                                                          : QString());
         if (s < page.size())
-            showThumbnail(Image1(s), page.at(s));
+            showThumbnail(m_thumbnails(s), page.at(s));
         else
-            Image1(s).setPicture(LoadedPicture());
+            m_thumbnails(s).setPicture(LoadedPicture());
     }
 }
 
-QList<LoadedPicture> Form2::loadPageThumbnails(int offset)
+QList<LoadedPicture> ChooserScreen::loadPageThumbnails(int offset)
 {
     // An entry whose header passed but which does not decode (a cut-off file) leaves the list, and
     // the entries after it move up, so a page has no hole in it.
     QList<LoadedPicture> page;
     int next = offset;
-    while (page.size() < kPageSize && next < File1.ListCount()) {
-        const int wanted
-            = std::min(kPageSize - static_cast<int>(page.size()), File1.ListCount() - next);
+    while (page.size() < kPageSize && next < m_pictureFiles.ListCount()) {
+        const int wanted = std::min(kPageSize - static_cast<int>(page.size()),
+                                    m_pictureFiles.ListCount() - next);
         QStringList paths;
         for (int j = 0; j < wanted; ++j)
-            paths.append(File1.FilePath(next + j));
-        for (const LoadedPicture &thumbnail : m_thumbnails.load(paths, devicePixelRatioF())) {
+            paths.append(m_pictureFiles.FilePath(next + j));
+        for (const LoadedPicture &thumbnail : m_thumbnailPages.load(paths, devicePixelRatioF())) {
             if (thumbnail.isNull()) {
-                File1.RemoveItem(next);
+                m_pictureFiles.RemoveItem(next);
             } else {
                 page.append(thumbnail);
                 ++next;
@@ -520,7 +538,7 @@ QList<LoadedPicture> Form2::loadPageThumbnails(int offset)
     return page;
 }
 
-void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
+void ChooserScreen::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
 {
     frame.setVisible(false);
     frame.setStretch(false);
@@ -532,16 +550,17 @@ void Form2::showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail)
     frame.setVisible(true);
 }
 
-void Form2::showEmptyBrowserLine()
+void ChooserScreen::showEmptyBrowserLine()
 {
     // The folder on a line of its own: a wrap inside it would split it at a separator.
     const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
-    Label2->setCaption(QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
-    Label2->setVisible(File1.ListCount() == 0);
+    m_emptyBrowserLabel->setCaption(
+        QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+    m_emptyBrowserLabel->setVisible(m_pictureFiles.ListCount() == 0);
 }
 
 // Both reasons share the one line, joined as the win dialog's score line joins its phrases.
-void Form2::showFilesLeftOut(const QStringList &refused, const QStringList &notCopied)
+void ChooserScreen::showFilesLeftOut(const QStringList &refused, const QStringList &notCopied)
 {
     QStringList phrases;
     if (!refused.isEmpty())
@@ -549,57 +568,57 @@ void Form2::showFilesLeftOut(const QStringList &refused, const QStringList &notC
     if (!notCopied.isEmpty())
         phrases.append(namingFiles(m_copyFailedText, notCopied));
     if (phrases.isEmpty()) {
-        Label3->setVisible(false);
+        m_filesLeftOutLabel->setVisible(false);
         return;
     }
-    Label3->setCaption(phrases.join(QStringLiteral(" — ")));
-    Label3->setVisible(true);
+    m_filesLeftOutLabel->setCaption(phrases.join(QStringLiteral(" — ")));
+    m_filesLeftOutLabel->setVisible(true);
 }
 
-void Form2::LoadLanguage()
+void ChooserScreen::loadLanguage()
 {
     const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
-    Label1(0).setCaption(texts[LanguageLine::ColumnsLabel]);
-    Label1(1).setCaption(texts[LanguageLine::RowsLabel]);
+    m_sizeLabels(0).setCaption(texts[LanguageLine::ColumnsLabel]);
+    m_sizeLabels(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
-        Command3(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
+        m_levelButtons(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
     m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
     m_refusedText = texts[LanguageLine::RefusedFile];
     m_copyFailedText = texts[LanguageLine::CopyFailed];
-    NameControls(texts);
+    nameControls(texts);
 }
 
 // For a screen reader; a level without a caption is named by its number.
-void Form2::NameControls(const LanguageTexts &texts)
+void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
-    Command2(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
-    Command2(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
-    Command2(1).setAccessibleName(texts[LanguageLine::RowsSelector]);
-    Command2(1).setAccessibleDescription(texts[LanguageLine::RowsDescription]);
+    m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
+    m_sizeButtons(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
+    m_sizeButtons(1).setAccessibleName(texts[LanguageLine::RowsSelector]);
+    m_sizeButtons(1).setAccessibleDescription(texts[LanguageLine::RowsDescription]);
     for (int k = 0; k < kLevelCount; ++k) {
-        CommandButton &level = Command3(k);
+        CommandButton &level = m_levelButtons(k);
         level.setAccessibleName(level.Caption().isEmpty()
                                     ? texts.withNumber(LanguageLine::LevelName, k + 1)
                                     : QString());
         level.setAccessibleDescription(
             texts.withNumber(LanguageLine::LevelDescription, ShuffleMovesOfLevel(k)));
     }
-    Command1(kBack).setAccessibleName(texts[LanguageLine::PreviousPage]);
-    Command1(kForward).setAccessibleName(texts[LanguageLine::NextPage]);
+    m_previousPageButton->setAccessibleName(texts[LanguageLine::PreviousPage]);
+    m_nextPageButton->setAccessibleName(texts[LanguageLine::NextPage]);
     for (int s = 0; s < kPageSize; ++s)
-        Image1(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
+        m_thumbnails(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }
 
-void Form2::setPanelFonts()
+void ChooserScreen::setPanelFonts()
 {
     for (int i = 0; i < kLabelCount; ++i)
-        Label1(i).setFontSize(14);
+        m_sizeLabels(i).setFontSize(14);
     for (int k = 0; k < kLevelCount; ++k)
-        Command3(k).setFontSize(14);
+        m_levelButtons(k).setFontSize(14);
     for (int i = 0; i < kSelectorCount; ++i)
-        Command2(i).setFontSize(24);
-    Label2->setFontSize(12);
-    Label3->setFontSize(9);
+        m_sizeButtons(i).setFontSize(24);
+    m_emptyBrowserLabel->setFontSize(12);
+    m_filesLeftOutLabel->setFontSize(9);
 }
 
 } // namespace quilterama
