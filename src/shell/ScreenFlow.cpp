@@ -38,10 +38,10 @@ void ScreenFlow::startOnPicture(const QString &path)
     chooser.Show();
 }
 
-std::unique_ptr<Form1> ScreenFlow::makeSplash()
+std::unique_ptr<SplashScreen> ScreenFlow::makeSplash()
 {
-    auto splash = std::make_unique<Form1>(*m_sounds, m_assets, m_player);
-    connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
+    auto splash = std::make_unique<SplashScreen>(*m_sounds, m_assets, m_player);
+    connect(splash.get(), &SplashScreen::pictureClicked, this, &ScreenFlow::splashPictureClicked);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
 }
@@ -73,13 +73,14 @@ std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
     return board;
 }
 
-std::unique_ptr<Form4> ScreenFlow::makeWinDialog()
+std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
 {
-    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets, m_player, m_winScore);
-    connect(winDialog.get(), &Form4::boardDisableDue, this, &ScreenFlow::winDialogBoardDisableDue);
-    connect(winDialog.get(), &Form4::newGameRequested, this,
+    auto winDialog = std::make_unique<WinDialog>(*m_sounds, m_assets, m_player, m_winScore);
+    connect(winDialog.get(), &WinDialog::boardDisableDue, this,
+            &ScreenFlow::winDialogBoardDisableDue);
+    connect(winDialog.get(), &WinDialog::newGameRequested, this,
             &ScreenFlow::winDialogNewGameRequested);
-    connect(winDialog.get(), &Form4::exitRequested, this, &ScreenFlow::winDialogExitRequested);
+    connect(winDialog.get(), &WinDialog::exitRequested, this, &ScreenFlow::winDialogExitRequested);
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
     return winDialog;
 }
@@ -214,7 +215,7 @@ void ScreenFlow::keepDisabledBoardBehind()
 {
     BoardScreen *board = m_board.ifLoaded();
     Form *behind = board && !board->Enabled() ? board : nullptr;
-    Form4 *dialog = m_winDialog.ifLoaded();
+    WinDialog *dialog = m_winDialog.ifLoaded();
     ChooserScreen *chooser = m_chooser.ifLoaded();
     Form *front = dialog ? static_cast<Form *>(dialog) : chooser;
     if (dialog)

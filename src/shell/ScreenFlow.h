@@ -10,9 +10,9 @@
 #include "media/LoadedPicture.h"
 #include "media/PlayerFiles.h"
 #include "media/SoundCues.h"
-#include "shell/Form1.h"
-#include "shell/Form4.h"
 #include "shell/RecordsFile.h"
+#include "shell/SplashScreen.h"
+#include "shell/WinDialog.h"
 #include "toolkit/FormSlot.h"
 
 #include <QObject>
@@ -38,18 +38,18 @@ public:
 
     const GameSettings &settings() const { return m_settings; }
     // The screens loaded now, or null.
-    Form1 *splash() const { return m_splash.ifLoaded(); }
+    SplashScreen *splash() const { return m_splash.ifLoaded(); }
     ChooserScreen *chooser() const { return m_chooser.ifLoaded(); }
     BoardScreen *board() const { return m_board.ifLoaded(); }
-    Form4 *winDialog() const { return m_winDialog.ifLoaded(); }
+    WinDialog *winDialog() const { return m_winDialog.ifLoaded(); }
 
 private:
     // Each factory connects its screen before the slot runs the load step, which may already
     // emit (the chooser unloads the splash, the win dialog disables the board).
-    std::unique_ptr<Form1> makeSplash();
+    std::unique_ptr<SplashScreen> makeSplash();
     std::unique_ptr<ChooserScreen> makeChooser();
     std::unique_ptr<BoardScreen> makeBoard();
-    std::unique_ptr<Form4> makeWinDialog();
+    std::unique_ptr<WinDialog> makeWinDialog();
 
     void splashPictureClicked();
     void splashCloseRequested();
@@ -80,10 +80,10 @@ private:
     PlayerFiles m_player;
     std::unique_ptr<SoundCues> m_sounds;
     std::unique_ptr<RandomSource> m_random;
-    FormSlot<Form1> m_splash;
+    FormSlot<SplashScreen> m_splash;
     FormSlot<ChooserScreen> m_chooser;
     FormSlot<BoardScreen> m_board;
-    FormSlot<Form4> m_winDialog;
+    FormSlot<WinDialog> m_winDialog;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
     // In the player's settings file.

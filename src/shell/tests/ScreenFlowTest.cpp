@@ -117,7 +117,7 @@ BoardCost CostOf(const std::function<void()> &step)
     return {CountedPictureFormat::decodes(), census.created};
 }
 
-QString WinMessage(const Form4 &dialog)
+QString WinMessage(const WinDialog &dialog)
 {
     return ControlAt<Label>(dialog, kWinMessage)->Caption();
 }
@@ -141,7 +141,7 @@ private slots:
     {
         Program program;
         program.flow->start();
-        Form1 *splash = program.flow->splash();
+        SplashScreen *splash = program.flow->splash();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(Form::activeScreen(), splash);
         QCOMPARE(splash->frameGeometry(), QRect(293, 86, 437, 596));
@@ -153,7 +153,7 @@ private slots:
     {
         Program program;
         program.flow->start();
-        QPointer<Form1> splash = program.flow->splash();
+        QPointer<SplashScreen> splash = program.flow->splash();
         ClickAt(*splash, kSplashTitle);
         QVERIFY(!program.flow->chooser());
         QVERIFY(splash->isVisible());
@@ -294,7 +294,7 @@ private slots:
         program.choosePicture();
         BoardScreen &board = *program.flow->board();
         program.winGame();
-        QPointer<Form4> dialog = program.flow->winDialog();
+        QPointer<WinDialog> dialog = program.flow->winDialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(Form::activeScreen(), dialog.data());
         QCOMPARE(dialog->frameGeometry(), QRect(205, 167, 614, 433));
@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(keptInFrontOf(chooser), nullptr);
 
         program.winGame();
-        Form4 &dialog = *program.flow->winDialog();
+        WinDialog &dialog = *program.flow->winDialog();
         QCOMPARE(keptInFrontOf(dialog), board.windowHandle());
         QCOMPARE(keptInFrontOf(chooser), nullptr);
         activateBoard();

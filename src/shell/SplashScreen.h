@@ -13,15 +13,15 @@ class ImageControl;
 class Shape;
 class SoundCues;
 
-class Form1 : public Form
+class SplashScreen : public Form
 {
     Q_OBJECT
 
 public:
-    Form1(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player);
+    SplashScreen(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player);
 
 signals:
-    // Image1 was clicked: the chooser shows.
+    // The picture was clicked, or Enter or Space pressed: the chooser shows.
     void pictureClicked();
 
 protected:
@@ -30,17 +30,18 @@ protected:
 
 private:
     void designCredits();
-    void NameControls();
-    void Image1_Click();
+    void nameControls();
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
     const PlayerFiles &m_player;
-    ImageControl *Image1;
-    Label *Label1;
-    ControlArray<Label> Label2;
-    Shape *Shape2;
-    Shape *Shape1;
+    ImageControl *const m_picture;
+    Label *const m_title;
+    // The version line (0), then the author credit's name (1), address (2), date (3) and its
+    // heading (4).
+    ControlArray<Label> m_creditLines;
+    Shape *const m_outerFrame;
+    Shape *const m_innerFrame;
 };
 
 } // namespace quilterama

@@ -5,7 +5,6 @@
 #include "media/LanguageFile.h"
 #include "shell/WinScore.h"
 #include "toolkit/CommandButton.h"
-#include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
 
 namespace quilterama {
@@ -16,20 +15,20 @@ class PlayerFiles;
 class Shape;
 class SoundCues;
 
-class Form4 : public Form
+class WinDialog : public Form
 {
     Q_OBJECT
 
 public:
-    Form4(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player,
-          const WinScore &score);
+    WinDialog(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player,
+              const WinScore &score);
 
 signals:
     // The load step has centred the dialog: the board behind it stops taking input.
     void boardDisableDue();
-    // Command1(0): the chooser shows and the dialog goes.
+    // The new-game button, Enter or Escape: the chooser shows and the dialog goes.
     void newGameRequested();
-    // Command1(1): the player ends the program.
+    // The exit button or Ctrl+Q: the player ends the program.
     void exitRequested();
 
 protected:
@@ -38,19 +37,19 @@ protected:
 private:
     void designButtons();
     void designKeys();
-    void Command1_Click(int Index);
-    LanguageTexts LoadWinMessage();
-    void NameControls(const LanguageTexts &texts);
+    LanguageTexts loadWinMessage();
+    void nameControls(const LanguageTexts &texts);
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;
     const PlayerFiles &m_player;
     const WinScore m_score;
-    Label *Label1;
-    Label *Label2; // the score line
-    ControlArray<CommandButton> Command1;
-    Shape *Shape2;
-    Shape *Shape1;
+    Label *const m_message;
+    Label *const m_scoreLine;
+    CommandButton *const m_newGameButton;
+    CommandButton *const m_exitButton;
+    Shape *const m_innerFrame;
+    Shape *const m_outerFrame;
 };
 
 } // namespace quilterama

@@ -1,11 +1,12 @@
 // The splash screen.
-#include "shell/Form1.h"
+#include "shell/SplashScreen.h"
 
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
 #include "media/Picture.h"
 #include "media/SoundCues.h"
 #include "toolkit/Colours.h"
+#include "toolkit/DesignName.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Shape.h"
 
@@ -39,37 +40,40 @@ constexpr CreditLine kCreditLines[] = {
 
 } // namespace
 
-Form1::Form1(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player)
+SplashScreen::SplashScreen(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player)
     : Form(Frame::FixedSingle, 6525, 8910, colour::White)
     , m_sounds(sounds)
     , m_assets(assets)
     , m_player(player)
-    , Image1(new ImageControl(client()))
-    , Label1(new Label(client()))
-    , Label2(new Label(client(), Qt::AlignHCenter))
-    , Shape2(new Shape(client(), Shape::Kind::Rectangle, 0x000000C0, 3))
-    , Shape1(new Shape(client(), Shape::Kind::Rectangle, 0x00C00000, 2))
+    , m_picture(DesignNamed(new ImageControl(client()), "Image1"))
+    , m_title(DesignNamed(new Label(client()), "Label1"))
+    , m_creditLines(DesignNamed(new Label(client(), Qt::AlignHCenter), "Label2"))
+    , m_outerFrame(
+          DesignNamed(new Shape(client(), Shape::Kind::Rectangle, 0x000000C0, 3), "Shape2"))
+    , m_innerFrame(
+          DesignNamed(new Shape(client(), Shape::Kind::Rectangle, 0x00C00000, 2), "Shape1"))
 {
-    Image1->Move(960, 1200, 4725, 4800);
-    Image1->setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp")));
-    connect(Image1, &ImageControl::Click, this, &Form1::Image1_Click);
+    setObjectName(QStringLiteral("Form1"));
+    m_picture->Move(960, 1200, 4725, 4800);
+    m_picture->setPicture(LoadBuiltInPicture(QStringLiteral(":/shell/splash.bmp")));
+    connect(m_picture, &ImageControl::Click, this, &SplashScreen::pictureClicked);
 
-    Label1->Move(720, 360, 5415, 1095);
-    Label1->setCaption(QStringLiteral("Quilterama"));
-    Label1->setForeColor(0x00C00000);
-    Label1->setFontSize(36);
+    m_title->Move(720, 360, 5415, 1095);
+    m_title->setCaption(QStringLiteral("Quilterama"));
+    m_title->setForeColor(0x00C00000);
+    m_title->setFontSize(36);
 
     designCredits();
-    Shape2->Move(120, 120, 6255, 8655);
-    Shape1->Move(240, 240, 6015, 8415);
+    m_outerFrame->Move(120, 120, 6255, 8655);
+    m_innerFrame->Move(240, 240, 6015, 8415);
 }
 
-void Form1::designCredits()
+void SplashScreen::designCredits()
 {
     for (int i = 1; i <= 4; ++i)
-        Label2.Load(i);
+        m_creditLines.Load(i);
     for (const CreditLine &line : kCreditLines) {
-        Label &label = Label2(line.index);
+        Label &label = m_creditLines(line.index);
         label.Move(line.left, line.top, line.width, line.height);
         label.setForeColor(line.colour);
         label.setCaption(QString::fromUtf16(line.caption));
@@ -78,36 +82,31 @@ void Form1::designCredits()
     }
 }
 
-void Form1::onLoad()
+void SplashScreen::onLoad()
 {
     Centre();
     m_sounds.play(SoundCue::Start);
-    Label1->setFontSize(36);
+    m_title->setFontSize(36);
     for (int i = 0; i <= 4; ++i)
-        Label2(i).setFontSize(14);
-    NameControls();
+        m_creditLines(i).setFontSize(14);
+    nameControls();
 }
 
-void Form1::NameControls()
+void SplashScreen::nameControls()
 {
     const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
-    Image1->setAccessibleName(texts[LanguageLine::SplashPicture]);
-    Image1->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
+    m_picture->setAccessibleName(texts[LanguageLine::SplashPicture]);
+    m_picture->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
 }
 
 // The picture is the splash's one control, so Enter or Space leads into the game as its click does.
-void Form1::keyPressEvent(QKeyEvent *event)
+void SplashScreen::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
-        Image1_Click();
+        emit pictureClicked();
     else
         Form::keyPressEvent(event);
-}
-
-void Form1::Image1_Click()
-{
-    emit pictureClicked();
 }
 
 } // namespace quilterama
