@@ -4,14 +4,14 @@
 // pointer move of a dragged line, and a whole shuffle.
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
-#include "board/Form3.h"
+#include "board/BoardScreen.h"
 #include "core/ClockSeededRandom.h"
+#include "media/AssetPaths.h"
+#include "media/Picture.h"
+#include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>
@@ -112,7 +112,8 @@ struct Board
     explicit Board(const QString &picture, int columns, int rows)
         : assets(QStringLiteral("/nonexistent"))
         , slot([this] {
-            auto board = std::make_unique<Form3>(settings, sounds, assets, player, forwarding);
+            auto board
+                = std::make_unique<BoardScreen>(settings, sounds, assets, player, forwarding);
             board->setChosenPicture(chosenPicture());
             return board;
         })
@@ -121,7 +122,7 @@ struct Board
         settings.RowCount = static_cast<std::int16_t>(rows);
         settings.PicturePath = picture.toStdString();
         slot.get().Show();
-        slot.get().Timer1->setEnabled(false);
+        slot.get().shuffleTimer()->setEnabled(false);
     }
 
     // Decodes the picture, tears the board down and builds it again, as the flow does for a new
@@ -131,8 +132,8 @@ struct Board
         settings.PicturePath = picture.toStdString();
         slot.get().setChosenPicture({});
         slot.get().setChosenPicture(chosenPicture());
-        slot.get().RebuildBoard();
-        slot.get().Timer1->setEnabled(false);
+        slot.get().rebuildBoard();
+        slot.get().shuffleTimer()->setEnabled(false);
     }
 
     LoadedPicture chosenPicture() const
@@ -150,7 +151,7 @@ struct Board
     // What the board draws from; the shuffle benchmark swaps it.
     RandomSource *draws = &random;
     ForwardingDraws forwarding{draws};
-    FormSlot<Form3> slot;
+    FormSlot<BoardScreen> slot;
 };
 
 constexpr int kBuildRuns = 10;
@@ -177,7 +178,7 @@ void RunBoardBuild(const QString &jpeg, const QString &small)
         clock.start();
         board.rebuild(jpeg);
         millis.push_back(clock.nsecsElapsed() / 1e6);
-        pictures = pictures && board.slot.get().Picture3->Picture().naturalSize().width() > 1;
+        pictures = pictures && board.slot.get().picture()->Picture().naturalSize().width() > 1;
     }
     Report(millis, before, pictures);
 }
@@ -213,21 +214,21 @@ double CpuSeconds()
 void RunShifts(const QString &picture, int columns, int rows)
 {
     Board board(picture, columns, rows);
-    Form3 &form = board.slot.get();
+    BoardScreen &form = board.slot.get();
     // One column moved first, so no run of row shifts can solve the board and stop the arrows.
-    emit form.Command1(0).Click();
+    emit form.upArrows()(0).Click();
     std::vector<double> millis;
     std::vector<double> cpuMillis;
     for (int shift = 0; shift < kShifts; ++shift) {
         QElapsedTimer clock;
         clock.start();
         const double cpuBefore = CpuSeconds();
-        emit form.Command3(rows - 1).Click();
+        emit form.rightArrows()(rows - 1).Click();
         cpuMillis.push_back((CpuSeconds() - cpuBefore) * 1e3);
         millis.push_back(clock.nsecsElapsed() / 1e6);
     }
     const Spread spread = SpreadOf(millis);
-    std::printf("%.1f %d %.1f %.1f %.1f %.2f %.1f %.0f\n", form.Picture1(0).Width() / 15.0, kShifts,
+    std::printf("%.1f %d %.1f %.1f %.1f %.2f %.1f %.0f\n", form.tiles()(0).Width() / 15.0, kShifts,
                 spread.median, spread.min, spread.max, spread.deviation, SpreadOf(cpuMillis).median,
                 form.screen()->refreshRate());
 }
@@ -242,8 +243,8 @@ constexpr int kDragStep = 6;
 void RunDrag(const QString &picture, int columns, int rows)
 {
     Board board(picture, columns, rows);
-    Form3 &form = board.slot.get();
-    PictureBox &tile = form.Picture1(form.slotGrid().at(0, rows - 1));
+    BoardScreen &form = board.slot.get();
+    PictureBox &tile = form.tiles()(form.slotGrid().at(0, rows - 1));
     const QPointF start = tile.mapToGlobal(QPointF(tile.rect().center()));
     const auto send = [&tile](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, tile.mapFromGlobal(at), at, Qt::LeftButton, buttons,
@@ -268,7 +269,7 @@ void RunDrag(const QString &picture, int columns, int rows)
     send(QEvent::MouseButtonRelease, start + QPointF(kDragMoves * kDragStep, 0), Qt::NoButton);
     const double dropMillis = drop.nsecsElapsed() / 1e6;
     const Spread spread = SpreadOf(millis);
-    std::printf("%.1f %d %.2f %.2f %.2f %.1f\n", form.Picture1(0).Width() / 15.0, kDragMoves,
+    std::printf("%.1f %d %.2f %.2f %.2f %.1f\n", form.tiles()(0).Width() / 15.0, kDragMoves,
                 spread.median, spread.min, spread.max, dropMillis);
 }
 
@@ -289,7 +290,7 @@ void RunShuffles(const QString &picture)
 {
     Board board(picture, 3, 2);
     board.settings.ShuffleMoves = 20;
-    Form3 &form = board.slot.get();
+    BoardScreen &form = board.slot.get();
     EveryTurnMoves everyTurn;
     for (RandomSource *draws :
          {static_cast<RandomSource *>(&board.random), static_cast<RandomSource *>(&everyTurn)}) {
@@ -298,7 +299,7 @@ void RunShuffles(const QString &picture)
         for (int run = 0; run < kShuffles; ++run) {
             QElapsedTimer clock;
             clock.start();
-            emit form.Command6->Click();
+            emit form.shuffleButton()->Click();
             millis.push_back(clock.nsecsElapsed() / 1e6);
         }
         const Spread spread = SpreadOf(millis);
@@ -327,10 +328,10 @@ void RunChosenPicture(const QString &jpeg)
     const auto clickToPainted = [&flow] {
         QElapsedTimer clock;
         clock.start();
-        emit flow.chooser()->Image1(0).Click();
+        emit flow.chooser()->thumbnails()(0).Click();
         QCoreApplication::processEvents();
         const double millis = clock.nsecsElapsed() / 1e6;
-        flow.board()->Timer1->setEnabled(false);
+        flow.board()->shuffleTimer()->setEnabled(false);
         return millis;
     };
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
@@ -339,7 +340,7 @@ void RunChosenPicture(const QString &jpeg)
     std::vector<double> rebuilt;
     std::vector<double> decode;
     for (int run = 0; run < kBuildRuns; ++run) {
-        emit flow.board()->Command9->Click();
+        emit flow.board()->changePictureButton()->Click();
         rebuilt.push_back(clickToPainted());
         QElapsedTimer clock;
         clock.start();

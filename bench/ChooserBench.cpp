@@ -1,13 +1,13 @@
 // Timings of the chooser's page fill, nine photos shown as thumbnails: decoded, from the cache and
 // made ready in the background, against nine decodes in turn.
-#include "chooser/Form2.h"
+#include "chooser/ChooserScreen.h"
 #include "chooser/ThumbnailCache.h"
 #include "chooser/ThumbnailLoading.h"
 #include "core/GameSettings.h"
+#include "media/AssetPaths.h"
+#include "media/Picture.h"
+#include "media/PlayerFiles.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,13 +130,13 @@ struct PageRun
         , player(noPlayer(folder))
     { }
 
-    std::unique_ptr<Form2> chooser()
+    std::unique_ptr<ChooserScreen> chooser()
     {
-        return std::make_unique<Form2>(settings, cues, assets, player);
+        return std::make_unique<ChooserScreen>(settings, cues, assets, player);
     }
 
     // The chooser made and loaded, which fills the first page.
-    std::unique_ptr<Form2> loadedChooser()
+    std::unique_ptr<ChooserScreen> loadedChooser()
     {
         auto form = chooser();
         form->load();
@@ -199,10 +199,10 @@ void BM_PageAfterBackground(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         form->thumbnailPages().waitForBackground();
-        const int before = form->PageOffset();
+        const int before = form->pageOffset();
         state.ResumeTiming();
-        emit form->Command1(before == 0 ? 0 : 1).Click();
-        filled += form->PageOffset() != before ? 1 : 0;
+        emit(before == 0 ? form->nextPageButton() : form->previousPageButton())->Click();
+        filled += form->pageOffset() != before ? 1 : 0;
     }
     if (filled != state.iterations())
         state.SkipWithError("a click did not turn the page");

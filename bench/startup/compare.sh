@@ -194,7 +194,7 @@ quilterama_game() {
     window=$(await_window "$pid" 685 515)
     sleep 1
     echo "chooser $(peak_kib "$pid")" >>"$work/quilterama.stages"
-    click_in "$window" 222 54 # Image1(0): the photo
+    click_in "$window" 222 54 # the first thumbnail: the photo
     board=$(await_window "$pid" "${screen%x*}" "${screen#*x}")
     await_active "$board" "the board of the photo"
     sleep 3.5 # the shuffle starts a second after the board shows
@@ -208,7 +208,7 @@ quilterama_game() {
     click "${places[8]}" "${places[9]}" # change picture
     await_active "$window" "the chooser over the first board"
     sleep 0.5
-    click_in "$window" 382 54 # Image1(1): a shipped picture
+    click_in "$window" 382 54 # the second thumbnail: a shipped picture
     await_active "$board" "the board of a shipped picture"
     sleep 3.5
     echo "other-picture $(peak_kib "$pid")" >>"$work/quilterama.stages"

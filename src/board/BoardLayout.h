@@ -25,12 +25,12 @@ struct BoardLayout
     // The height of the up and down arrows and the width of the left and right ones.
     int stripDepth = 0;
 
-    // Element 0 of each arrow strip: Command1, Command2, Command3, Command4.
+    // Element 0 of each arrow strip.
     TwipRect upArrow;
     TwipRect leftArrow;
     TwipRect rightArrow;
     TwipRect downArrow;
-    // The corner buttons: Command6, Command8, Command9, Command5.
+    // The corner buttons.
     TwipRect shuffle;
     TwipRect borders;
     TwipRect changePicture;

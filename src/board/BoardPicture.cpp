@@ -2,8 +2,8 @@
 #include "board/BoardPicture.h"
 
 #include "board/BoardLayout.h"
+#include "media/Picture.h"
 #include "toolkit/Colours.h"
-#include "toolkit/Picture.h"
 #include "toolkit/Twips.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The chosen picture decoded and stretched for the board that shows it.
 #pragma once
 
-#include "toolkit/LoadedPicture.h"
+#include "media/LoadedPicture.h"
 
 #include <QSize>
 #include <QString>

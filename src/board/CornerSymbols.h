@@ -1,7 +1,7 @@
 // Symbols drawn for the board's corner buttons when their bitmaps cannot be read.
 #pragma once
 
-#include "toolkit/LoadedPicture.h"
+#include "media/LoadedPicture.h"
 
 namespace quilterama {
 

@@ -1,10 +1,10 @@
 // The key help and its window.
 #include "board/KeyHelp.h"
 
+#include "media/LanguageFile.h"
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/LanguageFile.h"
 #include "toolkit/Twips.h"
 
 #include <QKeyEvent>

@@ -21,7 +21,7 @@ LineSlide::LineSlide(std::vector<PictureBox *> tiles, bool column, TileShadow &s
     , m_shadow(shadow)
 {
     for (const PictureBox *tile : m_tiles)
-        CapturedPositions.push_back((tile->*m_coordinate)());
+        m_capturedPositions.push_back((tile->*m_coordinate)());
 }
 
 LineSlide::~LineSlide()
@@ -32,8 +32,8 @@ LineSlide::~LineSlide()
 void LineSlide::showTravel(int travel)
 {
     const int n = count();
-    const int start = CapturedPositions[0];
-    const int lineLength = CapturedPositions[n - 1] + m_tileSize - start;
+    const int start = m_capturedPositions[0];
+    const int lineLength = m_capturedPositions[n - 1] + m_tileSize - start;
     // A whole lap shows the line as it stood.
     travel %= lineLength;
     int wrapping = -1;
@@ -41,7 +41,7 @@ void LineSlide::showTravel(int travel)
     for (int i = 0; i < n; ++i) {
         // Each tile one line's length back where it went past the far end, so that only the one
         // that stands across an end of the board leaves it.
-        int coordinate = CapturedPositions[i] + travel;
+        int coordinate = m_capturedPositions[i] + travel;
         if (coordinate > start + lineLength)
             coordinate -= lineLength;
         else if (coordinate + m_tileSize < start)
@@ -69,7 +69,7 @@ void LineSlide::land(int steps)
     endWrap();
     const int n = count();
     for (int i = 0; i < n; ++i) {
-        place(i, CapturedPositions[((i + steps) % n + n) % n]);
+        place(i, m_capturedPositions[((i + steps) % n + n) % n]);
         m_tiles[i]->Refresh();
     }
 }

@@ -45,7 +45,7 @@ private:
 
     std::vector<PictureBox *> m_tiles;
     // 32-bit, so tiles beyond 32,767 twips on very wide screens slide as well.
-    std::vector<int> CapturedPositions;
+    std::vector<int> m_capturedPositions;
     int (Control::*m_coordinate)() const;
     void (Control::*m_setCoordinate)(int);
     bool m_column;

@@ -1,8 +1,8 @@
 // Copies the pictures a player drops onto the chooser into the player's pictures folder.
 #include "chooser/PictureImport.h"
 
-#include "toolkit/FileListBox.h"
-#include "toolkit/Picture.h"
+#include "media/FileListBox.h"
+#include "media/Picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The grid size and difficulty the player chose last, kept in the player's settings file.
 #include "chooser/RememberedSettings.h"
 
-#include "toolkit/PlayerFiles.h"
+#include "media/PlayerFiles.h"
 
 #include <memory>
 #include <optional>
@@ -48,7 +48,7 @@ void RememberSettings(const GameSettings &settings, const PlayerFiles &player)
         return;
     file->setValue(kColumns, settings.ColumnCount);
     file->setValue(kRows, settings.RowCount);
-    file->setValue(kLevel, settings.ShuffleMoves / 4);
+    file->setValue(kLevel, LevelOfShuffleMoves(settings.ShuffleMoves).value_or(0) + 1);
 }
 
 } // namespace quilterama

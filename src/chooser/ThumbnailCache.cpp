@@ -1,8 +1,8 @@
 // The freedesktop thumbnail cache.
 #include "chooser/ThumbnailCache.h"
 
-#include "toolkit/PictureWarningFilter.h"
-#include "toolkit/PngWriting.h"
+#include "media/PictureWarningFilter.h"
+#include "media/PngWriting.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -2,7 +2,7 @@
 #include "chooser/ThumbnailLoading.h"
 
 #include "chooser/ThumbnailFit.h"
-#include "toolkit/Picture.h"
+#include "media/Picture.h"
 #include "toolkit/Twips.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chooser/ThumbnailCache.h"
-#include "toolkit/LoadedPicture.h"
+#include "media/LoadedPicture.h"
 
 #include <QList>
 #include <QSize>

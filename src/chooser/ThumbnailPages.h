@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chooser/ThumbnailCache.h"
-#include "toolkit/LoadedPicture.h"
+#include "media/LoadedPicture.h"
 
 #include <QDateTime>
 #include <QHash>

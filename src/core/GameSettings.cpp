@@ -2,6 +2,24 @@
 #include "core/GameSettings.h"
 
 namespace quilterama {
+namespace {
+
+constexpr int kMovesPerLevel = 4;
+
+} // namespace
+
+int ShuffleMovesOfLevel(int level)
+{
+    return kMovesPerLevel * (level + 1);
+}
+
+std::optional<int> LevelOfShuffleMoves(int moves)
+{
+    const int level = moves / kMovesPerLevel - 1;
+    if (moves % kMovesPerLevel != 0 || level < 0 || level >= GameSettings::kLevelCount)
+        return std::nullopt;
+    return level;
+}
 
 void GameSettings::nextColumnCount()
 {
@@ -28,7 +46,7 @@ bool GameSettings::typeColumnCount(int columns)
 
 void GameSettings::chooseLevel(int level)
 {
-    ShuffleMoves = static_cast<std::uint8_t>(level * 4 + 4);
+    ShuffleMoves = static_cast<std::uint8_t>(ShuffleMovesOfLevel(level));
 }
 
 } // namespace quilterama

@@ -3,9 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quilterama {
+
+// Level 0 (easiest) to 4 shuffles 4, 8, 12, 16 or 20 turns: the one place the rule is written.
+int ShuffleMovesOfLevel(int level);
+// The level that shuffles that many turns, if one does.
+std::optional<int> LevelOfShuffleMoves(int moves);
 
 struct GameSettings
 {
@@ -20,7 +26,7 @@ struct GameSettings
     void nextColumnCount();
     // One more row while there are fewer rows than columns; the rows never wrap.
     void nextRowCount();
-    // Level 0 (easiest) to 4 shuffles 4, 8, 12, 16 or 20 turns.
+    // The shuffle of the level, 0 (easiest) to kLevelCount - 1.
     void chooseLevel(int level);
 
     // A column count typed by the player: taken when it is 2 to 7 and holds the rows, so that
@@ -30,8 +36,7 @@ struct GameSettings
     bool holdsInvariant() const
     {
         const bool sizeOk = 2 <= RowCount && RowCount <= ColumnCount && ColumnCount <= 7;
-        const bool movesOk = ShuffleMoves >= 4 && ShuffleMoves <= 20 && ShuffleMoves % 4 == 0;
-        return sizeOk && movesOk;
+        return sizeOk && LevelOfShuffleMoves(ShuffleMoves).has_value();
     }
 };
 

@@ -31,53 +31,56 @@ void ScreenFlow::start()
 
 void ScreenFlow::startOnPicture(const QString &path)
 {
-    Form2 &chooser = m_chooser.get();
+    ChooserScreen &chooser = m_chooser.get();
     if (playPicture(QFileInfo(path).absoluteFilePath()))
         return;
-    chooser.RefusePicture(path);
+    chooser.refusePicture(path);
     chooser.Show();
 }
 
-std::unique_ptr<Form1> ScreenFlow::makeSplash()
+std::unique_ptr<SplashScreen> ScreenFlow::makeSplash()
 {
-    auto splash = std::make_unique<Form1>(*m_sounds, m_assets, m_player);
-    connect(splash.get(), &Form1::pictureClicked, this, &ScreenFlow::splashPictureClicked);
+    auto splash = std::make_unique<SplashScreen>(*m_sounds, m_assets, m_player);
+    connect(splash.get(), &SplashScreen::pictureClicked, this, &ScreenFlow::splashPictureClicked);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
 }
 
-std::unique_ptr<Form2> ScreenFlow::makeChooser()
+std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
 {
-    auto chooser = std::make_unique<Form2>(m_settings, *m_sounds, m_assets, m_player);
-    connect(chooser.get(), &Form2::splashUnloadDue, this, &ScreenFlow::chooserSplashUnloadDue);
-    connect(chooser.get(), &Form2::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
+    auto chooser = std::make_unique<ChooserScreen>(m_settings, *m_sounds, m_assets, m_player);
+    connect(chooser.get(), &ChooserScreen::splashUnloadDue, this,
+            &ScreenFlow::chooserSplashUnloadDue);
+    connect(chooser.get(), &ChooserScreen::pictureChosen, this, &ScreenFlow::chooserPictureChosen);
     connect(chooser.get(), &Form::closeRequested, this, &ScreenFlow::chooserCloseRequested);
-    connect(chooser.get(), &Form2::unloaded, this, &ScreenFlow::chooserUnloaded);
-    connect(chooser.get(), &Form2::returnToGameRequested, this,
+    connect(chooser.get(), &ChooserScreen::unloaded, this, &ScreenFlow::chooserUnloaded);
+    connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
     return chooser;
 }
 
-std::unique_ptr<Form3> ScreenFlow::makeBoard()
+std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
 {
-    auto board = std::make_unique<Form3>(m_settings, *m_sounds, m_assets, m_player, *m_random);
+    auto board
+        = std::make_unique<BoardScreen>(m_settings, *m_sounds, m_assets, m_player, *m_random);
     board->setChosenPicture(std::exchange(m_chosenPicture, {}));
-    connect(board.get(), &Form3::changePictureRequested, this,
+    connect(board.get(), &BoardScreen::changePictureRequested, this,
             &ScreenFlow::boardChangePictureRequested);
-    connect(board.get(), &Form3::exitRequested, this, &ScreenFlow::boardExitRequested);
-    connect(board.get(), &Form3::gameSolved, this, &ScreenFlow::boardGameSolved);
-    connect(board.get(), &Form3::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
+    connect(board.get(), &BoardScreen::exitRequested, this, &ScreenFlow::boardExitRequested);
+    connect(board.get(), &BoardScreen::gameSolved, this, &ScreenFlow::boardGameSolved);
+    connect(board.get(), &BoardScreen::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
     return board;
 }
 
-std::unique_ptr<Form4> ScreenFlow::makeWinDialog()
+std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
 {
-    auto winDialog = std::make_unique<Form4>(*m_sounds, m_assets, m_player, m_winScore);
-    connect(winDialog.get(), &Form4::boardDisableDue, this, &ScreenFlow::winDialogBoardDisableDue);
-    connect(winDialog.get(), &Form4::newGameRequested, this,
+    auto winDialog = std::make_unique<WinDialog>(*m_sounds, m_assets, m_player, m_winScore);
+    connect(winDialog.get(), &WinDialog::boardDisableDue, this,
+            &ScreenFlow::winDialogBoardDisableDue);
+    connect(winDialog.get(), &WinDialog::newGameRequested, this,
             &ScreenFlow::winDialogNewGameRequested);
-    connect(winDialog.get(), &Form4::exitRequested, this, &ScreenFlow::winDialogExitRequested);
+    connect(winDialog.get(), &WinDialog::exitRequested, this, &ScreenFlow::winDialogExitRequested);
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
     return winDialog;
 }
@@ -105,24 +108,24 @@ void ScreenFlow::chooserSplashUnloadDue()
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
     if (!playPicture(path))
-        m_chooser.get().PictureNotPlayed();
+        m_chooser.get().pictureNotPlayed();
 }
 
 bool ScreenFlow::playPicture(const QString &path)
 {
     // A loaded board reads its held picture only while it builds: it lets go of it first, so
     // that the previous picture and the new one are not both held while the new one decodes.
-    if (Form3 *board = m_board.ifLoaded())
+    if (BoardScreen *board = m_board.ifLoaded())
         board->setChosenPicture({});
     m_chosenPicture = LoadBoardPicture(path, m_settings.ColumnCount, m_settings.RowCount);
     if (m_chosenPicture.isNull())
         return false;
     m_settings.PicturePath = path.toStdString();
     const bool RebuildRequested = m_board.ifLoaded() != nullptr;
-    Form3 &board = m_board.get();
+    BoardScreen &board = m_board.get();
     if (RebuildRequested) {
         board.setChosenPicture(std::exchange(m_chosenPicture, {}));
-        board.RebuildBoard();
+        board.rebuildBoard();
     }
     board.setEnabled(true);
     keepDisabledBoardBehind();
@@ -143,7 +146,7 @@ void ScreenFlow::chooserUnloaded()
 // Only a board still in play is returned to: a won game's board stays disabled behind.
 void ScreenFlow::chooserReturnToGameRequested()
 {
-    Form3 *board = m_board.ifLoaded();
+    BoardScreen *board = m_board.ifLoaded();
     if (board && board->Enabled())
         board->Show();
 }
@@ -182,7 +185,7 @@ void ScreenFlow::boardCloseRequested()
 
 void ScreenFlow::winDialogBoardDisableDue()
 {
-    if (Form3 *board = m_board.ifLoaded())
+    if (BoardScreen *board = m_board.ifLoaded())
         board->setEnabled(false);
     keepDisabledBoardBehind();
 }
@@ -210,10 +213,10 @@ void ScreenFlow::winDialogCloseRequested()
 // enabled board comes to the front when clicked, as the design's does.
 void ScreenFlow::keepDisabledBoardBehind()
 {
-    Form3 *board = m_board.ifLoaded();
+    BoardScreen *board = m_board.ifLoaded();
     Form *behind = board && !board->Enabled() ? board : nullptr;
-    Form4 *dialog = m_winDialog.ifLoaded();
-    Form2 *chooser = m_chooser.ifLoaded();
+    WinDialog *dialog = m_winDialog.ifLoaded();
+    ChooserScreen *chooser = m_chooser.ifLoaded();
     Form *front = dialog ? static_cast<Form *>(dialog) : chooser;
     if (dialog)
         dialog->keepInFrontOf(behind);

@@ -2,18 +2,18 @@
 // and when the program ends: the one place navigation is decided.
 #pragma once
 
-#include "board/Form3.h"
-#include "chooser/Form2.h"
+#include "board/BoardScreen.h"
+#include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
-#include "shell/Form1.h"
-#include "shell/Form4.h"
+#include "media/AssetPaths.h"
+#include "media/LoadedPicture.h"
+#include "media/PlayerFiles.h"
+#include "media/SoundCues.h"
 #include "shell/RecordsFile.h"
-#include "toolkit/AssetPaths.h"
+#include "shell/SplashScreen.h"
+#include "shell/WinDialog.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/LoadedPicture.h"
-#include "toolkit/PlayerFiles.h"
-#include "toolkit/SoundCues.h"
 
 #include <QObject>
 
@@ -38,18 +38,18 @@ public:
 
     const GameSettings &settings() const { return m_settings; }
     // The screens loaded now, or null.
-    Form1 *splash() const { return m_splash.ifLoaded(); }
-    Form2 *chooser() const { return m_chooser.ifLoaded(); }
-    Form3 *board() const { return m_board.ifLoaded(); }
-    Form4 *winDialog() const { return m_winDialog.ifLoaded(); }
+    SplashScreen *splash() const { return m_splash.ifLoaded(); }
+    ChooserScreen *chooser() const { return m_chooser.ifLoaded(); }
+    BoardScreen *board() const { return m_board.ifLoaded(); }
+    WinDialog *winDialog() const { return m_winDialog.ifLoaded(); }
 
 private:
     // Each factory connects its screen before the slot runs the load step, which may already
     // emit (the chooser unloads the splash, the win dialog disables the board).
-    std::unique_ptr<Form1> makeSplash();
-    std::unique_ptr<Form2> makeChooser();
-    std::unique_ptr<Form3> makeBoard();
-    std::unique_ptr<Form4> makeWinDialog();
+    std::unique_ptr<SplashScreen> makeSplash();
+    std::unique_ptr<ChooserScreen> makeChooser();
+    std::unique_ptr<BoardScreen> makeBoard();
+    std::unique_ptr<WinDialog> makeWinDialog();
 
     void splashPictureClicked();
     void splashCloseRequested();
@@ -80,10 +80,10 @@ private:
     PlayerFiles m_player;
     std::unique_ptr<SoundCues> m_sounds;
     std::unique_ptr<RandomSource> m_random;
-    FormSlot<Form1> m_splash;
-    FormSlot<Form2> m_chooser;
-    FormSlot<Form3> m_board;
-    FormSlot<Form4> m_winDialog;
+    FormSlot<SplashScreen> m_splash;
+    FormSlot<ChooserScreen> m_chooser;
+    FormSlot<BoardScreen> m_board;
+    FormSlot<WinDialog> m_winDialog;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
     // In the player's settings file.

@@ -2,7 +2,7 @@
 #include "shell/WinScore.h"
 
 #include "core/GameScore.h"
-#include "toolkit/LanguageFile.h"
+#include "media/LanguageFile.h"
 
 namespace quilterama {
 

@@ -1,12 +1,12 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
 // given a picture, a game on it at once.
 #include "core/ClockSeededRandom.h"
+#include "media/AssetPaths.h"
+#include "media/Picture.h"
+#include "media/PlayerFiles.h"
+#include "media/QtSoundCues.h"
 #include "shell/CommandLine.h"
 #include "shell/ScreenFlow.h"
-#include "toolkit/AssetPaths.h"
-#include "toolkit/Picture.h"
-#include "toolkit/PlayerFiles.h"
-#include "toolkit/QtSoundCues.h"
 #include "toolkit/WindowSystem.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     const PlayerFiles player = PlayerFiles::forThisPlayer();
     // Made empty for the player to fill; a home that cannot hold it only leaves it out.
     player.makePicturesFolder();
-    ScreenFlow flow(assets, player, std::make_unique<QtSoundCues>(assets),
+    ScreenFlow flow(assets, player, std::make_unique<QtSoundCues>(assets, &QApplication::beep),
                     std::make_unique<ClockSeededRandom>());
     if (command.picture.isEmpty())
         flow.start();

@@ -3,8 +3,8 @@
 // that a selector's name tells its value.
 #pragma once
 
+#include "media/LoadedPicture.h"
 #include "toolkit/Control.h"
-#include "toolkit/LoadedPicture.h"
 
 namespace quilterama {
 

@@ -80,6 +80,8 @@ bool Control::TakesClicks() const
 
 void Control::copyDesignFrom(const Control &element0)
 {
+    // Every element of an array carries the array's design name.
+    setObjectName(element0.objectName());
     m_left = element0.m_left;
     m_top = element0.m_top;
     m_width = element0.m_width;

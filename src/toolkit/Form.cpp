@@ -145,14 +145,14 @@ void Form::Centre()
 
 void Form::load()
 {
-    Form_Load();
+    onLoad();
 }
 
 void Form::unload()
 {
     if (s_active == this)
         s_active = nullptr;
-    Form_Unload();
+    onUnload();
 }
 
 Form *Form::activeScreen()
@@ -178,7 +178,7 @@ void Form::becameActive()
     if (!isEnabled() || !isVisible() || s_active == this)
         return;
     s_active = this;
-    Form_Activate();
+    onActivate();
 }
 
 void Form::closeEvent(QCloseEvent *event)

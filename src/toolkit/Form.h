@@ -59,9 +59,11 @@ signals:
     void closeRequested();
 
 protected:
-    virtual void Form_Load() { }
-    virtual void Form_Activate() { }
-    virtual void Form_Unload() { }
+    // What a screen does at its load step, each time it becomes the active screen, and at its
+    // unload step.
+    virtual void onLoad() { }
+    virtual void onActivate() { }
+    virtual void onUnload() { }
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

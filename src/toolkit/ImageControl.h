@@ -3,8 +3,8 @@
 // is clicked by Enter or Space.
 #pragma once
 
+#include "media/LoadedPicture.h"
 #include "toolkit/Control.h"
-#include "toolkit/LoadedPicture.h"
 
 namespace quilterama {
 

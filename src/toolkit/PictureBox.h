@@ -1,8 +1,8 @@
 // A picture box: shows a picture, and keeps what is drawn into it in a persistent image.
 #pragma once
 
+#include "media/LoadedPicture.h"
 #include "toolkit/Control.h"
-#include "toolkit/LoadedPicture.h"
 
 #include <QImage>
 

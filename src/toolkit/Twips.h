@@ -1,13 +1,12 @@
 // Twips, the unit every position and size is given in, and their one conversion to pixels.
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QRect>
 #include <QSize>
 
 namespace quilterama {
-
-// Twips per device-independent pixel on a 96-dpi desktop.
-inline constexpr int kTwipsPerPixel = 15;
 
 // A position in pixels: the nearest whole pixel, halves to even.
 int PixelPosition(int twips);

@@ -7,11 +7,11 @@
 #include "../e2e/XDoTool.h"
 
 #include "core/ClockSeededRandom.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -377,7 +377,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(flow.splash()));
         clickAt(splashPicture().center());
         QTRY_VERIFY_WITH_TIMEOUT(flow.chooser() && flow.chooser()->isVisible(), kTimeoutMs);
-        Form2 &chooser = *flow.chooser();
+        ChooserScreen &chooser = *flow.chooser();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
 
         QMimeData data;
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(contentOf(copy), contentOf(photo));
         const int shipped = static_cast<int>(
             QDir(programFolder() + u"/imagenes"_s).entryList(QDir::Files).size());
-        QCOMPARE(chooser.PageOffset(), shipped - shipped % 9);
+        QCOMPARE(chooser.pageOffset(), shipped - shipped % 9);
         const QRect corner(thumbnailCorner(shipped % 9) + QPoint(4, 4), QSize(8, 8));
         const QImage shot = waitForScreen([&](const QImage &screen) {
             return shareOfColour(screen, corner, colour.rgb()) > 0.9;

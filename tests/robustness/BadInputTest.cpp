@@ -8,9 +8,10 @@
 #include "support/OpeningAsPlayer.h"
 #include "support/ProgramFolder.h"
 
+#include "media/QtSoundCues.h"
 #include "toolkit/Program.h"
-#include "toolkit/QtSoundCues.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -226,8 +227,8 @@ class Session
 public:
     explicit Session(const ProgramFolder &folder)
         : m_folder(folder)
-        , m_flow(folder.assets(), folder.player(), std::make_unique<QtSoundCues>(folder.assets()),
-                 NoMoveDraws())
+        , m_flow(folder.assets(), folder.player(),
+                 std::make_unique<QtSoundCues>(folder.assets(), &QApplication::beep), NoMoveDraws())
     { }
 
     void toChooser()
@@ -243,16 +244,16 @@ public:
     // the change-picture button comes back; an empty frame does nothing.
     void clickEveryFrame()
     {
-        Form2 &chooser = *m_flow.chooser();
-        QSignalSpy chosen(&chooser, &Form2::pictureChosen);
+        ChooserScreen &chooser = *m_flow.chooser();
+        QSignalSpy chosen(&chooser, &ChooserScreen::pictureChosen);
         for (;;) {
             bool emptyFrameSeen = false;
             for (int s = 0; s < 9; ++s) {
-                ImageControl &frame = chooser.Image1(s);
+                ImageControl &frame = chooser.thumbnails()(s);
                 const bool shows = !frame.Picture().isNull();
                 QVERIFY2(!shows || !emptyFrameSeen,
                          qPrintable(QStringLiteral("page %1 has a hole before frame %2")
-                                        .arg(chooser.PageOffset())
+                                        .arg(chooser.pageOffset())
                                         .arg(s)));
                 emptyFrameSeen = emptyFrameSeen || !shows;
                 const qsizetype before = chosen.count();
@@ -265,14 +266,14 @@ public:
                 checkChosenGame(frame);
                 if (QTest::currentTestFailed())
                     return;
-                ClickCentre(*m_flow.board()->Command9);
+                ClickCentre(*m_flow.board()->changePictureButton());
                 QCOMPARE(Form::activeScreen(), &chooser);
             }
-            const int offset = chooser.PageOffset();
-            ClickCentre(chooser.Command1(0));
-            if (chooser.PageOffset() == offset)
+            const int offset = chooser.pageOffset();
+            ClickCentre(*chooser.nextPageButton());
+            if (chooser.pageOffset() == offset)
                 break;
-            QVERIFY2(!chooser.Image1(0).Picture().isNull(),
+            QVERIFY2(!chooser.thumbnails()(0).Picture().isNull(),
                      qPrintable(QStringLiteral("page %1 shows no picture").arg(offset + 9)));
         }
     }
@@ -281,14 +282,14 @@ public:
     // column; the win dialog's new-game button leads back to the chooser.
     void winAGame()
     {
-        Form2 &chooser = *m_flow.chooser();
-        while (chooser.PageOffset() > 0)
-            ClickCentre(chooser.Command1(1));
-        ClickCentre(chooser.Image1(0));
-        Form3 &board = *m_flow.board();
-        QTRY_VERIFY(!board.Timer1->Enabled());
-        ClickCentre(board.Command1(0));
-        ClickCentre(board.Command1(0));
+        ChooserScreen &chooser = *m_flow.chooser();
+        while (chooser.pageOffset() > 0)
+            ClickCentre(*chooser.previousPageButton());
+        ClickCentre(chooser.thumbnails()(0));
+        BoardScreen &board = *m_flow.board();
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        ClickCentre(board.upArrows()(0));
+        ClickCentre(board.upArrows()(0));
         QTRY_VERIFY(m_flow.winDialog());
         m_texts.winMessage = WinMessage(*m_flow.winDialog());
         ClickAt(*m_flow.winDialog(), kNewGame);
@@ -297,10 +298,11 @@ public:
 
     Texts texts()
     {
-        const Form2 &chooser = *m_flow.chooser();
-        m_texts.captions = QStringList{chooser.Label1(0).Caption(), chooser.Label1(1).Caption()};
+        const ChooserScreen &chooser = *m_flow.chooser();
+        m_texts.captions
+            = QStringList{chooser.sizeLabels()(0).Caption(), chooser.sizeLabels()(1).Caption()};
         for (int k = 0; k < 5; ++k)
-            m_texts.captions.append(chooser.Command3(k).Caption());
+            m_texts.captions.append(chooser.levelButtons()(k).Caption());
         return m_texts;
     }
 
@@ -317,15 +319,16 @@ private:
         QVERIFY2(picture, qPrintable(path + QStringLiteral(" is offered, but is no real picture")));
         QCOMPARE(frame.Picture().naturalSize(), picture->natural);
         QCOMPARE(path, m_folder.filePath(QStringLiteral("imagenes/") + picture->name));
-        Form3 *board = m_flow.board();
+        BoardScreen *board = m_flow.board();
         QVERIFY(board && board->isVisible());
         QCOMPARE(Form::activeScreen(), board);
         board->setSlideDuration(kFastSlide);
-        board->Timer1->setInterval(1);
-        board->Timer2->setInterval(1);
-        QCOMPARE(board->Picture1.count(), 6);
-        QCOMPARE(PictureOfColour(m_folder, CentreColour(board->Picture2->Picture().pixels()))->name,
-                 picture->name);
+        board->shuffleTimer()->setInterval(1);
+        board->winTimer()->setInterval(1);
+        QCOMPARE(board->tiles().count(), 6);
+        QCOMPARE(
+            PictureOfColour(m_folder, CentreColour(board->preview()->Picture().pixels()))->name,
+            picture->name);
         m_offered.append(picture->name);
     }
 

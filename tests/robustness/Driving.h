@@ -27,7 +27,7 @@ inline std::unique_ptr<RandomSource> NoMoveDraws()
     return random;
 }
 
-inline QString WinMessage(const Form4 &dialog)
+inline QString WinMessage(const WinDialog &dialog)
 {
     const Label *message = ControlAt<Label>(dialog, kWinMessage);
     return message ? message->Caption() : QStringLiteral("(no message label)");

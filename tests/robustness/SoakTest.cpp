@@ -288,18 +288,18 @@ private:
 
     void speedUpNewBoard()
     {
-        Form3 *board = m_flow.board();
+        BoardScreen *board = m_flow.board();
         if (!board || board == m_spedUp)
             return;
         m_spedUp = board;
         board->setSlideDuration(kFastSlide);
-        board->Timer1->setInterval(kShuffleDelayMs);
-        board->Timer2->setInterval(kWinDialogDelayMs);
+        board->shuffleTimer()->setInterval(kShuffleDelayMs);
+        board->winTimer()->setInterval(kWinDialogDelayMs);
     }
 
     std::mt19937 &m_random;
     ScreenFlow m_flow;
-    QPointer<Form3> m_spedUp;
+    QPointer<BoardScreen> m_spedUp;
     QPointer<Form> m_lastClickOn;
     QPoint m_lastClick;
     QStringList m_log;
@@ -313,18 +313,18 @@ int DirectChildren(const QWidget &parent)
 
 // The board that exists is whole: its grid a permutation of the built area, exactly the controls
 // that area needs loaded, and every tile standing on the slot the grid gives it.
-QString BoardFault(Form3 &board)
+QString BoardFault(BoardScreen &board)
 {
-    const int columns = board.Command1.count();
-    const int rows = board.Command2.count();
-    if (board.Command4.count() != columns || board.Command3.count() != rows || rows < 2
+    const int columns = board.upArrows().count();
+    const int rows = board.leftArrows().count();
+    if (board.downArrows().count() != columns || board.rightArrows().count() != rows || rows < 2
         || rows > columns || columns > 7)
         return QStringLiteral("arrow strips of %1, %2, %3 and %4")
             .arg(columns)
             .arg(rows)
-            .arg(board.Command3.count())
-            .arg(board.Command4.count());
-    if (board.Picture1.count() != columns * rows
+            .arg(board.rightArrows().count())
+            .arg(board.downArrows().count());
+    if (board.tiles().count() != columns * rows
         || DirectChildren<PictureBox>(*board.client()) != columns * rows + 2
         || DirectChildren<CommandButton>(*board.client()) != 2 * (columns + rows) + 4)
         return QStringLiteral("%1 tiles and %2 buttons on a board of %3 x %4")
@@ -340,7 +340,7 @@ QString BoardFault(Form3 &board)
             if (k < 0 || k >= columns * rows || seen[std::size_t(k)])
                 return QStringLiteral("slot %1,%2 holds tile %3 again").arg(x).arg(y).arg(k);
             seen[std::size_t(k)] = true;
-            const PictureBox &tile = board.Picture1(k);
+            const PictureBox &tile = board.tiles()(k);
             const QPoint pixels(PixelPosition(layout.slotLeft(x)),
                                 PixelPosition(layout.slotTop(y)));
             if (tile.Left() != layout.slotLeft(x) || tile.Top() != layout.slotTop(y)
@@ -356,13 +356,13 @@ QString BoardFault(Form3 &board)
     return {};
 }
 
-// The chooser shows one page of its list whole: frame s the picture at PageOffset + s, and no
+// The chooser shows one page of its list whole: frame s the picture at the page offset + s, and no
 // empty frame before one that shows a picture, while the background prepares the pages beside.
-QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
+QString ChooserFault(ChooserScreen &chooser, const ProgramFolder &folder)
 {
     bool emptySeen = false;
     for (int s = 0; s < 9; ++s) {
-        const QImage &pixels = chooser.Image1(s).Picture().pixels();
+        const QImage &pixels = chooser.thumbnails()(s).Picture().pixels();
         if (pixels.isNull()) {
             emptySeen = true;
             continue;
@@ -370,8 +370,8 @@ QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
         if (emptySeen)
             return QStringLiteral("a hole before frame %1 of page %2")
                 .arg(s)
-                .arg(chooser.PageOffset());
-        const QString name = chooser.File1.List(chooser.PageOffset() + s);
+                .arg(chooser.pageOffset());
+        const QString name = chooser.pictureFiles().List(chooser.pageOffset() + s);
         const QColor shown = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
         const auto own
             = std::find_if(folder.pictures().begin(), folder.pictures().end(),
@@ -383,7 +383,7 @@ QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
                 > 40)
             return QStringLiteral("frame %1 of page %2 does not show %3")
                 .arg(s)
-                .arg(chooser.PageOffset())
+                .arg(chooser.pageOffset())
                 .arg(name);
     }
     return {};
@@ -391,7 +391,7 @@ QString ChooserFault(Form2 &chooser, const ProgramFolder &folder)
 
 QString Fault(const ScreenFlow &flow, const ProgramFolder &folder)
 {
-    if (Form2 *chooser = flow.chooser(); chooser && chooser->isVisible()) {
+    if (ChooserScreen *chooser = flow.chooser(); chooser && chooser->isVisible()) {
         if (const QString fault = ChooserFault(*chooser, folder); !fault.isEmpty())
             return fault;
     }
@@ -399,10 +399,11 @@ QString Fault(const ScreenFlow &flow, const ProgramFolder &folder)
         return QStringLiteral("settings out of their bounds");
     if (LongHandler::active())
         return QStringLiteral("a slide still running between actions");
-    Form3 *board = flow.board();
+    BoardScreen *board = flow.board();
     if (!board)
         return {};
-    if (board->work() == Form3::Work::Sliding || board->work() == Form3::Work::Shuffling)
+    if (board->work() == BoardScreen::Work::Sliding
+        || board->work() == BoardScreen::Work::Shuffling)
         return QStringLiteral("the board busy between actions");
     return BoardFault(*board);
 }
@@ -439,14 +440,14 @@ void WarmUp(const ProgramFolder &folder)
                     NoMoveDraws());
     flow.start();
     ClickAt(*flow.splash(), kSplashPicture);
-    Form2 &chooser = *flow.chooser();
+    ChooserScreen &chooser = *flow.chooser();
     QTest::keyClick(&chooser, Qt::Key_Tab);
-    ClickCentre(chooser.Image1(0));
-    Form3 &board = *flow.board();
+    ClickCentre(chooser.thumbnails()(0));
+    BoardScreen &board = *flow.board();
     board.setSlideDuration(kFastSlide);
     QTest::keyClick(&board, Qt::Key_Tab);
-    ClickCentre(board.Command1(0));
-    ClickCentre(board.Command1(0));
+    ClickCentre(board.upArrows()(0));
+    ClickCentre(board.upArrows()(0));
     QTRY_VERIFY(flow.winDialog());
     QTest::keyClick(flow.winDialog(), Qt::Key_Tab);
     ClickAt(*flow.winDialog(), kNewGame);

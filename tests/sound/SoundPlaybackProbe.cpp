@@ -1,6 +1,6 @@
 // Plays one or two cues through the game's sound cues so that a recording can show what came out.
-#include "toolkit/AssetPaths.h"
-#include "toolkit/QtSoundCues.h"
+#include "media/AssetPaths.h"
+#include "media/QtSoundCues.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    QtSoundCues cues{AssetPaths(arguments[1])};
+    QtSoundCues cues{AssetPaths(arguments[1]), &QApplication::beep};
     cues.play(*first);
     if (second) {
         QTimer::singleShot(secondAfterMs, Qt::PreciseTimer, &cues,

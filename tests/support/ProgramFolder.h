@@ -3,8 +3,8 @@
 // files.
 #pragma once
 
-#include "toolkit/AssetPaths.h"
-#include "toolkit/PlayerFiles.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 
 #include <QByteArray>
 #include <QColor>

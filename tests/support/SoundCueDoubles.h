@@ -2,7 +2,7 @@
 // asked for and let a test look at a screen at the moment each one is.
 #pragma once
 
-#include "toolkit/SoundCues.h"
+#include "media/SoundCues.h"
 
 #include <QList>
 #include <QtGlobal>

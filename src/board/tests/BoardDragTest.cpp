@@ -87,7 +87,7 @@ private slots:
     void theLineFollowsThePointerAndLandsOnWholeTiles()
     {
         Board fixture(4, 3);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(4, 3);
         const int tilePixels = layout.tile / kTwipsPerPixel;
         Pointer pointer(board);
@@ -98,9 +98,9 @@ private slots:
         // Row 1 has moved with the pointer, the others not at all; nothing in the grid yet.
         const int travel = board.drag()->travel();
         QVERIFY(std::abs(travel - int(tilePixels * 0.6) * kTwipsPerPixel) <= kTwipsPerPixel);
-        QCOMPARE(board.Picture1(5).Left(), layout.slotLeft(1) + travel);
-        QCOMPARE(board.Picture1(4).Left(), layout.slotLeft(0) + travel);
-        QCOMPARE(board.Picture1(1).Left(), layout.slotLeft(1));
+        QCOMPARE(board.tiles()(5).Left(), layout.slotLeft(1) + travel);
+        QCOMPARE(board.tiles()(4).Left(), layout.slotLeft(0) + travel);
+        QCOMPARE(board.tiles()(1).Left(), layout.slotLeft(1));
         QCOMPARE(board.slotGrid(), Shifted({}, 4, 3));
         QVERIFY(fixture.sounds.played().isEmpty());
 
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!board.drag());
         QCOMPARE(fixture.sounds.played().size(), 1);
         // A drag is no click: the preview stays hidden.
-        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(!board.preview()->Visible());
 
         // Each tile of travel is one shift to undo.
         QueueKey(&board, Qt::Key_Z, Qt::ControlModifier);
@@ -124,7 +124,7 @@ private slots:
     void shortDragsGoBackAndAPressWithinTheDragDistanceIsAClick()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tilePixels = layout.tile / kTwipsPerPixel;
         const QPointF centre = SlotCentre(layout, 2, 0);
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(board.slotGrid(), Shifted({}, 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, layout));
         QVERIFY(fixture.sounds.played().isEmpty());
-        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(!board.preview()->Visible());
 
         // A whole lap of a column shows it as it was, and changes nothing.
         pointer.drag(centre, centre + QPointF(0, 2 * tilePixels));
@@ -146,25 +146,25 @@ private slots:
         const int distance = QGuiApplication::styleHints()->startDragDistance();
         pointer.drag(centre, centre + QPointF(distance / 2, distance / 2 - 1));
         Settle();
-        QVERIFY(board.Picture2->Visible());
+        QVERIFY(board.preview()->Visible());
         QVERIFY(TilesStandOnTheirSlots(board, layout));
     }
 
     void aDragThatSolvesWinsAndThenNoLineMoves()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tilePixels = layout.tile / kTwipsPerPixel;
-        QueueClick(&board.Command4(0));
+        QueueClick(&board.downArrows()(0));
         Settle();
         Pointer pointer(board);
         pointer.drag(SlotCentre(layout, 0, 1), SlotCentre(layout, 0, 1) - QPointF(3, tilePixels));
         Settle();
         QCOMPARE(board.slotGrid(), Shifted({}, 3, 2));
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
-        QVERIFY(!board.Command1(0).Enabled());
-        QVERIFY(board.Timer2->Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QVERIFY(!board.upArrows()(0).Enabled());
+        QVERIFY(board.winTimer()->Enabled());
         QVERIFY(!board.history().canUndo());
 
         pointer.drag(SlotCentre(layout, 1, 0), SlotCentre(layout, 2, 0));
@@ -178,7 +178,7 @@ private slots:
     void aDragDuringASlideRunsAfterIt()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         Pointer pointer(board);
@@ -191,9 +191,9 @@ private slots:
             else
                 atCue = board.slotGrid();
         };
-        QueueClick(&board.Command1(0));
+        QueueClick(&board.upArrows()(0));
         QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 2, 5000);
-        QTRY_COMPARE(board.work(), Form3::Work::Idle);
+        QTRY_COMPARE(board.work(), BoardScreen::Work::Idle);
         const Shift up{Direction::ColumnUp, 0};
         QCOMPARE(atCue, Shifted({up}, 3, 2));
         QCOMPARE(board.slotGrid(), Shifted({up, {Direction::RowRight, 1}}, 3, 2));
@@ -203,7 +203,7 @@ private slots:
     void escapeOrAShuffleLetsTheLineGoBack()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const QPointF centre = SlotCentre(layout, 1, 0);
         Pointer pointer(board);
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(!board.drag());
         QCOMPARE(board.slotGrid(), Shifted({}, 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, layout));
-        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(!board.preview()->Visible());
 
         // The shuffle a second after the build takes the board from under the pointer.
         fixture.random.script({KindDraw(4), LineDraw(0, 2)});
@@ -230,8 +230,8 @@ private slots:
         pointer.moveTo(centre + QPointF(0, 90));
         Settle();
         QVERIFY(board.drag());
-        board.Timer1->setInterval(0);
-        board.Timer1->setEnabled(true);
+        board.shuffleTimer()->setInterval(0);
+        board.shuffleTimer()->setEnabled(true);
         QTRY_VERIFY(fixture.random.exhausted());
         pointer.moveTo(centre + QPointF(0, 200));
         pointer.release();
@@ -243,7 +243,7 @@ private slots:
     void aFingerDragsAsThePointerDoes()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         const BoardLayout layout = ScreenLayout(3, 2);
         const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
         QWindow *window = board.windowHandle();

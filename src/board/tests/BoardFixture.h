@@ -4,17 +4,17 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
-#include "board/Form3.h"
+#include "board/BoardScreen.h"
 #include "core/Rotations.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 #include "support/Clicks.h"
 #include "support/ScriptedRandom.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/PlayerFiles.h"
 #include "toolkit/Twips.h"
 
 #include <QImage>
@@ -56,7 +56,7 @@ struct Board
                    QString programFolder = QStringLiteral("/nonexistent"))
         : assets(std::move(programFolder))
         , slot([this] {
-            auto board = std::make_unique<Form3>(settings, sounds, assets, player, random);
+            auto board = std::make_unique<BoardScreen>(settings, sounds, assets, player, random);
             board->setChosenPicture(chosenPicture());
             return board;
         })
@@ -67,13 +67,13 @@ struct Board
         random.thenAlways(kNoMoveDraw);
     }
 
-    Form3 &form() { return slot.get(); }
+    BoardScreen &form() { return slot.get(); }
 
     // Loads the board (its load step builds it) and shows it.
-    Form3 &show(const QString &picture)
+    BoardScreen &show(const QString &picture)
     {
         settings.PicturePath = picture.toStdString();
-        Form3 &board = form();
+        BoardScreen &board = form();
         board.setSlideDuration({});
         board.Show();
         if (!QTest::qWaitForWindowExposed(&board))
@@ -83,10 +83,10 @@ struct Board
 
     // Shown without the shuffle a second after the build: it would move a line under a test's
     // pointer and clear the history a test builds up.
-    Form3 &showUnshuffled(const QString &picture)
+    BoardScreen &showUnshuffled(const QString &picture)
     {
-        Form3 &board = show(picture);
-        board.Timer1->setEnabled(false);
+        BoardScreen &board = show(picture);
+        board.shuffleTimer()->setEnabled(false);
         return board;
     }
 
@@ -105,7 +105,7 @@ struct Board
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
         form().setChosenPicture(chosenPicture());
-        form().RebuildBoard();
+        form().rebuildBoard();
         reactivate();
     }
 
@@ -122,7 +122,7 @@ struct Board
     PlayerFiles player{QString(), QString()};
     // The scripted turns, then turns without a move.
     ScriptedRandom random;
-    FormSlot<Form3> slot;
+    FormSlot<BoardScreen> slot;
 };
 
 // The layout of a board of that size on this screen.
@@ -160,11 +160,11 @@ inline BoardLayout ScreenLayout(int columns, int rows)
 }
 
 // Every tile stands exactly on the slot the grid puts it in, and is of the layout's size.
-inline bool TilesStandOnTheirSlots(Form3 &board, const BoardLayout &layout)
+inline bool TilesStandOnTheirSlots(BoardScreen &board, const BoardLayout &layout)
 {
     for (int y = 0; y < layout.rows; ++y) {
         for (int x = 0; x < layout.columns; ++x) {
-            const PictureBox &box = board.Picture1(board.slotGrid().at(x, y));
+            const PictureBox &box = board.tiles()(board.slotGrid().at(x, y));
             if (box.Left() != layout.slotLeft(x) || box.Top() != layout.slotTop(y)
                 || box.Width() != layout.tile || box.Height() != layout.tile)
                 return false;

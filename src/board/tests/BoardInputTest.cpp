@@ -45,11 +45,11 @@ private slots:
     void cursorShowsAtTheFirstKeyAndFramesItsSlotAndArrows()
     {
         Board fixture(4, 3);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         QVERIFY(!board.cursorView().isVisible());
         // Clicks never show it.
-        QueueClick(&board.Picture1(5));
-        QueueClick(board.Picture2);
+        QueueClick(&board.tiles()(5));
+        QueueClick(board.preview());
         Settle();
         QVERIFY(!board.cursorView().isVisible());
 
@@ -61,11 +61,11 @@ private slots:
         QCOMPARE(board.keyboard().column(), 3);
         QCOMPARE(board.keyboard().row(), 2);
         const std::array<TwipRect, 5> marks = board.cursorView().marks();
-        QCOMPARE(marks[0], RectOf(board.Picture1(11)));
-        QCOMPARE(marks[1], RectOf(board.Command1(3)));
-        QCOMPARE(marks[2], RectOf(board.Command4(3)));
-        QCOMPARE(marks[3], RectOf(board.Command2(2)));
-        QCOMPARE(marks[4], RectOf(board.Command3(2)));
+        QCOMPARE(marks[0], RectOf(board.tiles()(11)));
+        QCOMPARE(marks[1], RectOf(board.upArrows()(3)));
+        QCOMPARE(marks[2], RectOf(board.downArrows()(3)));
+        QCOMPARE(marks[3], RectOf(board.leftArrows()(2)));
+        QCOMPARE(marks[4], RectOf(board.rightArrows()(2)));
 
         // A dark line and a light one inside it, over the tile and over the arrows.
         const QImage screen = board.grab().toImage();
@@ -87,21 +87,21 @@ private slots:
     void shiftArrowsTakeTheArrowsPathUntilTheGameIsWon()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
-        QSignalSpy win(&board, &Form3::winDialogDue);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
+        QSignalSpy win(&board, &BoardScreen::winDialogDue);
         Press(board, Qt::Key_Right);
         Press(board, Qt::Key_Right);
         Press(board, Qt::Key_Space);
         bool previewAtCue = true;
         fixture.sounds.onPlay = [&](SoundCue) {
-            previewAtCue = board.Picture2->Visible();
+            previewAtCue = board.preview()->Visible();
         };
 
         Press(board, Qt::Key_Up, Qt::ShiftModifier);
         QCOMPARE(board.slotGrid(), Shifted({{Direction::ColumnUp, 1}}, 3, 2));
         QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
         QVERIFY(!previewAtCue);
-        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(!board.preview()->Visible());
         // The cursor stays on its column and row, as the arrows stay where they are.
         QCOMPARE(board.keyboard().column(), 1);
         QCOMPARE(board.keyboard().row(), 0);
@@ -109,14 +109,14 @@ private slots:
         Press(board, Qt::Key_Left, Qt::ShiftModifier);
         Press(board, Qt::Key_Right, Qt::ShiftModifier | Qt::KeypadModifier);
         QCOMPARE(board.slotGrid(), Shifted({{Direction::ColumnUp, 1}}, 3, 2));
-        QVERIFY(board.Command1(0).Enabled());
+        QVERIFY(board.upArrows()(0).Enabled());
 
         // The solving shift ends the game as a click would; then Shift+arrows shift nothing.
         Press(board, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
-        QVERIFY(!board.Command4(1).Enabled());
-        QVERIFY(board.Timer2->Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QVERIFY(!board.downArrows()(1).Enabled());
+        QVERIFY(board.winTimer()->Enabled());
         Press(board, Qt::Key_Down, Qt::ShiftModifier);
         Press(board, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
@@ -131,7 +131,7 @@ private slots:
     void keysDuringASlideRunAfterItInOrder()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         board.setSlideDuration(kSlideDuration);
         QList<SlotGrid> atCue;
         fixture.sounds.onPlay = [&](SoundCue) {
@@ -140,7 +140,7 @@ private slots:
                 QTimer::singleShot(40, &board, [&] {
                     QueueKey(&board, Qt::Key_Right);
                     QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
-                    QueueClick(&board.Command3(1));
+                    QueueClick(&board.rightArrows()(1));
                     QueueKey(&board, Qt::Key_Z, Qt::ControlModifier);
                     QueueKey(&board, Qt::Key_Space);
                 });
@@ -148,7 +148,7 @@ private slots:
         };
         QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
         QTRY_COMPARE_WITH_TIMEOUT(atCue.size(), 4, 5000);
-        QTRY_VERIFY(board.work() == Form3::Work::Idle && board.Picture2->Visible());
+        QTRY_VERIFY(board.work() == BoardScreen::Work::Idle && board.preview()->Visible());
 
         const Shift first{Direction::ColumnUp, 0};
         const Shift second{Direction::ColumnUp, 1};
@@ -164,14 +164,14 @@ private slots:
     void undoAndRedoRunTheReverseSlideUntilTheWin()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
-        QSignalSpy win(&board, &Form3::winDialogDue);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
+        QSignalSpy win(&board, &BoardScreen::winDialogDue);
         const Shift a{Direction::ColumnUp, 0};
         const Shift b{Direction::RowRight, 1};
         const Shift c{Direction::ColumnDown, 2};
-        QueueClick(&board.Command1(0));
-        QueueClick(&board.Command3(1));
-        QueueClick(&board.Command4(2));
+        QueueClick(&board.upArrows()(0));
+        QueueClick(&board.rightArrows()(1));
+        QueueClick(&board.downArrows()(2));
         Settle();
         QCOMPARE(board.slotGrid(), Shifted({a, b, c}, 3, 2));
         Press(board, Qt::Key_Space);
@@ -195,10 +195,10 @@ private slots:
             QCOMPARE(board.slotGrid(), Shifted(step.done, 3, 2));
             QCOMPARE(fixture.sounds.played().size(), step.cues);
             QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
-            QVERIFY(!board.Picture2->Visible());
+            QVERIFY(!board.preview()->Visible());
         }
         // A new shift drops what could have been redone.
-        QueueClick(&board.Command2(0));
+        QueueClick(&board.leftArrows()(0));
         Settle();
         Press(board, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(board.slotGrid(), Shifted({a, b, {Direction::RowLeft, 0}}, 3, 2));
@@ -207,8 +207,8 @@ private slots:
         for (int k = 0; k < 3; ++k)
             Press(board, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
-        QVERIFY(!board.Command1(0).Enabled());
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QVERIFY(!board.upArrows()(0).Enabled());
         const int cues = fixture.sounds.played().size();
         Press(board, Qt::Key_Z, Qt::ControlModifier);
         Press(board, Qt::Key_Y, Qt::ControlModifier);
@@ -220,8 +220,8 @@ private slots:
     void aShuffleOrANewPictureClearsTheHistory()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
-        QueueClick(&board.Command1(1));
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
+        QueueClick(&board.upArrows()(1));
         Settle();
         QVERIFY(board.history().canUndo());
         fixture.random.script({KindDraw(3), LineDraw(0, 2)});
@@ -230,11 +230,11 @@ private slots:
         Press(board, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(board.slotGrid(), shuffled);
 
-        QueueClick(&board.Command1(1));
+        QueueClick(&board.upArrows()(1));
         Settle();
         QVERIFY(board.history().canUndo());
         fixture.choose(m_gradient, 4, 3);
-        QTRY_COMPARE(board.Picture1.count(), 12);
+        QTRY_COMPARE(board.tiles().count(), 12);
         Press(board, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(board.slotGrid(), Solved(4, 3));
         QVERIFY(!board.history().canUndo());
@@ -243,7 +243,7 @@ private slots:
     void previewKeys()
     {
         Board fixture(2, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         const struct
         {
             int key;
@@ -257,22 +257,22 @@ private slots:
         };
         for (const auto &press : presses) {
             Press(board, press.key, press.modifiers);
-            QCOMPARE(board.Picture2->Visible(), press.shown);
+            QCOMPARE(board.preview()->Visible(), press.shown);
         }
         // A click on a focusable arrow used to take Space and Enter for itself.
-        QueueClick(&board.Command2(1));
+        QueueClick(&board.leftArrows()(1));
         Settle();
         Press(board, Qt::Key_Return);
-        QVERIFY(board.Picture2->Visible());
+        QVERIFY(board.preview()->Visible());
         QCOMPARE(fixture.sounds.played().size(), 1);
     }
 
     void shortcutsPressTheCornerButtons()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
-        QSignalSpy change(&board, &Form3::changePictureRequested);
-        QSignalSpy exit(&board, &Form3::exitRequested);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
+        QSignalSpy change(&board, &BoardScreen::changePictureRequested);
+        QSignalSpy exit(&board, &BoardScreen::exitRequested);
 
         for (const auto &[key, modifiers] :
              {std::pair{int(Qt::Key_N), Qt::KeyboardModifiers(Qt::ControlModifier)},
@@ -284,9 +284,9 @@ private slots:
             QCOMPARE(board.slotGrid(), Shifted(before, {{Direction::RowRight, 1}}, 3, 2));
         }
         Press(board, Qt::Key_B);
-        QCOMPARE(board.Picture1(5).BorderStyle(), 1);
+        QCOMPARE(board.tiles()(5).BorderStyle(), 1);
         Press(board, Qt::Key_B);
-        QCOMPARE(board.Picture1(5).BorderStyle(), 0);
+        QCOMPARE(board.tiles()(5).BorderStyle(), 0);
         Press(board, Qt::Key_O, Qt::ControlModifier);
         Press(board, Qt::Key_Backspace);
         QCOMPARE(change.count(), 2);
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QString, programFolder);
         QFETCH(QStringList, lines);
         Board fixture(3, 2, programFolder);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         const KeyHelpWindow *help = board.keyHelp();
@@ -338,16 +338,16 @@ private slots:
     void keyHelpClosesByEscapeOrAClick()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.showUnshuffled(m_gradient);
+        BoardScreen &board = fixture.showUnshuffled(m_gradient);
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.
         Press(*QApplication::activePopupWidget(), Qt::Key_Space);
         QVERIFY(board.keyHelp());
-        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(!board.preview()->Visible());
         Press(*QApplication::activePopupWidget(), Qt::Key_Escape);
         QVERIFY(!board.keyHelp());
-        QVERIFY(!board.Picture2->Visible());
+        QVERIFY(!board.preview()->Visible());
 
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
@@ -355,7 +355,7 @@ private slots:
         Settle();
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
-        QueueClick(board.Command8);
+        QueueClick(board.bordersButton());
         Settle();
         QVERIFY(!board.keyHelp());
     }

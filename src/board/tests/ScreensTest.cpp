@@ -24,7 +24,7 @@ QImage Plain(const QImage &image)
 }
 
 // The part of a grab of the board that a control covers with an image of that size.
-QImage Under(const QImage &screen, const Form3 &board, const QWidget &control, QSize size)
+QImage Under(const QImage &screen, const BoardScreen &board, const QWidget &control, QSize size)
 {
     const QPoint corner = control.mapTo(&board, QPoint(0, 0)) * screen.devicePixelRatio();
     return Plain(screen.copy(QRect(corner, size)));
@@ -50,21 +50,21 @@ private slots:
     void everyGridLaysOutWithoutANegativeSize()
     {
         Board fixture(2, 2);
-        Form3 &board = fixture.show(m_picture);
+        BoardScreen &board = fixture.show(m_picture);
         for (int columns = 2; columns <= 7; ++columns) {
             for (int rows = 2; rows <= columns; ++rows) {
                 fixture.choose(m_picture, columns, rows);
                 const BoardLayout layout = ScreenLayout(columns, rows);
                 QVERIFY(TilesStandOnTheirSlots(board, layout));
-                QCOMPARE(board.Command3.count(), rows);
+                QCOMPARE(board.rightArrows().count(), rows);
                 for (const Control *control : board.client()->findChildren<Control *>()) {
                     QVERIFY2(control->Width() >= 0 && control->Height() >= 0,
                              qPrintable(QStringLiteral("%1 x %2").arg(columns).arg(rows)));
                 }
                 QVERIFY(layout.stripDepth >= MinimumStripDepth(ScreenHeight()));
-                QCOMPARE(board.Command5->Height(), layout.exit.height);
-                QVERIFY(board.Command5->Height() >= MinimumCornerHeight(ScreenHeight()));
-                QCOMPARE(board.Command1(0).Height(), layout.stripDepth);
+                QCOMPARE(board.exitButton()->Height(), layout.exit.height);
+                QVERIFY(board.exitButton()->Height() >= MinimumCornerHeight(ScreenHeight()));
+                QCOMPARE(board.upArrows()(0).Height(), layout.stripDepth);
             }
         }
     }
@@ -72,19 +72,19 @@ private slots:
     void tilesAreSlicedAtDeviceResolution()
     {
         Board fixture(4, 2);
-        Form3 &board = fixture.show(m_picture);
+        BoardScreen &board = fixture.show(m_picture);
         const qreal ratio = board.devicePixelRatioF();
-        const int tile = board.Picture1(0).Width();
-        const LoadedPicture stretched = board.Picture2->Picture();
+        const int tile = board.tiles()(0).Width();
+        const LoadedPicture stretched = board.preview()->Picture();
         QCOMPARE(stretched.pixels().size(), BoardPictureSize(ScreenLayout(4, 2), ratio));
         const qreal scale = ratio / kTwipsPerPixel;
-        const int left = board.Picture1(0).Left();
-        const int top = board.Picture1(0).Top();
+        const int left = board.tiles()(0).Left();
+        const int top = board.tiles()(0).Top();
         // Each slice, the last row's and column's included, is the square under its slot as large
         // as the tile covers, pixel for pixel: the picture's own pixels, none of them copied.
         const QImage &pixels = stretched.pixels();
         for (int k : {0, 3, 6, 7}) {
-            const QImage image = board.Picture1(k).Image().pixels();
+            const QImage image = board.tiles()(k).Image().pixels();
             QCOMPARE(image.size(), CoveredDevicePixels(tile, tile, ratio));
             const QRect square(qRound(PixelAlignedOffset(left, k % 4 * tile) * scale),
                                qRound(PixelAlignedOffset(top, k / 4 * tile) * scale), image.width(),
@@ -102,32 +102,31 @@ private slots:
     void theBoardHoldsItsPictureOnce()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_photo);
+        BoardScreen &board = fixture.show(m_photo);
         const qreal ratio = board.devicePixelRatioF();
-        const QImage &held = board.Picture3->Picture().pixels();
-        const QImage stretched = board.Picture2->Picture().pixels();
+        const QImage &held = board.picture()->Picture().pixels();
+        const QImage stretched = board.preview()->Picture().pixels();
         QCOMPARE(stretched.constBits(), held.constBits());
         QCOMPARE(stretched.devicePixelRatio(), ratio);
         const uchar *begin = held.constBits();
         const uchar *end = begin + held.sizeInBytes();
         QRect tiles;
         for (int k = 0; k < 6; ++k) {
-            const QImage image = board.Picture1(k).Image().pixels();
+            const QImage image = board.tiles()(k).Image().pixels();
             QVERIFY2(image.constBits() >= begin && image.constBits() < end,
                      qPrintable(QString::number(k)));
             QCOMPARE(image.devicePixelRatio(), ratio);
-            tiles |= board.Picture1(k).geometry();
+            tiles |= board.tiles()(k).geometry();
         }
         QImage screen = board.grab().toImage();
         const QSize shown = tiles.size() * ratio;
-        QCOMPARE(Under(screen, board, board.Picture1(0), shown),
-                 Plain(stretched.copy({{}, shown})));
+        QCOMPARE(Under(screen, board, board.tiles()(0), shown), Plain(stretched.copy({{}, shown})));
 
-        QTest::mouseClick(&board.Picture1(0), Qt::LeftButton);
-        QVERIFY(board.Picture2->Visible());
+        QTest::mouseClick(&board.tiles()(0), Qt::LeftButton);
+        QVERIFY(board.preview()->Visible());
         screen = board.grab().toImage();
-        const QSize preview = stretched.size().boundedTo(board.Picture2->size() * ratio);
-        QCOMPARE(Under(screen, board, *board.Picture2, preview),
+        const QSize preview = stretched.size().boundedTo(board.preview()->size() * ratio);
+        QCOMPARE(Under(screen, board, *board.preview(), preview),
                  Plain(stretched.copy({{}, preview})));
     }
 
@@ -136,16 +135,16 @@ private slots:
     void drawingIntoATileLeavesThePictureAlone()
     {
         Board fixture(3, 2);
-        Form3 &board = fixture.show(m_photo);
-        const QImage &held = board.Picture3->Picture().pixels();
+        BoardScreen &board = fixture.show(m_photo);
+        const QImage &held = board.picture()->Picture().pixels();
         const QImage before = held.copy();
         QImage black(DevicePixelSize(150, 150, board.devicePixelRatioF()), QImage::Format_RGB32);
         black.fill(Qt::black);
         black.setDevicePixelRatio(board.devicePixelRatioF());
         const LoadedPicture square(black);
-        PictureBox &stretched = board.Picture1(0);
+        PictureBox &stretched = board.tiles()(0);
         stretched.PaintPicture(square, 0, 0, stretched.ScaleWidth(), stretched.ScaleHeight());
-        PictureBox &copied = board.Picture1(4);
+        PictureBox &copied = board.tiles()(4);
         copied.PaintPicture(square, 150, 150, 150, 150, 0, 0, 150, 150);
         for (const PictureBox *tile : {&stretched, &copied}) {
             const QImage image = tile->Image().pixels();
@@ -159,7 +158,7 @@ private slots:
     void linesSlideOntoTheirSlotsAcrossTheWholeWidth()
     {
         Board fixture(7, 2);
-        Form3 &board = fixture.show(m_picture);
+        BoardScreen &board = fixture.show(m_picture);
         const BoardLayout layout = ScreenLayout(7, 2);
         if (ScreenWidth() > std::numeric_limits<short>::max())
             QVERIFY(layout.slotLeft(6) > std::numeric_limits<short>::max());
@@ -167,14 +166,14 @@ private slots:
         ResetSlotGrid(expected, 7, 2);
         const struct
         {
-            ControlArray<CommandButton> &strip;
+            const ControlArray<CommandButton> &strip;
             Shift shift;
         } moves[] = {
-            {board.Command3, {Shift::Direction::RowRight, 0}},
-            {board.Command3, {Shift::Direction::RowRight, 0}},
-            {board.Command2, {Shift::Direction::RowLeft, 1}},
-            {board.Command1, {Shift::Direction::ColumnUp, 6}},
-            {board.Command4, {Shift::Direction::ColumnDown, 5}},
+            {board.rightArrows(), {Shift::Direction::RowRight, 0}},
+            {board.rightArrows(), {Shift::Direction::RowRight, 0}},
+            {board.leftArrows(), {Shift::Direction::RowLeft, 1}},
+            {board.upArrows(), {Shift::Direction::ColumnUp, 6}},
+            {board.downArrows(), {Shift::Direction::ColumnDown, 5}},
         };
         for (const auto &move : moves) {
             QTest::mouseClick(&move.strip(move.shift.line), Qt::LeftButton);

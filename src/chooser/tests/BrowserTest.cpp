@@ -91,9 +91,9 @@ QSize frameSize(const ImageControl &frame)
 }
 
 // The frame shows a picture of this natural size, fitted, and decoded at the size it is shown.
-void checkThumbnail(const Form2 &form, int s, QSize natural)
+void checkThumbnail(const ChooserScreen &form, int s, QSize natural)
 {
-    const ImageControl &frame = form.Image1(s);
+    const ImageControl &frame = form.thumbnails()(s);
     QVERIFY(frame.Visible());
     QVERIFY(!frame.Picture().isNull());
     QCOMPARE(frame.Picture().naturalSize(), natural);
@@ -104,12 +104,12 @@ void checkThumbnail(const Form2 &form, int s, QSize natural)
     QCOMPARE(frame.Picture().pixels().size(), shown.boundedTo(natural));
 }
 
-// Every frame of the page at PageOffset, against a folder filled by fillFolder.
-void checkPage(const Form2 &form, int count)
+// Every frame of the page at the page offset, against a folder filled by fillFolder.
+void checkPage(const ChooserScreen &form, int count)
 {
     for (int s = 0; s < 9; ++s) {
-        const int k = form.PageOffset() + s;
-        const ImageControl &frame = form.Image1(s);
+        const int k = form.pageOffset() + s;
+        const ImageControl &frame = form.thumbnails()(s);
         if (k >= count) {
             QVERIFY2(frame.Picture().isNull(), qPrintable(u"frame %1"_s.arg(s)));
             continue;
@@ -120,9 +120,9 @@ void checkPage(const Form2 &form, int count)
 }
 
 // 'F' clicks the forward button, 'B' the back button.
-void clickPaging(Form2 &form, QChar which)
+void clickPaging(ChooserScreen &form, QChar which)
 {
-    ClickCentre(form.Command1(which == u'F' ? 0 : 1));
+    ClickCentre(which == u'F' ? *form.nextPageButton() : *form.previousPageButton());
 }
 
 // A photo-like JPEG: noise all round, which takes the decoder a while, and a flat colour in the
@@ -236,20 +236,20 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, count);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
-        QCOMPARE(form.File1.ListCount(), count);
+        ChooserScreen &form = *chooser.form;
+        QCOMPARE(form.pictureFiles().ListCount(), count);
         checkPage(form, count);
         int moves = 0;
         for (const QChar c : clicks) {
-            const int before = form.PageOffset();
+            const int before = form.pageOffset();
             clickPaging(form, c);
-            moves += form.PageOffset() != before ? 1 : 0;
+            moves += form.pageOffset() != before ? 1 : 0;
             checkPage(form, count);
             QCOMPARE(chooser.sounds.played(), QList<SoundCue>(moves, SoundCue::PageTurned));
         }
-        QCOMPARE(form.PageOffset(), offset);
-        QCOMPARE(form.Command1(0).Enabled(), forward);
-        QCOMPARE(form.Command1(1).Enabled(), back);
+        QCOMPARE(form.pageOffset(), offset);
+        QCOMPARE(form.nextPageButton()->Enabled(), forward);
+        QCOMPARE(form.previousPageButton()->Enabled(), back);
     }
 
     void pageCuePlaysOnceTheNewPageIsFilled()
@@ -257,13 +257,13 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, 10);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QStringList atCue;
         chooser.sounds.onPlay = [&](SoundCue) {
-            atCue.append(u"page %1 shows %2, forward %3, back %4"_s.arg(form.PageOffset())
-                             .arg(pictureIn(form.Image1(0), 10))
-                             .arg(int(form.Command1(0).Enabled()))
-                             .arg(int(form.Command1(1).Enabled())));
+            atCue.append(u"page %1 shows %2, forward %3, back %4"_s.arg(form.pageOffset())
+                             .arg(pictureIn(form.thumbnails()(0), 10))
+                             .arg(int(form.nextPageButton()->Enabled()))
+                             .arg(int(form.previousPageButton()->Enabled())));
         };
         clickPaging(form, u'F');
         clickPaging(form, u'F');
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(atCue,
                  (QStringList{u"page 9 shows 9, forward 1, back 1"_s,
                               u"page 0 shows 0, forward 0, back 1"_s}));
-        QVERIFY(form.Command1(0).Enabled());
+        QVERIFY(form.nextPageButton()->Enabled());
     }
 
     // The chooser names the file; storing it and starting the game are the flow's.
@@ -280,10 +280,10 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, 10);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
-        QSignalSpy chosen(&form, &Form2::pictureChosen);
+        ChooserScreen &form = *chooser.form;
+        QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
 
-        ClickCentre(form.Image1(2));
+        ClickCentre(form.thumbnails()(2));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toString(), folder.picture(nameOf(2)));
         QVERIFY(chooser.settings.PicturePath.empty());
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(form.isVisible());
 
         clickPaging(form, u'F');
-        ClickCentre(form.Image1(0));
+        ClickCentre(form.thumbnails()(0));
         QCOMPARE(chosen.count(), 2);
         QCOMPARE(chosen.at(1).at(0).toString(), folder.picture(nameOf(9)));
     }
@@ -301,9 +301,9 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, 7);
         Chooser chooser(folder);
-        QSignalSpy chosen(chooser.form.get(), &Form2::pictureChosen);
-        ClickCentre(chooser.form->Image1(7));
-        ClickCentre(chooser.form->Image1(8));
+        QSignalSpy chosen(chooser.form.get(), &ChooserScreen::pictureChosen);
+        ClickCentre(chooser.form->thumbnails()(7));
+        ClickCentre(chooser.form->thumbnails()(8));
         QCOMPARE(chosen.count(), 0);
     }
 
@@ -312,24 +312,24 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, 19);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         for (int n = 0; n < 3; ++n)
-            ClickCentre(form.Command2(0));
-        ClickCentre(form.Command2(1));
-        ClickCentre(form.Command3(3));
+            ClickCentre(form.sizeButtons()(0));
+        ClickCentre(form.sizeButtons()(1));
+        ClickCentre(form.levelButtons()(3));
         clickPaging(form, u'F');
-        ClickCentre(form.Image1(4));
+        ClickCentre(form.thumbnails()(4));
         const GameSettings left = chooser.settings;
 
         const auto checkAsLeft = [&] {
-            QCOMPARE(form.PageOffset(), 9);
+            QCOMPARE(form.pageOffset(), 9);
             checkPage(form, 19);
-            QCOMPARE(form.Command2(0).Caption(), u"6"_s);
-            QCOMPARE(form.Command2(1).Caption(), u"3"_s);
-            QCOMPARE(form.Command3(3).BackColor(), 0x00FF0000u);
-            QCOMPARE(form.Command3(0).BackColor(), 0x00C0C0FFu);
-            QVERIFY(form.Command1(0).Enabled());
-            QVERIFY(form.Command1(1).Enabled());
+            QCOMPARE(form.sizeButtons()(0).Caption(), u"6"_s);
+            QCOMPARE(form.sizeButtons()(1).Caption(), u"3"_s);
+            QCOMPARE(form.levelButtons()(3).BackColor(), 0x00FF0000u);
+            QCOMPARE(form.levelButtons()(0).BackColor(), 0x00C0C0FFu);
+            QVERIFY(form.nextPageButton()->Enabled());
+            QVERIFY(form.previousPageButton()->Enabled());
             QCOMPARE(int(chooser.settings.ColumnCount), int(left.ColumnCount));
             QCOMPARE(int(chooser.settings.RowCount), int(left.RowCount));
             QCOMPARE(int(chooser.settings.ShuffleMoves), 16);
@@ -360,22 +360,22 @@ private slots:
         folder.savePicture(u"e fleur.bmp"_s, photo(QSize(300, 200)), "BMP");
         folder.savePicture(u"f phone.jpg"_s, photo(QSize(8000, 6000)), "JPEG");
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
 
-        QCOMPARE(form.File1.ListCount(), 3);
+        QCOMPARE(form.pictureFiles().ListCount(), 3);
         checkThumbnail(form, 0, QSize(1200, 900));
         checkThumbnail(form, 1, QSize(300, 200));
         checkThumbnail(form, 2, QSize(8000, 6000));
-        QVERIFY(form.Image1(2).Picture().pixels().width() < 400);
+        QVERIFY(form.thumbnails()(2).Picture().pixels().width() < 400);
         for (int s = 3; s < 9; ++s)
-            QVERIFY(form.Image1(s).Picture().isNull());
+            QVERIFY(form.thumbnails()(s).Picture().isNull());
         clickPaging(form, u'F');
-        QVERIFY(!form.Command1(0).Enabled());
+        QVERIFY(!form.nextPageButton()->Enabled());
 
-        QSignalSpy chosen(&form, &Form2::pictureChosen);
-        ClickCentre(form.Image1(3));
+        QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
+        ClickCentre(form.thumbnails()(3));
         QCOMPARE(chosen.count(), 0);
-        ClickCentre(form.Image1(0));
+        ClickCentre(form.thumbnails()(0));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toString(), folder.picture(accented));
         QVERIFY(
@@ -408,16 +408,16 @@ private slots:
         for (const QString &name : {u"f03b.jpg"_s, u"f12b.jpg"_s, u"f20b.jpg"_s})
             folder.write(u"imagenes/"_s + name, broken.left(broken.size() / 2));
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
 
         // Every frame shows the picture at its place in the list as it is now, and none is empty
         // while the list goes on.
         int offset = 0;
         const auto checkShown = [&](const QString &after) {
-            QCOMPARE(form.PageOffset(), offset);
+            QCOMPARE(form.pageOffset(), offset);
             for (int s = 0; s < 9; ++s) {
                 const int i = offset + s;
-                const int shown = nearestColour(form.Image1(s), colours);
+                const int shown = nearestColour(form.thumbnails()(s), colours);
                 const int wanted = i < names.size() ? colourOf.value(names.at(i)) : -1;
                 QVERIFY2(shown == wanted,
                          qPrintable(u"after %1: frame %2 shows picture %3, not %4"_s.arg(after)
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(kept.size(), 19);
 
         Chooser second(folder);
-        Form2 &form = *second.form;
+        ChooserScreen &form = *second.form;
         checkPage(form, 19);
         for (const QChar c : u"FFBB"_s) {
             clickPaging(form, c);
@@ -502,13 +502,13 @@ private slots:
         ProgramFolder folder;
         fillFolder(folder, 27);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         form.thumbnailPages().waitForBackground();
         clickPaging(form, u'F');
-        QSignalSpy chosen(&form, &Form2::pictureChosen);
-        ClickCentre(form.Image1(0));
+        QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
+        ClickCentre(form.thumbnails()(0));
         QCOMPARE(chosen.count(), 1);
-        form.PictureNotPlayed();
+        form.pictureNotPlayed();
         form.thumbnailPages().waitForBackground();
         QCOMPARE(form.thumbnailPages().heldCount(), 27);
     }
@@ -518,14 +518,14 @@ private slots:
         ProgramFolder folder;
         QVERIFY(QDir(folder.filePath(u"imagenes"_s)).removeRecursively());
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         checkPage(form, 0);
-        QSignalSpy chosen(&form, &Form2::pictureChosen);
-        ClickCentre(form.Image1(0));
+        QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
+        ClickCentre(form.thumbnails()(0));
         clickPaging(form, u'F');
         QCOMPARE(chosen.count(), 0);
-        QVERIFY(!form.Command1(0).Enabled());
-        ClickCentre(form.Command2(0));
+        QVERIFY(!form.nextPageButton()->Enabled());
+        ClickCentre(form.sizeButtons()(0));
         QCOMPARE(int(chooser.settings.ColumnCount), 4);
     }
 };

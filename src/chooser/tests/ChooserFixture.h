@@ -1,13 +1,13 @@
 // What the chooser's tests share: the chooser loaded over a program folder they fill.
 #pragma once
 
-#include "chooser/Form2.h"
+#include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
+#include "media/AssetPaths.h"
+#include "media/PlayerFiles.h"
 #include "support/Clicks.h"
 #include "support/ProgramFolder.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/AssetPaths.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ public:
         settings.ColumnCount = 7;
         settings.RowCount = 6;
         settings.ShuffleMoves = 20;
-        form = std::make_unique<Form2>(settings, sounds, assets, player);
+        form = std::make_unique<ChooserScreen>(settings, sounds, assets, player);
         if (beforeLoad)
             beforeLoad(*this);
         form->load();
@@ -39,7 +39,7 @@ public:
     RecordingSoundCues sounds;
     AssetPaths assets;
     PlayerFiles player;
-    std::unique_ptr<Form2> form;
+    std::unique_ptr<ChooserScreen> form;
 };
 
 } // namespace quilterama::testing

@@ -106,21 +106,22 @@ private slots:
         ProgramFolder folder;
         FillFolder(folder, 4);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(Focused(chooser), &form.Command2(0));
+        QTRY_COMPARE(Focused(chooser), &form.sizeButtons()(0));
 
         // The back button is disabled on the first page, frames 4 to 8 are empty.
-        const QList<QWidget *> order{&form.Command2(1), &form.Command3(0), &form.Command3(1),
-                                     &form.Command3(2), &form.Command3(3), &form.Command3(4),
-                                     &form.Image1(0),   &form.Image1(1),   &form.Image1(2),
-                                     &form.Image1(3),   &form.Command1(0), &form.Command2(0)};
+        const QList<QWidget *> order{
+            &form.sizeButtons()(1),  &form.levelButtons()(0), &form.levelButtons()(1),
+            &form.levelButtons()(2), &form.levelButtons()(3), &form.levelButtons()(4),
+            &form.thumbnails()(0),   &form.thumbnails()(1),   &form.thumbnails()(2),
+            &form.thumbnails()(3),   form.nextPageButton(),   &form.sizeButtons()(0)};
         for (QWidget *next : order) {
             SendKey(form, Qt::Key_Tab);
             QCOMPARE(Focused(chooser), next);
         }
         SendKey(form, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focused(chooser), &form.Command1(0));
+        QCOMPARE(Focused(chooser), form.nextPageButton());
     }
 
     void arrowsEnterAndSpaceSetUpAndStartAGame()
@@ -128,37 +129,37 @@ private slots:
         ProgramFolder folder;
         FillFolder(folder, 5);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
-        QSignalSpy chosen(&*chooser.form, &Form2::pictureChosen);
+        ChooserScreen &form = *chooser.form;
+        QSignalSpy chosen(&*chooser.form, &ChooserScreen::pictureChosen);
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(Focused(chooser), &form.Command2(0));
+        QTRY_COMPARE(Focused(chooser), &form.sizeButtons()(0));
 
         SendKey(form, Qt::Key_Return);
         QCOMPARE(chooser.settings.ColumnCount, 4);
         SendKey(form, Qt::Key_Down);
         SendKey(form, Qt::Key_Space);
         QCOMPARE(chooser.settings.RowCount, 3);
-        QCOMPARE(form.Command2(1).Caption(), u"3"_s);
+        QCOMPARE(form.sizeButtons()(1).Caption(), u"3"_s);
         for (int i = 0; i < 3; ++i)
             SendKey(form, Qt::Key_Down);
-        QCOMPARE(Focused(chooser), &form.Command3(2));
-        QVERIFY(form.Command3(0).Chosen());
+        QCOMPARE(Focused(chooser), &form.levelButtons()(2));
+        QVERIFY(form.levelButtons()(0).Chosen());
         SendKey(form, Qt::Key_Space);
         QCOMPARE(chooser.settings.ShuffleMoves, 12);
         // A screen reader learns of the highlight as the chosen option.
-        QVERIFY(form.Command3(2).Chosen() && !form.Command3(0).Chosen());
+        QVERIFY(form.levelButtons()(2).Chosen() && !form.levelButtons()(0).Chosen());
         QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kSelectorCue, kSelectorCue, kLevelCue}));
         QCOMPARE(chosen.count(), 0);
 
         SendKey(form, Qt::Key_Right);
         SendKey(form, Qt::Key_Right);
-        QCOMPARE(Focused(chooser), &form.Image1(4));
+        QCOMPARE(Focused(chooser), &form.thumbnails()(4));
         // Below frame 4 the frame is empty: the next place down is the forward button.
         SendKey(form, Qt::Key_Down);
-        QCOMPARE(Focused(chooser), &form.Command1(0));
+        QCOMPARE(Focused(chooser), form.nextPageButton());
         SendKey(form, Qt::Key_Up);
         SendKey(form, Qt::Key_Left);
-        QCOMPARE(Focused(chooser), &form.Image1(3));
+        QCOMPARE(Focused(chooser), &form.thumbnails()(3));
         SendKey(form, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toString(), folder.picture(u"p03.png"_s));
@@ -169,33 +170,33 @@ private slots:
         ProgramFolder folder;
         FillFolder(folder, 12);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.Image1(5).setFocus();
-        QTRY_COMPARE(Focused(chooser), &form.Image1(5));
+        form.thumbnails()(5).setFocus();
+        QTRY_COMPARE(Focused(chooser), &form.thumbnails()(5));
 
         // The back button is disabled on the first page, so Page Up does nothing there.
         SendKey(form, Qt::Key_PageUp);
-        QCOMPARE(form.PageOffset(), 0);
+        QCOMPARE(form.pageOffset(), 0);
         QVERIFY(chooser.sounds.played().isEmpty());
 
         // The second page holds three pictures: the focus goes to the last of them.
         SendKey(form, Qt::Key_PageDown);
-        QCOMPARE(form.PageOffset(), 9);
-        QCOMPARE(Focused(chooser), &form.Image1(2));
+        QCOMPARE(form.pageOffset(), 9);
+        QCOMPARE(Focused(chooser), &form.thumbnails()(2));
         SendKey(form, Qt::Key_PageDown);
-        QCOMPARE(form.PageOffset(), 9);
-        QVERIFY(!form.Command1(0).Enabled());
-        QCOMPARE(Focused(chooser), &form.Image1(2));
+        QCOMPARE(form.pageOffset(), 9);
+        QVERIFY(!form.nextPageButton()->Enabled());
+        QCOMPARE(Focused(chooser), &form.thumbnails()(2));
 
         SendKey(form, Qt::Key_PageUp);
-        QCOMPARE(form.PageOffset(), 0);
-        QCOMPARE(Focused(chooser), &form.Image1(2));
-        QVERIFY(form.Command1(0).Enabled());
+        QCOMPARE(form.pageOffset(), 0);
+        QCOMPARE(Focused(chooser), &form.thumbnails()(2));
+        QVERIFY(form.nextPageButton()->Enabled());
         // Back on the first page the back button stays enabled until it is clicked there.
         SendKey(form, Qt::Key_PageUp);
-        QCOMPARE(form.PageOffset(), 0);
-        QVERIFY(!form.Command1(1).Enabled());
+        QCOMPARE(form.pageOffset(), 0);
+        QVERIFY(!form.previousPageButton()->Enabled());
         QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kPageCue, kPageCue}));
     }
 
@@ -203,18 +204,18 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         SendKey(form, Qt::Key_6);
         QCOMPARE(chooser.settings.ColumnCount, 6);
-        QCOMPARE(form.Command2(0).Caption(), u"6"_s);
+        QCOMPARE(form.sizeButtons()(0).Caption(), u"6"_s);
         QCOMPARE(chooser.sounds.played(), QList<SoundCue>{kSelectorCue});
         SendKey(form, Qt::Key_2, Qt::KeypadModifier);
         QCOMPARE(chooser.settings.ColumnCount, 2);
         SendKey(form, Qt::Key_4);
         for (int i = 0; i < 2; ++i)
-            ClickCentre(form.Command2(1));
+            ClickCentre(form.sizeButtons()(1));
         QCOMPARE(chooser.settings.RowCount, 4);
         chooser.sounds.clear();
 
@@ -223,7 +224,7 @@ private slots:
             SendKey(form, key);
         SendKey(form, Qt::Key_7, Qt::ControlModifier);
         QCOMPARE(chooser.settings.ColumnCount, 4);
-        QCOMPARE(form.Command2(0).Caption(), u"4"_s);
+        QCOMPARE(form.sizeButtons()(0).Caption(), u"4"_s);
         QVERIFY(chooser.sounds.played().isEmpty());
         SendKey(form, Qt::Key_7);
         QCOMPARE(chooser.settings.ColumnCount, 7);
@@ -234,7 +235,7 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        QSignalSpy back(&*chooser.form, &Form2::returnToGameRequested);
+        QSignalSpy back(&*chooser.form, &ChooserScreen::returnToGameRequested);
         QVERIFY(QTest::qWaitForWindowActive(&*chooser.form));
         SendKey(*chooser.form, Qt::Key_Escape);
         QCOMPARE(back.count(), 1);

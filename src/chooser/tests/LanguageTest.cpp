@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Label1(0), Label1(1), then Command3(0) to Command3(4).
-QStringList captions(const Form2 &form)
+// The size labels, then the levels, easiest first.
+QStringList captions(const ChooserScreen &form)
 {
-    QStringList texts{form.Label1(0).Caption(), form.Label1(1).Caption()};
+    QStringList texts{form.sizeLabels()(0).Caption(), form.sizeLabels()(1).Caption()};
     for (int k = 0; k < 5; ++k)
-        texts.append(form.Command3(k).Caption());
+        texts.append(form.levelButtons()(k).Caption());
     return texts;
 }
 
@@ -42,8 +42,8 @@ private slots:
         folder.writeLanguageFile("You won\nColumns\nRows\n");
         Chooser chooser(folder);
         folder.writeLanguageFile("Ganaste\nColumnas\nFilas\n");
-        ClickCentre(chooser.form->Command2(0));
-        ClickCentre(chooser.form->Command3(2));
+        ClickCentre(chooser.form->sizeButtons()(0));
+        ClickCentre(chooser.form->levelButtons()(2));
         QCOMPARE(captions(*chooser.form), (QStringList{u"Columns"_s} + QStringList(6, u"Rows"_s)));
     }
 
@@ -53,7 +53,7 @@ private slots:
         folder.makeFolder(u"configuracion/idioma.txt"_s);
         Chooser chooser(folder);
         QCOMPARE(captions(*chooser.form), QStringList(7, QString()));
-        ClickCentre(chooser.form->Command3(4));
+        ClickCentre(chooser.form->levelButtons()(4));
         QCOMPARE(int(chooser.settings.ShuffleMoves), 20);
     }
 
@@ -89,7 +89,7 @@ private slots:
         qputenv("LC_ALL", locale);
         Chooser chooser(folder);
         qputenv("LC_ALL", before);
-        QCOMPARE(chooser.form->Label1(0).Caption(), columnLabel);
+        QCOMPARE(chooser.form->sizeLabels()(0).Caption(), columnLabel);
     }
 };
 

@@ -2,7 +2,7 @@
 // and named in an empty browser.
 #include "ChooserFixture.h"
 
-#include "toolkit/LanguageFile.h"
+#include "media/LanguageFile.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -30,19 +30,19 @@ void savePlayerPicture(const ProgramFolder &folder, const QString &name, QColor 
     QVERIFY(solid(colour).save(folder.player().picturesFolder() + u'/' + name, "PNG"));
 }
 
-QString shownPictures(const Form2 &form)
+QString shownPictures(const ChooserScreen &form)
 {
     QStringList names;
     for (int s = 0; s < 9; ++s) {
-        if (!form.Image1(s).Picture().pixels().isNull())
-            names.append(QFileInfo(form.File1.FilePath(form.PageOffset() + s)).fileName());
+        if (!form.thumbnails()(s).Picture().pixels().isNull())
+            names.append(QFileInfo(form.pictureFiles().FilePath(form.pageOffset() + s)).fileName());
     }
     return names.join(u' ');
 }
 
 // A drop as the window system hands it to Qt: the drag enters and moves over the window, then
 // the button is let go, all at one place of the chooser's client area.
-Qt::DropAction dropOnto(Form2 &form, const QStringList &paths, QPoint at = {300, 200})
+Qt::DropAction dropOnto(ChooserScreen &form, const QStringList &paths, QPoint at = {300, 200})
 {
     QMimeData data;
     QList<QUrl> urls;
@@ -73,11 +73,11 @@ private slots:
         savePlayerPicture(folder, u"a mine.png"_s, Qt::blue);
         savePlayerPicture(folder, u"0 mine.png"_s, Qt::blue);
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
-        QCOMPARE(form.File1.ListCount(), 12);
-        QTest::mouseClick(&form.Command1(0), Qt::LeftButton);
+        ChooserScreen &form = *chooser.form;
+        QCOMPARE(form.pictureFiles().ListCount(), 12);
+        QTest::mouseClick(form.nextPageButton(), Qt::LeftButton);
         QCOMPARE(shownPictures(form), u"p9.png 0 mine.png a mine.png"_s);
-        QVERIFY(!form.Label2->Visible());
+        QVERIFY(!form.emptyBrowserLabel()->Visible());
 
         // The game never writes to the player's folder by itself.
         QCOMPARE(QDir(folder.player().picturesFolder()).entryList(QDir::Files).size(), 2);
@@ -105,9 +105,9 @@ private slots:
         // A file that is no picture leaves the browser as empty as none.
         folder.write(u"imagenes/notes.txt"_s, "text");
         Chooser chooser(folder);
-        const Form2 &form = *chooser.form;
-        QVERIFY(form.Label2->Visible());
-        QCOMPARE(form.Label2->Caption(),
+        const ChooserScreen &form = *chooser.form;
+        QVERIFY(form.emptyBrowserLabel()->Visible());
+        QCOMPARE(form.emptyBrowserLabel()->Caption(),
                  QString(line).replace(u"%1"_s, u'\n' + folder.player().picturesFolder()));
     }
 
@@ -122,21 +122,21 @@ private slots:
         QVERIFY(solid(Qt::green).save(photo, "PNG"));
         QVERIFY(solid(Qt::yellow).save(second, "PNG"));
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
 
         QCOMPARE(dropOnto(form, {photo, second}), Qt::CopyAction);
         QVERIFY(QFile::exists(photo) && QFile::exists(second));
         const QString copy = folder.player().picturesFolder() + u"/zebra.png"_s;
         QVERIFY(QFile::exists(copy));
         // The first dropped picture's page, though it sorts after the second.
-        QCOMPARE(form.PageOffset(), 9);
+        QCOMPARE(form.pageOffset(), 9);
         QCOMPARE(shownPictures(form), u"p09.png p10.png p11.png abeja.png zebra.png"_s);
-        QVERIFY(form.Command1(1).Enabled());
-        QVERIFY(!form.Label3->Visible());
+        QVERIFY(form.previousPageButton()->Enabled());
+        QVERIFY(!form.filesLeftOutLabel()->Visible());
 
         // Its thumbnail starts a game on the copy.
-        QSignalSpy chosen(&form, &Form2::pictureChosen);
-        QTest::mouseClick(&form.Image1(4), Qt::LeftButton);
+        QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
+        QTest::mouseClick(&form.thumbnails()(4), Qt::LeftButton);
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().toString(), copy);
     }
@@ -145,18 +145,18 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QTemporaryDir elsewhere;
         QFile(elsewhere.filePath(u"carta.pdf"_s)).open(QIODevice::WriteOnly);
         QVERIFY(solid(Qt::green).save(elsewhere.filePath(u"gato.png"_s), "PNG"));
 
         dropOnto(form, {elsewhere.filePath(u"carta.pdf"_s), elsewhere.filePath(u"gato.png"_s)});
-        QVERIFY(form.Label3->Visible());
-        QCOMPARE(form.Label3->Caption(), u"Not a picture: carta.pdf"_s);
+        QVERIFY(form.filesLeftOutLabel()->Visible());
+        QCOMPARE(form.filesLeftOutLabel()->Caption(), u"Not a picture: carta.pdf"_s);
         QCOMPARE(QDir(folder.player().picturesFolder()).entryList(QDir::Files),
                  QStringList{u"gato.png"_s});
         QCOMPARE(shownPictures(form), u"gato.png"_s);
-        QVERIFY(!form.Label2->Visible());
+        QVERIFY(!form.emptyBrowserLabel()->Visible());
     }
 
     // A folder that cannot be made, as when the player's folder is read-only or the disk is
@@ -189,7 +189,7 @@ private slots:
         // A file where the player's folders go: nothing, not even root, makes a folder in it.
         folder.write(u"player"_s, "a file");
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QTemporaryDir elsewhere;
         QStringList paths;
         for (const QString &name : dropped) {
@@ -206,8 +206,8 @@ private slots:
         }
 
         dropOnto(form, paths);
-        QVERIFY(form.Label3->Visible());
-        QCOMPARE(form.Label3->Caption(), line);
+        QVERIFY(form.filesLeftOutLabel()->Visible());
+        QCOMPARE(form.filesLeftOutLabel()->Caption(), line);
         QCOMPARE(shownPictures(form), QString());
     }
 

@@ -1,6 +1,6 @@
 // Checks what a settings file of each kind gives the next run, and what remembering writes.
 #include "chooser/RememberedSettings.h"
-#include "toolkit/PlayerFiles.h"
+#include "media/PlayerFiles.h"
 
 #include <QDir>
 #include <QFile>

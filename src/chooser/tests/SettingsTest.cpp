@@ -20,11 +20,11 @@ constexpr std::uint32_t kLightPink = 0x00C0C0FF;
 constexpr std::uint32_t kBlue = 0x00FF0000;
 
 // The index of the one blue difficulty button, or -1 when there is not exactly one.
-int highlightedLevel(const Form2 &form)
+int highlightedLevel(const ChooserScreen &form)
 {
     int found = -1;
     for (int k = 0; k < 5; ++k) {
-        if (form.Command3(k).BackColor() == kBlue) {
+        if (form.levelButtons()(k).BackColor() == kBlue) {
             if (found >= 0)
                 return -1;
             found = k;
@@ -34,14 +34,14 @@ int highlightedLevel(const Form2 &form)
 }
 
 // Where centring puts the window, as the pixel grid holds it.
-int centredLeft(const Form2 &form)
+int centredLeft(const ChooserScreen &form)
 {
     return PixelPosition(CentredPosition(ScreenWidth(), form.Width())) * kTwipsPerPixel;
 }
 
-QStringList sizeCaptions(const Form2 &form)
+QStringList sizeCaptions(const ChooserScreen &form)
 {
-    return {form.Command2(0).Caption(), form.Command2(1).Caption()};
+    return {form.sizeButtons()(0).Caption(), form.sizeButtons()(1).Caption()};
 }
 
 // The settings panel's three values, to compare in one go.
@@ -51,12 +51,12 @@ QList<int> grid(const GameSettings &settings)
 }
 
 // 'C' clicks the column selector, 'R' the row selector.
-void clickSelector(Form2 &form, QChar which)
+void clickSelector(ChooserScreen &form, QChar which)
 {
-    ClickCentre(form.Command2(which == u'C' ? 0 : 1));
+    ClickCentre(form.sizeButtons()(which == u'C' ? 0 : 1));
 }
 
-void clickSelectors(Form2 &form, const QString &clicks)
+void clickSelectors(ChooserScreen &form, const QString &clicks)
 {
     for (const QChar c : clicks)
         clickSelector(form, c);
@@ -73,7 +73,7 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form.client()->size(), QSize(PixelExtent(10245), PixelExtent(7695)));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -87,33 +87,33 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        const Form2 &form = *chooser.form;
+        const ChooserScreen &form = *chooser.form;
         const GameSettings &settings = chooser.settings;
         QCOMPARE(grid(settings), (QList<int>{3, 2, 4}));
         QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
         QCOMPARE(highlightedLevel(form), 0);
         for (int k = 1; k < 5; ++k)
-            QCOMPARE(form.Command3(k).BackColor(), kLightPink);
-        QVERIFY(form.Command1(0).Enabled());
-        QVERIFY(!form.Command1(1).Enabled());
+            QCOMPARE(form.levelButtons()(k).BackColor(), kLightPink);
+        QVERIFY(form.nextPageButton()->Enabled());
+        QVERIFY(!form.previousPageButton()->Enabled());
         QVERIFY(chooser.sounds.played().isEmpty());
 
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(form.Label1(i).ForeColor(), 0x00C00000u);
-            QCOMPARE(form.Label1(i).FontSize(), 14.0);
-            QCOMPARE(form.Command2(i).BackColor(), 0x008080FFu);
-            QCOMPARE(form.Command2(i).FontSize(), 24.0);
-            QVERIFY(form.Command2(i).font().bold());
-            QVERIFY(form.Label1(i).Visible());
+            QCOMPARE(form.sizeLabels()(i).ForeColor(), 0x00C00000u);
+            QCOMPARE(form.sizeLabels()(i).FontSize(), 14.0);
+            QCOMPARE(form.sizeButtons()(i).BackColor(), 0x008080FFu);
+            QCOMPARE(form.sizeButtons()(i).FontSize(), 24.0);
+            QVERIFY(form.sizeButtons()(i).font().bold());
+            QVERIFY(form.sizeLabels()(i).Visible());
         }
-        QCOMPARE(form.Label1(1).Top(), 1920);
-        QCOMPARE(form.Label1(1).Width(), 975);
-        QCOMPARE(form.Command2(1).Top(), 1680);
+        QCOMPARE(form.sizeLabels()(1).Top(), 1920);
+        QCOMPARE(form.sizeLabels()(1).Width(), 975);
+        QCOMPARE(form.sizeButtons()(1).Top(), 1680);
         for (int k = 0; k < 5; ++k) {
-            QCOMPARE(form.Command3(k).Top(), 2880 + 720 * k);
-            QCOMPARE(form.Command3(k).Width(), 2535);
-            QCOMPARE(form.Command3(k).FontSize(), 14.0);
-            QVERIFY(form.Command3(k).Visible());
+            QCOMPARE(form.levelButtons()(k).Top(), 2880 + 720 * k);
+            QCOMPARE(form.levelButtons()(k).Width(), 2535);
+            QCOMPARE(form.levelButtons()(k).FontSize(), 14.0);
+            QVERIFY(form.levelButtons()(k).Visible());
         }
     }
 
@@ -124,22 +124,23 @@ private slots:
         folder.savePicture(u"one.png"_s, QImage(QSize(40, 30), QImage::Format_RGB32), "PNG");
         bool seen = false;
         Chooser chooser(folder, [&seen](Chooser &loading) {
-            Form2 &form = *loading.form;
-            QObject::connect(&form, &Form2::splashUnloadDue, &form, [&seen, &form, &loading] {
-                seen = true;
-                QCOMPARE(form.Left(), centredLeft(form));
-                QVERIFY(!form.Image1(0).Picture().isNull());
-                QCOMPARE(grid(loading.settings), (QList<int>{3, 2, 4}));
-                QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
-                QCOMPARE(highlightedLevel(form), 0);
-                QVERIFY(!form.Command1(1).Enabled());
-                QCOMPARE(form.Label1(0).Caption(), QString());
-                QCOMPARE(form.Command3(0).FontSize(), 15.75);
-            });
+            ChooserScreen &form = *loading.form;
+            QObject::connect(&form, &ChooserScreen::splashUnloadDue, &form,
+                             [&seen, &form, &loading] {
+                                 seen = true;
+                                 QCOMPARE(form.Left(), centredLeft(form));
+                                 QVERIFY(!form.thumbnails()(0).Picture().isNull());
+                                 QCOMPARE(grid(loading.settings), (QList<int>{3, 2, 4}));
+                                 QCOMPARE(sizeCaptions(form), (QStringList{u"3"_s, u"2"_s}));
+                                 QCOMPARE(highlightedLevel(form), 0);
+                                 QVERIFY(!form.previousPageButton()->Enabled());
+                                 QCOMPARE(form.sizeLabels()(0).Caption(), QString());
+                                 QCOMPARE(form.levelButtons()(0).FontSize(), 15.75);
+                             });
         });
         QVERIFY(seen);
-        QCOMPARE(chooser.form->Label1(0).Caption(), u"Columns"_s);
-        QCOMPARE(chooser.form->Command3(0).FontSize(), 14.0);
+        QCOMPARE(chooser.form->sizeLabels()(0).Caption(), u"Columns"_s);
+        QCOMPARE(chooser.form->levelButtons()(0).FontSize(), 14.0);
     }
 
     void selectorsKeepTheGridInRange_data()
@@ -165,7 +166,7 @@ private slots:
         QFETCH(int, rows);
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         for (const QChar c : clicks) {
             clickSelector(form, c);
             QVERIFY(chooser.settings.holdsInvariant());
@@ -196,12 +197,12 @@ private slots:
         ProgramFolder folder;
         Chooser chooser(folder);
         for (const int k : clicks)
-            ClickCentre(chooser.form->Command3(k));
+            ClickCentre(chooser.form->levelButtons()(k));
         QCOMPARE(int(chooser.settings.ShuffleMoves), moves);
         QCOMPARE(highlightedLevel(*chooser.form), clicks.last());
         for (int k = 0; k < 5; ++k) {
             if (k != clicks.last())
-                QCOMPARE(chooser.form->Command3(k).BackColor(), kLightPink);
+                QCOMPARE(chooser.form->levelButtons()(k).BackColor(), kLightPink);
         }
         QCOMPARE(chooser.sounds.played(), QList<SoundCue>(clicks.size(), SoundCue::LevelChosen));
     }
@@ -210,11 +211,11 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QRandomGenerator random(20240611);
         for (int n = 0; n < 300; ++n) {
             const int choice = random.bounded(7);
-            ClickCentre(choice < 2 ? form.Command2(choice) : form.Command3(choice - 2));
+            ClickCentre(choice < 2 ? form.sizeButtons()(choice) : form.levelButtons()(choice - 2));
             QVERIFY(chooser.settings.holdsInvariant());
             QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (highlightedLevel(form) + 1));
         }
@@ -255,7 +256,7 @@ private slots:
             QCOMPARE(int(chooser.settings.RowCount), captions.at(1).toInt());
             QCOMPARE(int(chooser.settings.ShuffleMoves), 4 * (level + 1));
             clickSelectors(*chooser.form, u"CR"_s);
-            ClickCentre(chooser.form->Command3(1));
+            ClickCentre(chooser.form->levelButtons()(1));
             left = chooser.settings;
         }
         Chooser next(folder);
@@ -271,7 +272,7 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QList<QStringList> captionsAtCue;
         QList<int> columnsAtCue;
         chooser.sounds.onPlay = [&](SoundCue) {
@@ -288,18 +289,18 @@ private slots:
     {
         ProgramFolder folder;
         Chooser chooser(folder);
-        Form2 &form = *chooser.form;
+        ChooserScreen &form = *chooser.form;
         QList<int> highlightAtCue;
         QList<int> movesAtCue;
         chooser.sounds.onPlay = [&](SoundCue) {
             int pink = 0;
             for (int k = 0; k < 5; ++k)
-                pink += form.Command3(k).BackColor() == kLightPink ? 1 : 0;
+                pink += form.levelButtons()(k).BackColor() == kLightPink ? 1 : 0;
             highlightAtCue.append(pink == 5 ? -1 : highlightedLevel(form));
             movesAtCue.append(chooser.settings.ShuffleMoves);
         };
-        ClickCentre(form.Command3(2));
-        ClickCentre(form.Command3(2));
+        ClickCentre(form.levelButtons()(2));
+        ClickCentre(form.levelButtons()(2));
         QCOMPARE(highlightAtCue, (QList<int>{-1, -1}));
         QCOMPARE(movesAtCue, (QList<int>{12, 12}));
         QCOMPARE(highlightedLevel(form), 2);

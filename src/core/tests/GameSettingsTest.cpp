@@ -77,6 +77,17 @@ TEST(GameSettings, LevelsGiveFourMovesEach)
     }
 }
 
+// The rule and its inverse agree on every level, and no other count of turns is a level's.
+TEST(GameSettings, ShuffleMovesAndLevelsAreOneRule)
+{
+    for (int level = 0; level < GameSettings::kLevelCount; ++level) {
+        EXPECT_EQ(ShuffleMovesOfLevel(level), 4 * (level + 1));
+        EXPECT_EQ(LevelOfShuffleMoves(ShuffleMovesOfLevel(level)), level);
+    }
+    for (const int moves : {-4, 0, 2, 3, 5, 6, 19, 24, 255})
+        EXPECT_EQ(LevelOfShuffleMoves(moves), std::nullopt) << moves;
+}
+
 TEST(GameSettings, TypedColumnCountIsTakenOnlyWhereTheRowsStillFit)
 {
     const struct

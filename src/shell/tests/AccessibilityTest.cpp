@@ -103,7 +103,7 @@ private slots:
         QVERIFY(splash.names.contains(QStringLiteral("Start")));
 
         ClickAt(*program.flow->splash(), kSplashPicture);
-        Form2 &chooser = *program.flow->chooser();
+        ChooserScreen &chooser = *program.flow->chooser();
         Walk browser = WalkScreen(chooser);
         QCOMPARE(browser.nameless, QStringList());
         for (const char *name : {"Columns: 3", "Rows: 2", "faro.bmp", "globos.bmp", "mosaico.bmp",
@@ -115,12 +115,12 @@ private slots:
         // Boards of the smallest size, the start size and the largest.
         for (const auto &[columns, rows] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{7, 7}}) {
             while (program.flow->settings().ColumnCount != columns)
-                QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+                QTest::mouseClick(&chooser.sizeButtons()(0), Qt::LeftButton);
             while (program.flow->settings().RowCount != rows)
-                QTest::mouseClick(&chooser.Command2(1), Qt::LeftButton);
+                QTest::mouseClick(&chooser.sizeButtons()(1), Qt::LeftButton);
             ClickAt(chooser, kFirstThumbnail);
-            Form3 &board = *program.flow->board();
-            QTRY_VERIFY(!board.Timer1->Enabled());
+            BoardScreen &board = *program.flow->board();
+            QTRY_VERIFY(!board.shuffleTimer()->Enabled());
             const Walk walk = WalkScreen(board);
             QCOMPARE(walk.nameless, QStringList());
             for (const char *name : {"Shuffle", "Show borders", "Change picture", "Exit"})
@@ -130,7 +130,7 @@ private slots:
             QVERIFY(walk.names.contains(QStringLiteral("Shift column %1 up").arg(columns)));
             QVERIFY(walk.names.contains(QStringLiteral("Shift row %1 right").arg(rows)));
             QCOMPARE(walk.names.filter(QStringLiteral("Tile")).size(), columns * rows);
-            QTest::mouseClick(board.Command9, Qt::LeftButton);
+            QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         }
         const Walk again = WalkScreen(chooser);
         QVERIFY(again.names.contains(QStringLiteral("Columns: 7")));
@@ -138,11 +138,11 @@ private slots:
 
         // Two of the 7 x 7 board's columns shifted up twice each leave it solved.
         ClickAt(chooser, kFirstThumbnail);
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         board.setSlideDuration({});
-        QTRY_VERIFY(!board.Timer1->Enabled());
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
         for (int i = 0; i < 7; ++i)
-            QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+            QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
         QTRY_VERIFY(program.flow->winDialog());
         const Walk dialog = WalkScreen(*program.flow->winDialog());
         QCOMPARE(dialog.nameless, QStringList());

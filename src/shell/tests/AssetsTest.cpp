@@ -1,8 +1,8 @@
 // Every file the game ships in its asset folders loads through the adapter as the screens load it.
-#include "toolkit/AssetPaths.h"
-#include "toolkit/LanguageFile.h"
-#include "toolkit/Picture.h"
-#include "toolkit/TextFile.h"
+#include "media/AssetPaths.h"
+#include "media/LanguageFile.h"
+#include "media/Picture.h"
+#include "media/TextFile.h"
 
 #include <QDir>
 #include <QRegularExpression>

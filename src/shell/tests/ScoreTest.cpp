@@ -12,9 +12,9 @@
 #include "board/BoardHint.h"
 #include "board/BoardScore.h"
 #include "board/HintFlash.h"
+#include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
 #include "toolkit/Label.h"
-#include "toolkit/PlayerFiles.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -59,17 +59,17 @@ struct Program
     }
 
     // A new board from the chooser, shuffled, on the clock handed in.
-    Form3 &newBoard()
+    BoardScreen &newBoard()
     {
         random->script({KindDraw(1), LineDraw(0, 3)});
         ClickAt(*flow->chooser(), kFirstThumbnail);
-        Form3 &board = *flow->board();
+        BoardScreen &board = *flow->board();
         board.setSlideDuration({});
         // The shuffle's second and the win dialog's two are not what this test is about.
-        board.Timer1->setInterval(0);
-        board.Timer2->setInterval(0);
+        board.shuffleTimer()->setInterval(0);
+        board.winTimer()->setInterval(0);
         board.score().setClock([this] { return now; });
-        if (!QTest::qWaitFor([&] { return !board.Timer1->Enabled(); }))
+        if (!QTest::qWaitFor([&] { return !board.shuffleTimer()->Enabled(); }))
             qFatal("the new board was not shuffled");
         return board;
     }
@@ -87,12 +87,12 @@ struct Program
     // Solves a fresh board in one, three or five shifts: a row shifted and shifted back first.
     QString winIn(int moves)
     {
-        Form3 &board = newBoard();
+        BoardScreen &board = newBoard();
         for (int detour = 1; detour < moves; detour += 2) {
-            QTest::mouseClick(&board.Command2(0), Qt::LeftButton);
-            QTest::mouseClick(&board.Command3(0), Qt::LeftButton);
+            QTest::mouseClick(&board.leftArrows()(0), Qt::LeftButton);
+            QTest::mouseClick(&board.rightArrows()(0), Qt::LeftButton);
         }
-        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
         const QString line = scoreLine();
         toChooserForANewGame();
         return line;
@@ -124,23 +124,23 @@ private slots:
     void movesAndTimeFromTheFirstShiftWithoutTheTimeAway()
     {
         Program program;
-        Form3 &board = program.newBoard();
+        BoardScreen &board = program.newBoard();
         program.now = 10s;
-        QTest::mouseClick(&board.Command2(0), Qt::LeftButton);
+        QTest::mouseClick(&board.leftArrows()(0), Qt::LeftButton);
         program.now = 15s;
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         QTRY_VERIFY(!board.isActiveWindow());
         program.now = 115s;
         board.activateWindow();
         QTRY_COMPARE(Form::activeScreen(), &board);
         program.now = 118s;
-        QTest::mouseClick(&board.Command3(0), Qt::LeftButton);
+        QTest::mouseClick(&board.rightArrows()(0), Qt::LeftButton);
         board.showMinimized();
         program.now = 500s;
         board.Show();
         QTRY_VERIFY(board.isActiveWindow());
         program.now = 502s;
-        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
         program.now = 600s; // the two seconds before the dialog are no play
         QCOMPARE(program.scoreLine(), u"3 moves in 0:10 — New record!"_s);
     }
@@ -149,12 +149,12 @@ private slots:
     void undoAndRedoCountOneEach()
     {
         Program program;
-        Form3 &board = program.newBoard();
-        QTest::mouseClick(&board.Command2(0), Qt::LeftButton);
+        BoardScreen &board = program.newBoard();
+        QTest::mouseClick(&board.leftArrows()(0), Qt::LeftButton);
         SendKey(board, Qt::Key_Z, Qt::ControlModifier);
         SendKey(board, Qt::Key_Y, Qt::ControlModifier);
         SendKey(board, Qt::Key_Z, Qt::ControlModifier);
-        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
         QCOMPARE(program.scoreLine(), u"5 moves in 0:00 — New record!"_s);
     }
 
@@ -166,24 +166,25 @@ private slots:
         QCOMPARE(program.winIn(3), u"3 moves in 0:00 — New record!"_s);
         const QByteArray kept = ReadAll(m_file);
 
-        Form3 &board = program.newBoard();
-        QTest::mouseClick(&board.Command2(1), Qt::LeftButton);
+        BoardScreen &board = program.newBoard();
+        QTest::mouseClick(&board.leftArrows()(1), Qt::LeftButton);
         program.cues->clear();
         bool byKey = true;
-        for (int hint = 0; hint < 5 && board.work() == Form3::Work::Idle; ++hint, byKey = !byKey) {
+        for (int hint = 0; hint < 5 && board.work() == BoardScreen::Work::Idle;
+             ++hint, byKey = !byKey) {
             if (byKey) {
                 SendKey(board, Qt::Key_H);
             } else {
                 QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                             board.Picture1(0).mapToGlobal(QPoint(5, 5)));
-                QApplication::sendEvent(&board.Picture1(0), &rightClick);
+                                             board.tiles()(0).mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(&board.tiles()(0), &rightClick);
             }
             QVERIFY(board.hint().frame().flashing());
             QCOMPARE(program.cues->played().last(), SoundCue::Hint);
             QTest::mouseClick(ArrowUnder(board, board.hint().frame().geometry()), Qt::LeftButton);
             QVERIFY(!board.hint().frame().flashing());
         }
-        QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
+        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
         QCOMPARE(program.scoreLine(), u"3 moves in 0:00 with 2 hints"_s);
         QCOMPARE(ReadAll(m_file), kept);
     }
@@ -191,8 +192,8 @@ private slots:
     void noHintOnASolvedBoard()
     {
         Program program;
-        Form3 &board = program.newBoard();
-        QTest::mouseClick(&board.Command4(0), Qt::LeftButton);
+        BoardScreen &board = program.newBoard();
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
         program.cues->clear();
         SendKey(board, Qt::Key_H);
         QVERIFY(!board.hint().frame().flashing());
@@ -248,10 +249,10 @@ private slots:
 
 private:
     // The arrow button that the hint's frame stands over.
-    static CommandButton *ArrowUnder(Form3 &board, const QRect &frame)
+    static CommandButton *ArrowUnder(BoardScreen &board, const QRect &frame)
     {
-        for (ControlArray<CommandButton> *strip :
-             {&board.Command1, &board.Command2, &board.Command3, &board.Command4}) {
+        for (const ControlArray<CommandButton> *strip :
+             {&board.upArrows(), &board.leftArrows(), &board.rightArrows(), &board.downArrows()}) {
             for (int i = 0; i < strip->count(); ++i) {
                 if ((*strip)(i).geometry() == frame)
                     return &(*strip)(i);

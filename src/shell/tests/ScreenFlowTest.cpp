@@ -52,7 +52,7 @@ struct Program
     }
 
     // From the start to the chooser in front.
-    Form2 &toChooser()
+    ChooserScreen &toChooser()
     {
         flow->start();
         ClickAt(*flow->splash(), kSplashPicture);
@@ -68,11 +68,11 @@ struct Program
     // is shifted up twice, which brings its two tiles home; the win dialog follows.
     void winGame()
     {
-        Form3 &board = *flow->board();
+        BoardScreen &board = *flow->board();
         board.setSlideDuration({});
-        QTRY_VERIFY(!board.Timer1->Enabled());
-        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
-        QTest::mouseClick(&board.Command1(0), Qt::LeftButton);
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
         QTRY_VERIFY(flow->winDialog());
     }
 
@@ -99,8 +99,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ChildAdded && watched->parent()
-            && qobject_cast<Form3 *>(watched->parent())
-            && watched == static_cast<Form3 *>(watched->parent())->client())
+            && qobject_cast<BoardScreen *>(watched->parent())
+            && watched == static_cast<BoardScreen *>(watched->parent())->client())
             ++created;
         return false;
     }
@@ -117,7 +117,7 @@ BoardCost CostOf(const std::function<void()> &step)
     return {CountedPictureFormat::decodes(), census.created};
 }
 
-QString WinMessage(const Form4 &dialog)
+QString WinMessage(const WinDialog &dialog)
 {
     return ControlAt<Label>(dialog, kWinMessage)->Caption();
 }
@@ -141,7 +141,7 @@ private slots:
     {
         Program program;
         program.flow->start();
-        Form1 *splash = program.flow->splash();
+        SplashScreen *splash = program.flow->splash();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(Form::activeScreen(), splash);
         QCOMPARE(splash->frameGeometry(), QRect(293, 86, 437, 596));
@@ -153,13 +153,13 @@ private slots:
     {
         Program program;
         program.flow->start();
-        QPointer<Form1> splash = program.flow->splash();
+        QPointer<SplashScreen> splash = program.flow->splash();
         ClickAt(*splash, kSplashTitle);
         QVERIFY(!program.flow->chooser());
         QVERIFY(splash->isVisible());
 
         ClickAt(*splash, kSplashPicture);
-        Form2 *chooser = program.flow->chooser();
+        ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         // The client is 10245 x 7695 twips, 683 x 513 pixels, in a one-pixel frame: 10275 x 7725
@@ -183,7 +183,7 @@ private slots:
     void closingTheChooserEndsTheProgram()
     {
         Program program;
-        QPointer<Form2> chooser = &program.toChooser();
+        QPointer<ChooserScreen> chooser = &program.toChooser();
         QVERIFY(!chooser->close());
         QVERIFY(!program.flow->chooser());
         QCOMPARE(m_ends, 1);
@@ -192,17 +192,17 @@ private slots:
     void chosenPictureEnablesAndShowsTheBoard()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
         // The chooser wrote the flow's own settings.
         QVERIFY(
             QString::fromStdString(program.flow->settings().PicturePath).endsWith(u"colcha.qcnt"));
-        Form3 *board = program.flow->board();
+        BoardScreen *board = program.flow->board();
         QVERIFY(board && board->isVisible() && board->Enabled());
         QCOMPARE(Form::activeScreen(), board);
         QCOMPARE(board->frameGeometry(), QRect(0, 0, 1024, 768));
 
-        QTest::mouseClick(board->Command9, Qt::LeftButton);
+        QTest::mouseClick(board->changePictureButton(), Qt::LeftButton);
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(board->isVisible() && board->Enabled());
 
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(program.flow->board(), board);
         QCOMPARE(Form::activeScreen(), board);
 
-        QTest::mouseClick(board->Command5, Qt::LeftButton);
+        QTest::mouseClick(board->exitButton(), Qt::LeftButton);
         QCOMPARE(m_ends, 1);
     }
 
@@ -232,16 +232,16 @@ private slots:
         program.flow->startOnPicture(elsewhere.filePath(u"foto.png"_s));
         QVERIFY(!program.flow->splash());
         QVERIFY(program.cues->played().isEmpty());
-        Form2 *chooser = program.flow->chooser();
+        ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && !chooser->isVisible());
-        Form3 *board = program.flow->board();
+        BoardScreen *board = program.flow->board();
         QVERIFY(board && board->isVisible());
         QCOMPARE(Form::activeScreen(), board);
         QCOMPARE(program.flow->settings().PicturePath,
                  elsewhere.filePath(u"foto.png"_s).toStdString());
-        QCOMPARE(board->Picture1.count(), 5 * 4);
+        QCOMPARE(board->tiles().count(), 5 * 4);
 
-        QTest::mouseClick(board->Command9, Qt::LeftButton);
+        QTest::mouseClick(board->changePictureButton(), Qt::LeftButton);
         QVERIFY(chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         // Centred by its load step, though it was loaded hidden.
@@ -264,12 +264,13 @@ private slots:
         Program program;
         program.folder.write(u"roto.png"_s, QByteArray("\x89PNG\r\n\x1a\n", 8));
         program.flow->startOnPicture(program.folder.filePath(relative));
-        Form2 *chooser = program.flow->chooser();
+        ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         QVERIFY(!program.flow->splash() && !program.flow->board());
-        QVERIFY(chooser->Label3->Visible());
-        QCOMPARE(chooser->Label3->Caption(), u"Not a picture: "_s + QFileInfo(relative).fileName());
+        QVERIFY(chooser->filesLeftOutLabel()->Visible());
+        QCOMPARE(chooser->filesLeftOutLabel()->Caption(),
+                 u"Not a picture: "_s + QFileInfo(relative).fileName());
     }
 
     void closedBoardIsLoadedAnewByTheNextPicture()
@@ -277,7 +278,7 @@ private slots:
         Program program;
         program.toChooser();
         program.choosePicture();
-        QPointer<Form3> first = program.flow->board();
+        QPointer<BoardScreen> first = program.flow->board();
         QVERIFY(!first->close());
         QVERIFY(!program.flow->board());
         QTRY_VERIFY(first.isNull());
@@ -289,17 +290,17 @@ private slots:
     void winDialogOverTheDisabledBoardReadsTheFileAtEveryWin()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         program.winGame();
-        QPointer<Form4> dialog = program.flow->winDialog();
+        QPointer<WinDialog> dialog = program.flow->winDialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(Form::activeScreen(), dialog.data());
         QCOMPARE(dialog->frameGeometry(), QRect(205, 167, 614, 433));
         QCOMPARE(WinMessage(*dialog), QStringLiteral("¡Enhorabuena!"));
         QVERIFY(!board.Enabled());
-        QTest::mouseClick(board.Command5, Qt::LeftButton);
+        QTest::mouseClick(board.exitButton(), Qt::LeftButton);
         QCOMPARE(m_ends, 0);
 
         program.folder.writeLanguageFile("Otra vez ganaste\n");
@@ -332,17 +333,17 @@ private slots:
     void everyChosenPictureIsDecodedAndBuiltOnce()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         const auto toChooser = [&] {
-            QTest::mouseClick(program.flow->board()->Command9, Qt::LeftButton);
+            QTest::mouseClick(program.flow->board()->changePictureButton(), Qt::LeftButton);
         };
         const auto activateBoard = [&] {
-            Form3 *board = program.flow->board();
+            BoardScreen *board = program.flow->board();
             board->activateWindow();
             QTRY_COMPARE(Form::activeScreen(), board);
         };
         const auto closeBoard = [&] {
-            QPointer<Form3> board = program.flow->board();
+            QPointer<BoardScreen> board = program.flow->board();
             QVERIFY(!board->close());
             QTRY_VERIFY(board.isNull());
         };
@@ -416,11 +417,11 @@ private slots:
         photo.fill(Qt::darkMagenta);
         const QString jpeg = program.folder.assets().path(u"\\imagenes\\a-photo.jpg");
         QVERIFY(photo.save(jpeg, "JPEG", 90));
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         if (boardFirst) {
             // The counted picture, second on the page, starts a game first.
             ClickAt(chooser, kSecondThumbnail);
-            QTest::mouseClick(program.flow->board()->Command9, Qt::LeftButton);
+            QTest::mouseClick(program.flow->board()->changePictureButton(), Qt::LeftButton);
         }
         const GameSettings before = program.flow->settings();
         const SlotGrid grid = boardFirst ? program.flow->board()->slotGrid() : SlotGrid();
@@ -437,8 +438,8 @@ private slots:
         program.choosePicture();
         QCOMPARE(Form::activeScreen(), &chooser);
         QCOMPARE(program.flow->settings().PicturePath, before.PicturePath);
-        QCOMPARE(chooser.PageOffset(), 0);
-        QVERIFY(!chooser.Image1(0).Picture().isNull());
+        QCOMPARE(chooser.pageOffset(), 0);
+        QVERIFY(!chooser.thumbnails()(0).Picture().isNull());
         if (boardFirst)
             QCOMPARE(program.flow->board()->slotGrid(), grid);
         else
@@ -448,9 +449,9 @@ private slots:
     void closedWinDialogActsAsItsNewGameButton()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         program.winGame();
         QVERIFY(!program.flow->winDialog()->close());
         QVERIFY(!program.flow->winDialog());
@@ -464,9 +465,9 @@ private slots:
     void disabledBoardStaysBehindTheScreenThatDisabledIt()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         const auto keptInFrontOf = [](const Form &front) {
             return front.windowHandle() ? front.windowHandle()->transientParent() : nullptr;
         };
@@ -477,7 +478,7 @@ private slots:
         QCOMPARE(keptInFrontOf(chooser), nullptr);
 
         program.winGame();
-        Form4 &dialog = *program.flow->winDialog();
+        WinDialog &dialog = *program.flow->winDialog();
         QCOMPARE(keptInFrontOf(dialog), board.windowHandle());
         QCOMPARE(keptInFrontOf(chooser), nullptr);
         activateBoard();
@@ -493,7 +494,7 @@ private slots:
         program.choosePicture();
         QCOMPARE(keptInFrontOf(chooser), nullptr);
         QCOMPARE(Form::activeScreen(), &board);
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         QCOMPARE(Form::activeScreen(), &chooser);
         activateBoard();
         QTRY_COMPARE(Form::activeScreen(), &board);
@@ -502,28 +503,28 @@ private slots:
     void escapeInTheChooserReturnsOnlyToAGameInProgress()
     {
         Program program;
-        Form2 &chooser = program.toChooser();
+        ChooserScreen &chooser = program.toChooser();
         SendKey(chooser, Qt::Key_Escape);
         QCOMPARE(Form::activeScreen(), &chooser);
         QVERIFY(!program.flow->board());
 
         program.choosePicture();
-        Form3 &board = *program.flow->board();
+        BoardScreen &board = *program.flow->board();
         board.setSlideDuration({});
-        QTRY_VERIFY(!board.Timer1->Enabled());
-        QTest::mouseClick(&board.Command1(2), Qt::LeftButton);
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        QTest::mouseClick(&board.upArrows()(2), Qt::LeftButton);
         const SlotGrid shifted = board.slotGrid();
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
         // A size changed in the chooser waits for the next picture.
-        QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+        QTest::mouseClick(&chooser.sizeButtons()(0), Qt::LeftButton);
         SendKey(chooser, Qt::Key_Escape);
         QCOMPARE(Form::activeScreen(), &board);
         QCOMPARE(board.slotGrid(), shifted);
-        QCOMPARE(board.Picture1.count(), 6);
-        QVERIFY(!board.Timer1->Enabled());
+        QCOMPARE(board.tiles().count(), 6);
+        QVERIFY(!board.shuffleTimer()->Enabled());
 
-        QTest::mouseClick(board.Command9, Qt::LeftButton);
-        QTest::mouseClick(&chooser.Command2(0), Qt::LeftButton);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        QTest::mouseClick(&chooser.sizeButtons()(0), Qt::LeftButton);
         program.choosePicture();
         program.winGame();
         ClickAt(*program.flow->winDialog(), kNewGame);

@@ -3,10 +3,10 @@
 #include "support/ProgramFolder.h"
 #include "support/SoundCueDoubles.h"
 
-#include "chooser/Form2.h"
+#include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
-#include "shell/Form1.h"
-#include "shell/Form4.h"
+#include "shell/SplashScreen.h"
+#include "shell/WinDialog.h"
 
 #include <QScreen>
 #include <QtTest>
@@ -27,7 +27,7 @@ private slots:
         ProgramFolder folder;
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
-        Form1 splash(sounds, assets, player);
+        SplashScreen splash(sounds, assets, player);
         splash.load();
         splash.Show();
         // 437 x 596 pixels: (14400 - 6555) \ 2 = 3922 twips across.
@@ -41,13 +41,13 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         GameSettings settings;
-        Form2 chooser(settings, sounds, assets, player);
+        ChooserScreen chooser(settings, sounds, assets, player);
         chooser.load();
         chooser.Show();
         // 685 x 515 pixels: (14400 - 10275) \ 2 = 2062 and (8100 - 7725) \ 2 = 187 twips.
         QCOMPARE(chooser.frameGeometry(), QRect(137, 12, 685, 515));
 
-        Form4 dialog(sounds, assets, player, WinScore{});
+        WinDialog dialog(sounds, assets, player, WinScore{});
         dialog.load();
         dialog.Show();
         // 614 x 433 pixels: (14400 - 9210) \ 2 = 2595 and (8100 - 6495) \ 2 = 802 twips.

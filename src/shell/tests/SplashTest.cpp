@@ -5,7 +5,7 @@
 #include "support/ScreenPlaces.h"
 #include "support/SoundCueDoubles.h"
 
-#include "shell/Form1.h"
+#include "shell/SplashScreen.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
 
@@ -31,7 +31,7 @@ private slots:
     void opensCentredWithTheStartCueBeforeTheFonts()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets, player);
+        SplashScreen splash(sounds, assets, player);
         QPoint placeAtCue;
         qreal versionPointsAtCue = 0;
         sounds.onPlay = [&](SoundCue) {
@@ -55,21 +55,20 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<uint>("colour");
         QTest::addColumn<qreal>("points");
-        QTest::newRow("Label1 title")
-            << QRect(720, 360, 5415, 1095) << QStringLiteral("Quilterama") << 0x00C00000u << 36.0;
-        QTest::newRow("Label2(0) version at 14 pt")
+        QTest::newRow("title") << QRect(720, 360, 5415, 1095) << QStringLiteral("Quilterama")
+                               << 0x00C00000u << 36.0;
+        QTest::newRow("version line at 14 pt")
             << QRect(1560, 6120, 3255, 495) << QStringLiteral("Versión 2.0") << 0x000000C0u << 14.0;
-        QTest::newRow("Label2(4) heading")
+        QTest::newRow("credit heading")
             << QRect(960, 6600, 4455, 375) << QStringLiteral("Creado por") << 0x00404000u << 14.0;
-        QTest::newRow("Label2(1) name")
+        QTest::newRow("credit name")
             << QRect(600, 7080, 5295, 375) << QStringLiteral("El equipo de Quilterama")
             << 0x00800080u << 14.0;
-        QTest::newRow("Label2(2) address")
+        QTest::newRow("credit address")
             << QRect(1440, 7560, 3255, 375) << QStringLiteral("hola@example.org") << 0x00FF0000u
             << 14.0;
-        QTest::newRow("Label2(3) date")
-            << QRect(720, 8040, 4815, 375) << QStringLiteral("Diciembre de 2026") << 0x80000008u
-            << 14.0;
+        QTest::newRow("credit date") << QRect(720, 8040, 4815, 375)
+                                     << QStringLiteral("Diciembre de 2026") << 0x80000008u << 14.0;
     }
 
     void captionsInTheirPlacesAndFonts()
@@ -79,7 +78,7 @@ private slots:
         QFETCH(uint, colour);
         QFETCH(qreal, points);
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets, player);
+        SplashScreen splash(sounds, assets, player);
         splash.load();
         const Label *label = ControlAt<Label>(splash, place.center());
         QVERIFY(label);
@@ -93,7 +92,7 @@ private slots:
     void pictureShownAtItsNaturalSize()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets, player);
+        SplashScreen splash(sounds, assets, player);
         const ImageControl *picture = ControlAt<ImageControl>(splash, kSplashPicture);
         QVERIFY(picture);
         QCOMPARE(picture->Picture().naturalSize(), QSize(315, 320));
@@ -104,10 +103,10 @@ private slots:
     void onlyThePictureLeadsOn()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets, player);
+        SplashScreen splash(sounds, assets, player);
         splash.load();
         splash.Show();
-        QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
+        QSignalSpy leadsOn(&splash, &SplashScreen::pictureClicked);
         const QPoint elsewhere[]
             = {{3427, 907},  kSplashVersionLine, {3187, 6787},      {3247, 7267},
                {3067, 7747}, {3127, 8227},       kSplashBackground, {130, 4000}};
@@ -121,11 +120,11 @@ private slots:
     void enterOrSpaceLeadsOnAsThePictureDoes()
     {
         RecordingSoundCues sounds;
-        Form1 splash(sounds, assets, player);
+        SplashScreen splash(sounds, assets, player);
         splash.load();
         splash.Show();
         QVERIFY(QTest::qWaitForWindowActive(&splash));
-        QSignalSpy leadsOn(&splash, &Form1::pictureClicked);
+        QSignalSpy leadsOn(&splash, &SplashScreen::pictureClicked);
         for (const int key : {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_A, Qt::Key_Down})
             SendKey(splash, key);
         QCOMPARE(leadsOn.count(), 0);

@@ -5,9 +5,9 @@
 #include "support/ScreenPlaces.h"
 #include "support/SoundCueDoubles.h"
 
-#include "shell/Form4.h"
+#include "media/LanguageFile.h"
+#include "shell/WinDialog.h"
 #include "toolkit/Label.h"
-#include "toolkit/LanguageFile.h"
 
 #include <QtTest>
 
@@ -26,12 +26,12 @@ const WinScore kScore{12, std::chrono::milliseconds(83'400), 0, false};
 // The middle of the score line, under the message.
 constexpr QPoint kScoreLine(3967, 1400);
 
-QString MessageOf(const Form4 &dialog)
+QString MessageOf(const WinDialog &dialog)
 {
     return ControlAt<Label>(dialog, kWinMessage)->Caption();
 }
 
-QString ScoreLineOf(const Form4 &dialog)
+QString ScoreLineOf(const WinDialog &dialog)
 {
     return ControlAt<Label>(dialog, kScoreLine)->Caption();
 }
@@ -50,9 +50,9 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, player, kScore);
+        WinDialog dialog(sounds, assets, player, kScore);
         QStringList steps;
-        connect(&dialog, &Form4::boardDisableDue, [&] {
+        connect(&dialog, &WinDialog::boardDisableDue, [&] {
             steps << QStringLiteral("disable the board");
             QCOMPARE(dialog.pos(), kWinDialogWindow.topLeft());
             QCOMPARE(MessageOf(dialog), QString());
@@ -77,7 +77,7 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, player, kScore);
+        WinDialog dialog(sounds, assets, player, kScore);
         dialog.load();
         dialog.Show();
         QCOMPARE(dialog.frameGeometry(), kWinDialogWindow);
@@ -115,7 +115,7 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, player, kScore);
+        WinDialog dialog(sounds, assets, player, kScore);
         dialog.load();
         QCOMPARE(MessageOf(dialog), message);
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
@@ -191,8 +191,8 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
-        Form4 dialog(sounds, assets, player,
-                     {moves, std::chrono::milliseconds(83'999), hints, newRecord});
+        WinDialog dialog(sounds, assets, player,
+                         {moves, std::chrono::milliseconds(83'999), hints, newRecord});
         dialog.load();
         QCOMPARE(ScoreLineOf(dialog), line);
     }
@@ -209,7 +209,7 @@ private slots:
         const QByteArray before = qgetenv("LC_ALL");
         qputenv("LC_ALL", "en_GB.UTF-8");
         const auto message = [&] {
-            Form4 dialog(sounds, assets, player, kScore);
+            WinDialog dialog(sounds, assets, player, kScore);
             dialog.load();
             return MessageOf(dialog);
         };
@@ -229,11 +229,11 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        Form4 dialog(sounds, assets, player, kScore);
+        WinDialog dialog(sounds, assets, player, kScore);
         dialog.load();
         dialog.Show();
-        QSignalSpy newGame(&dialog, &Form4::newGameRequested);
-        QSignalSpy exit(&dialog, &Form4::exitRequested);
+        QSignalSpy newGame(&dialog, &WinDialog::newGameRequested);
+        QSignalSpy exit(&dialog, &WinDialog::exitRequested);
         ClickAt(dialog, kWinMessage);
         ClickAt(dialog, QPoint(600, 600));
         QCOMPARE(newGame.count() + exit.count(), 0);
@@ -279,12 +279,12 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
-        Form4 dialog(sounds, assets, player, kScore);
+        WinDialog dialog(sounds, assets, player, kScore);
         dialog.load();
         dialog.Show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QSignalSpy newGames(&dialog, &Form4::newGameRequested);
-        QSignalSpy exits(&dialog, &Form4::exitRequested);
+        QSignalSpy newGames(&dialog, &WinDialog::newGameRequested);
+        QSignalSpy exits(&dialog, &WinDialog::exitRequested);
         for (const int key : keys) {
             const bool last = key == keys.last();
             SendKey(dialog, key, last ? Qt::KeyboardModifiers(modifiers) : Qt::NoModifier);

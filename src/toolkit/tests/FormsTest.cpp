@@ -23,17 +23,17 @@ public:
     int loads = 0;
     int activations = 0;
     int unloads = 0;
-    std::function<void()> onActivate;
+    std::function<void()> whenActivated;
 
 protected:
-    void Form_Load() override { ++loads; }
-    void Form_Activate() override
+    void onLoad() override { ++loads; }
+    void onActivate() override
     {
         ++activations;
-        if (onActivate)
-            onActivate();
+        if (whenActivated)
+            whenActivated();
     }
-    void Form_Unload() override { ++unloads; }
+    void onUnload() override { ++unloads; }
 };
 
 std::unique_ptr<CountingForm> makeForm()
@@ -106,7 +106,7 @@ private slots:
         FormSlot<CountingForm> slot(makeForm);
         CountingForm &form = slot.get();
         QPointer<CountingForm> guard = &form;
-        form.onActivate = [&] {
+        form.whenActivated = [&] {
             slot.Unload();
             // The handler goes on after the unload.
             QCOMPARE(guard->unloads, 1);

@@ -1,0 +1,125 @@
+// The board screen's keys: the cursor, shifts at the cursor through the arrows' own path, undo
+// and redo, the preview, the corner buttons' shortcuts and the key help.
+#include "board/BoardScreen.h"
+
+#include "board/KeyHelp.h"
+#include "board/KeyboardCursorView.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
+#include "toolkit/Twips.h"
+
+#include <QKeyEvent>
+
+namespace quilterama {
+
+const KeyHelpWindow *BoardScreen::keyHelp() const
+{
+    return m_keyHelp && m_keyHelp->isVisible() ? m_keyHelp : nullptr;
+}
+
+// Keys pressed during a slide wait in the window system's queue like clicks, and come here
+// after it in the order they were pressed.
+void BoardScreen::keyPressEvent(QKeyEvent *event)
+{
+    // A line held by the pointer answers only Escape, which lets it go back where it stood.
+    if (m_drag) {
+        event->accept();
+        if (event->key() == Qt::Key_Escape)
+            cancelDrag();
+        return;
+    }
+    const BoardKeyAction action
+        = m_keyboard.press(event->key(), event->modifiers(), event->isAutoRepeat());
+    if (action.kind == BoardKeyAction::Kind::None) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    keyPressed(action);
+}
+
+void BoardScreen::keyPressed(const BoardKeyAction &action)
+{
+    using Kind = BoardKeyAction::Kind;
+    if (action.kind != Kind::None)
+        showCursor();
+    switch (action.kind) {
+    case Kind::None:
+    case Kind::CursorMoved:
+        break;
+    case Kind::Shift:
+        keyboardShift(action.shift);
+        break;
+    case Kind::TogglePreview:
+        if (m_preview->Visible())
+            previewClicked();
+        else
+            tileClicked(0);
+        break;
+    case Kind::HidePreview:
+        previewClicked();
+        break;
+    case Kind::Undo:
+        undoShift();
+        break;
+    case Kind::Redo:
+        redoShift();
+        break;
+    case Kind::Shuffle:
+        shuffleClicked();
+        break;
+    case Kind::Borders:
+        bordersClicked();
+        break;
+    case Kind::ChangePicture:
+        emit changePictureRequested();
+        break;
+    case Kind::Exit:
+        emit exitRequested();
+        break;
+    case Kind::KeyHelp:
+        showKeyHelp();
+        break;
+    case Kind::Hint:
+        showHint();
+        break;
+    }
+}
+
+// Only what a click on the arrow at the line's end would do, and only while that arrow takes
+// clicks: after the solving shift the keys shift nothing either.
+void BoardScreen::keyboardShift(const Shift &shift)
+{
+    ControlArray<CommandButton> &arrows = arrowsOf(shift.direction);
+    if (arrows.isLoaded(shift.line) && arrows(shift.line).Enabled())
+        playerShift(shift);
+}
+
+// The reverse slide, with the cue and the solved test as any move has them.
+void BoardScreen::undoShift()
+{
+    if (const std::optional<Shift> reverse = m_history.undo())
+        moveLine(*reverse);
+}
+
+void BoardScreen::redoShift()
+{
+    if (const std::optional<Shift> again = m_history.redo())
+        moveLine(*again);
+}
+
+void BoardScreen::showCursor()
+{
+    m_cursorView->showAt(LayOutBoard(ScreenWidth(), ScreenHeight(), m_builtColumns, m_builtRows),
+                         m_keyboard.column(), m_keyboard.row());
+}
+
+void BoardScreen::showKeyHelp()
+{
+    if (!m_keyHelp)
+        m_keyHelp = new KeyHelpWindow(
+            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))));
+    m_keyHelp->Show();
+}
+
+} // namespace quilterama

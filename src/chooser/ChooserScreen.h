@@ -1,0 +1,154 @@
+// The chooser screen: the game settings, the paged picture browser and the language file.
+#pragma once
+
+#include "chooser/FocusNavigation.h"
+#include "chooser/ThumbnailPages.h"
+#include "core/GameSettings.h"
+#include "media/FileListBox.h"
+#include "media/LoadedPicture.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/ControlArray.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/Label.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace quilterama {
+
+class AssetPaths;
+class LanguageTexts;
+class PlayerFiles;
+class SoundCues;
+
+class ChooserScreen : public Form
+{
+    Q_OBJECT
+
+public:
+    ChooserScreen(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
+                  const PlayerFiles &player);
+
+    // The designed controls, for the flow and the tests. The size labels and buttons are the
+    // columns' (0) and the rows' (1); the levels go from the easiest (0) to the hardest (4), the
+    // thumbnails from the page's top left (0) along its rows to its bottom right (8).
+    const ControlArray<Label> &sizeLabels() const { return m_sizeLabels; }
+    const ControlArray<CommandButton> &sizeButtons() const { return m_sizeButtons; }
+    const ControlArray<CommandButton> &levelButtons() const { return m_levelButtons; }
+    const ControlArray<ImageControl> &thumbnails() const { return m_thumbnails; }
+    CommandButton *nextPageButton() const { return m_nextPageButton; }
+    CommandButton *previousPageButton() const { return m_previousPageButton; }
+    const FileListBox &pictureFiles() const { return m_pictureFiles; }
+    Label *emptyBrowserLabel() const { return m_emptyBrowserLabel; }
+    Label *filesLeftOutLabel() const { return m_filesLeftOutLabel; }
+
+    // The list index of the picture in the first thumbnail: a multiple of 9.
+    int pageOffset() const { return m_pageOffset; }
+    // The thumbnails of the shown page and of those beside it.
+    ThumbnailPages &thumbnailPages() { return m_thumbnailPages; }
+
+    // A picture named from outside the browser that is none: a line names it.
+    void refusePicture(const QString &path);
+    // The clicked picture started no game: the chooser stays in front, and the pages beside the
+    // shown one go on decoding.
+    void pictureNotPlayed();
+    // Copies the dropped pictures and folders of pictures into the player's folder and shows the
+    // page of the first that arrived; the files that are no pictures, and those that could not be
+    // copied, are named in a line.
+    void dropPictures(const QStringList &paths);
+
+signals:
+    // The load step has set up the settings: the splash screen goes.
+    void splashUnloadDue();
+    // A thumbnail was clicked: the screen flow starts a game on that picture if it still decodes.
+    void pictureChosen(const QString &path);
+    // The chooser was unloaded: the program ends.
+    void unloaded();
+    // Escape: the player wants back to a game in progress, if there is one.
+    void returnToGameRequested();
+
+protected:
+    void onLoad() override;
+    void onUnload() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void onActivate() override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void designSettingsPanel();
+    void designBrowser();
+    void designMessages();
+    void bindFileList();
+    void restoreSettings();
+    void orderTabs();
+
+    void nextPageClicked();
+    void previousPageClicked();
+    void sizeButtonClicked(int index);
+    void levelClicked(int index);
+    void thumbnailClicked(int index);
+
+    void moveFocus(FocusDirection direction);
+    QList<Control *> focusOrder();
+    QList<Control *> focusPlaces();
+    void turnPageByKey(const CommandButton &button, void (ChooserScreen::*turn)());
+    void typeColumnCount(int columns);
+    void showSizeCaptions();
+    enum class LevelCue { Silent, Played };
+    void highlightLevel(int index, LevelCue cue);
+
+    void showThumbnailPage();
+    // The thumbnails of the page that starts at list index offset, broken entries dropped.
+    QList<LoadedPicture> loadPageThumbnails(int offset);
+    void showPage(const QList<LoadedPicture> &page);
+    // The entries of the page that starts at offset, as far as the list goes.
+    QStringList pagePaths(int offset) const;
+    // The pages before and after the shown one made ready in the background.
+    void prefetchNeighbours();
+    void restBackground();
+    void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
+    void showEmptyBrowserLine();
+    // The bare names of the files that did not arrive, by why; both empty hides the line.
+    void showFilesLeftOut(const QStringList &refused, const QStringList &notCopied);
+    void loadLanguage();
+    void nameControls(const LanguageTexts &texts);
+    void setPanelFonts();
+
+    ControlArray<Label> m_sizeLabels;
+    ControlArray<CommandButton> m_sizeButtons;
+    ControlArray<CommandButton> m_levelButtons;
+    ControlArray<ImageControl> m_thumbnails; // one page, three by three
+    CommandButton *const m_nextPageButton;
+    CommandButton *m_previousPageButton = nullptr; // made after the frames, by designBrowser
+    // The program's pictures folder followed by the player's; never shown.
+    FileListBox m_pictureFiles;
+    // In an empty browser, where the player's pictures go.
+    Label *const m_emptyBrowserLabel;
+    // What became of the last pictures dropped or opened, when some were refused or could not be
+    // copied.
+    Label *const m_filesLeftOutLabel;
+
+    GameSettings &m_settings;
+    SoundCues &m_sounds;
+    const AssetPaths &m_assets;
+    ThumbnailPages m_thumbnailPages;
+    // The files of the frames as shown, which the list read again at a page click may no longer
+    // hold at the same places.
+    QStringList m_shownPaths;
+    const PlayerFiles &m_player;
+    // Lines 12, 13 and 53 of the language file, with %1 for the player's folder and for the names.
+    QString m_emptyBrowserText;
+    QString m_refusedText;
+    QString m_copyFailedText;
+    std::int16_t m_pageOffset = 0;
+};
+
+} // namespace quilterama

@@ -1,0 +1,99 @@
+// The file list of a folder, or of several one after the other.
+#include "media/FileListBox.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <utility>
+
+namespace quilterama {
+namespace {
+
+bool comesBefore(const QString &a, const QString &b)
+{
+    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+} // namespace
+
+void FileListBox::setPath(const QString &path)
+{
+    setPaths({path});
+}
+
+void FileListBox::setPaths(const QStringList &paths)
+{
+    m_paths.clear();
+    for (QString path : paths) {
+        while (path.size() > 1 && (path.endsWith(u'/') || path.endsWith(QDir::separator())))
+            path.chop(1);
+        if (!m_paths.contains(path))
+            m_paths.append(path);
+    }
+    refresh();
+}
+
+void FileListBox::setFilter(Filter filter)
+{
+    m_filter = std::move(filter);
+    refresh();
+}
+
+void FileListBox::Refresh()
+{
+    refresh();
+}
+
+int FileListBox::ListCount() const
+{
+    return static_cast<int>(m_entries.size());
+}
+
+QString FileListBox::List(int i) const
+{
+    return i >= 0 && i < ListCount() ? m_entries.at(i).name : QString();
+}
+
+QString FileListBox::FilePath(int i) const
+{
+    return i >= 0 && i < ListCount() ? pathOf(m_entries.at(i)) : QString();
+}
+
+void FileListBox::RemoveItem(int i)
+{
+    if (i >= 0 && i < ListCount())
+        m_entries.removeAt(i);
+}
+
+void FileListBox::refresh()
+{
+    m_entries.clear();
+    for (qsizetype folder = 0; folder < m_paths.size(); ++folder)
+        listFolder(folder);
+}
+
+void FileListBox::listFolder(qsizetype folder)
+{
+    // QDir would read an empty path as the working folder.
+    if (m_paths.at(folder).isEmpty())
+        return;
+    // Without QDir::Hidden and QDir::System, dot-files, broken links and special files stay out.
+    QStringList names = QDir(m_paths.at(folder)).entryList(QDir::Files, QDir::Unsorted);
+    std::sort(names.begin(), names.end(), comesBefore);
+    for (const QString &name : names) {
+        const Entry entry{folder, name};
+        if (!m_filter || m_filter(pathOf(entry)))
+            m_entries.append(entry);
+    }
+}
+
+QString FileListBox::pathOf(const Entry &entry) const
+{
+    // Joined by hand: QDir::filePath takes a name that begins with ':' for a resource path.
+    const QString &path = m_paths.at(entry.folder);
+    return path.endsWith(QDir::separator()) ? path + entry.name
+                                            : path + QDir::separator() + entry.name;
+}
+
+} // namespace quilterama

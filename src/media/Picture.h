@@ -1,0 +1,38 @@
+// Picture loading for the screens: whole, scaled or header only, on any thread.
+#pragma once
+
+#include "media/LoadedPicture.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace quilterama {
+
+// All of these return QImage, never QPixmap, so that worker threads may call them. Every failure
+// (empty name, missing or unreadable file, not a picture, cut-off JPEG, GIF or PNG) gives a null
+// image or an invalid size. The format is found from the content, so the file name's suffix does
+// not matter. Sizes are as shown, with the EXIF orientation applied.
+
+// The picture at its natural size. Null when it is larger than Qt's image allocation limit
+// (an 8000 x 6000 photo is): LoadPictureScaled reads those.
+QImage LoadPicture(const QString &path);
+
+// The natural size from the file's header, without decoding.
+QSize PictureNaturalSize(const QString &path);
+
+// The picture decoded at target, stretched to it if the aspect differs, but never enlarged: each
+// side is at most the natural one. A JPEG is scaled while it is decoded, so memory follows target.
+QImage LoadPictureScaled(const QString &path, QSize target);
+
+// Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
+// but JPEG that Qt would not decode whole, for its size, is none.
+bool IsPictureFile(const QString &path);
+
+// A picture stored with the program (a Qt resource), in the format its suffix names: the one way
+// the screens load their designed pictures. Unlike the loaders above it never asks the picture
+// plugins to find the format: that loads every one of them, which would be most of the splash
+// screen's start-up time; a jpg loads the JPEG plugin alone.
+LoadedPicture LoadBuiltInPicture(const QString &resource);
+
+} // namespace quilterama

@@ -1,0 +1,71 @@
+// Where the game keeps the player's own files: settings, language file and pictures.
+#include "media/PlayerFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace quilterama {
+namespace {
+
+// Below a folder the desktop names, or empty when it names none. Qt takes a relative value of
+// the variable as it stands, which would put the files in the working folder; the desktop's rule
+// is to ignore such a value and use the default below HOME.
+QString below(QStandardPaths::StandardLocation location, const QString &homeDefault,
+              const QString &relative)
+{
+    QString base = QStandardPaths::writableLocation(location);
+    if (!base.isEmpty() && QDir::isRelativePath(base))
+        base = QDir::homePath() + homeDefault;
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + u'/' + relative);
+}
+
+} // namespace
+
+PlayerFiles::PlayerFiles(QString configFolder, QString picturesFolder)
+    : m_configFolder(std::move(configFolder))
+    , m_picturesFolder(std::move(picturesFolder))
+{ }
+
+PlayerFiles PlayerFiles::forThisPlayer()
+{
+    // The generic locations, so that the names do not hang on the application's own names.
+    return PlayerFiles(below(QStandardPaths::GenericConfigLocation, QStringLiteral("/.config"),
+                             QStringLiteral("quilterama")),
+                       below(QStandardPaths::GenericDataLocation, QStringLiteral("/.local/share"),
+                             QStringLiteral("quilterama/imagenes")));
+}
+
+QString PlayerFiles::settingsFile() const
+{
+    return inConfigFolder(QStringLiteral("quilterama.conf"));
+}
+
+QString PlayerFiles::languageFile() const
+{
+    return inConfigFolder(QStringLiteral("idioma.txt"));
+}
+
+std::unique_ptr<QSettings> PlayerFiles::openSettings() const
+{
+    if (m_configFolder.isEmpty())
+        return nullptr;
+    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+}
+
+bool PlayerFiles::makePicturesFolder() const
+{
+    if (m_picturesFolder.isEmpty())
+        return false;
+    return QDir().mkpath(m_picturesFolder) && QFileInfo(m_picturesFolder).isDir();
+}
+
+QString PlayerFiles::inConfigFolder(const QString &name) const
+{
+    // Never a bare name, which would be taken from the working folder.
+    return m_configFolder.isEmpty() ? QString() : m_configFolder + u'/' + name;
+}
+
+} // namespace quilterama
