@@ -11,12 +11,11 @@ using namespace quilterama;
 
 constexpr int boardSide = 7;
 
-void rotateOnLargestBoard(benchmark::State &state, void (*rotate)(SlotGrid &, int, int))
+void rotateOnLargestBoard(benchmark::State &state, void (*rotate)(SlotGrid &, int))
 {
-    SlotGrid grid;
-    ResetSlotGrid(grid, boardSide, boardSide);
+    SlotGrid grid(boardSide, boardSide);
     for (auto _ : state) {
-        rotate(grid, boardSide, boardSide / 2);
+        rotate(grid, boardSide / 2);
         benchmark::DoNotOptimize(grid);
     }
 }
@@ -37,11 +36,12 @@ BENCHMARK(BM_RotateRowLeft7x7);
 void BM_HeadlessShuffle20Turns7x7(benchmark::State &state)
 {
     ClockSeededRandom random;
-    SlotGrid grid;
-    ResetSlotGrid(grid, boardSide, boardSide);
+    SlotGrid grid(boardSide, boardSide);
     for (auto _ : state) {
-        Shuffle(random, 20, boardSide, boardSide,
-                [&](const Shift &shift) { ApplyShift(grid, shift, boardSide, boardSide); });
+        for (const ShuffleTurn &turn : Shuffle(random, 20, grid)) {
+            if (turn)
+                ApplyShift(grid, *turn);
+        }
         benchmark::DoNotOptimize(grid);
     }
 }

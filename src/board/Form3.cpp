@@ -131,6 +131,7 @@ Form3::Form3(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets
     , m_assets(assets)
     , m_player(player)
     , m_random(random)
+    , m_slotGrid(settings.ColumnCount, settings.RowCount)
     , m_cursorView(new KeyboardCursorView(client()))
     , m_score(new BoardScore(*this))
     , m_hint(client())
@@ -238,7 +239,7 @@ void Form3::PlaceTiles(const BoardLayout &board)
     first.setLeft(board.left);
     first.setWidth(board.tile);
     first.setHeight(board.tile);
-    m_slotGrid.set(0, 0, 0);
+    m_slotGrid = SlotGrid(BuiltColumns, BuiltRows);
     const int columns = BuiltColumns;
     for (int k = 1; k < columns * BuiltRows; ++k) {
         Picture1.Load(k);
@@ -246,7 +247,6 @@ void Form3::PlaceTiles(const BoardLayout &board)
         WatchTile(tile);
         tile.setLeft(first.Left() + first.Width() * (k % columns));
         tile.setTop(first.Top() + first.Width() * (k / columns));
-        m_slotGrid.set(k % columns, k / columns, static_cast<std::int16_t>(k));
         tile.setVisible(true);
     }
 }
@@ -449,7 +449,7 @@ void Form3::SlideLine(const Shift &shift)
 // Every change of the arrangement, the shuffle's and the player's, is one the hint may undo.
 void Form3::ShiftGrid(const Shift &shift)
 {
-    ApplyShift(m_slotGrid, shift, BuiltColumns, BuiltRows);
+    ApplyShift(m_slotGrid, shift);
     m_hint.shifted(shift);
 }
 
@@ -505,12 +505,14 @@ void Form3::Shuffle()
     m_hint.stopFlash();
     m_score->shuffled(m_settings.ShuffleMoves);
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
-                            [this](const Shift &shift) {
-                                SelectedLine = static_cast<std::int16_t>(shift.line);
-                                SlideLine(shift);
-                            });
-        if (!IsSolved(m_slotGrid, BuiltColumns, BuiltRows))
+        for (const ShuffleTurn &turn :
+             quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_slotGrid)) {
+            if (turn) {
+                SelectedLine = static_cast<std::int16_t>(turn->line);
+                SlideLine(*turn);
+            }
+        }
+        if (!IsSolved(m_slotGrid))
             return;
     }
 }
@@ -528,7 +530,7 @@ void Form3::Timer1_Timer()
 
 void Form3::CheckSolved()
 {
-    if (!IsSolved(m_slotGrid, BuiltColumns, BuiltRows))
+    if (!IsSolved(m_slotGrid))
         return;
     for (int i = 0; i < BuiltColumns; ++i) {
         Command1(i).setEnabled(false);
@@ -552,7 +554,7 @@ void Form3::ShowHint()
 {
     if (m_work != Work::Idle)
         return;
-    const std::optional<Shift> shift = m_hint.next(m_slotGrid, BuiltColumns, BuiltRows);
+    const std::optional<Shift> shift = m_hint.next(m_slotGrid);
     if (!shift)
         return;
     m_score->hintShown();

@@ -21,20 +21,20 @@ Shift Inverse(const Shift &shift)
     return shift;
 }
 
-void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows)
+void ApplyShift(SlotGrid &grid, const Shift &shift)
 {
     switch (shift.direction) {
     case Shift::Direction::ColumnUp:
-        RotateColumnUp(grid, rows, shift.line);
+        RotateColumnUp(grid, shift.line);
         break;
     case Shift::Direction::ColumnDown:
-        RotateColumnDown(grid, rows, shift.line);
+        RotateColumnDown(grid, shift.line);
         break;
     case Shift::Direction::RowLeft:
-        RotateRowLeft(grid, columns, shift.line);
+        RotateRowLeft(grid, shift.line);
         break;
     case Shift::Direction::RowRight:
-        RotateRowRight(grid, columns, shift.line);
+        RotateRowRight(grid, shift.line);
         break;
     }
 }

@@ -33,7 +33,7 @@ constexpr bool TravelsBackward(const Shift &shift)
 // The shift that undoes the given one: the same line in the opposite direction.
 Shift Inverse(const Shift &shift);
 
-// Runs the rotation that matches the shift's direction on the columns x rows active area.
-void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows);
+// Runs the rotation that matches the shift's direction on the grid.
+void ApplyShift(SlotGrid &grid, const Shift &shift);
 
 } // namespace quilterama
