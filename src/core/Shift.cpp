@@ -1,4 +1,4 @@
-// Maps a shift onto its data rotation and its inverse.
+// Maps a shift onto its line, its data rotation and its inverse.
 #include "core/Shift.h"
 
 #include "core/Rotations.h"
@@ -19,6 +19,17 @@ Shift Inverse(const Shift &shift)
         return {Direction::RowLeft, shift.line};
     }
     return shift;
+}
+
+int LineLength(const Shift &shift, const SlotGrid &grid)
+{
+    return IsColumnShift(shift) ? grid.rows() : grid.columns();
+}
+
+bool IsOnGrid(const Shift &shift, const SlotGrid &grid)
+{
+    const int lines = IsColumnShift(shift) ? grid.columns() : grid.rows();
+    return shift.line >= 0 && shift.line < lines;
 }
 
 void ApplyShift(SlotGrid &grid, const Shift &shift)
