@@ -2,10 +2,10 @@
 // shuffle's retries and the timed log, all without a window.
 #include "core/BoardGame.h"
 
+#include "DealtGames.h"
 #include "ShiftNotation.h"
 #include "core/ClockSeededRandom.h"
 #include "core/Rotations.h"
-#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -14,47 +14,12 @@
 
 using namespace quilterama;
 using namespace std::chrono_literals;
-using quilterama::testing::KindDraw;
-using quilterama::testing::kNoMoveDraw;
-using quilterama::testing::LineDraw;
-using quilterama::testing::ScriptedRandom;
+using namespace quilterama::testing;
 
 namespace {
 
 using Phase = BoardGame::Phase;
 using Outcome = BoardGame::Outcome;
-
-constexpr int kColumns = 4;
-constexpr int kRows = 3;
-constexpr int kTurns = 4;
-
-Shift S(const char *text)
-{
-    return ParseShifts(text).front();
-}
-
-// Scripts one try of a shuffle of `turns` turns on the test board that makes the shifts, in
-// order, and nothing in its other turns.
-void ScriptDeal(ScriptedRandom &random, const std::string &shifts, int turns = kTurns)
-{
-    const std::vector<Shift> made = ParseShifts(shifts);
-    for (const Shift &shift : made) {
-        const bool column = IsColumnShift(shift);
-        random.script({KindDraw(static_cast<int>(shift.direction) + 1),
-                       LineDraw(shift.line, column ? kColumns : kRows)});
-    }
-    for (auto turn = made.size(); turn < static_cast<std::size_t>(turns); ++turn)
-        random.script({kNoMoveDraw});
-}
-
-BoardGame Dealt(const std::string &shifts)
-{
-    BoardGame game(kColumns, kRows);
-    ScriptedRandom random;
-    ScriptDeal(random, shifts);
-    game.shuffle(random, kTurns);
-    return game;
-}
 
 // A player who has moved, and taken one move back, without bringing the board home.
 void Wander(BoardGame &game)
@@ -78,10 +43,6 @@ BoardGame InPhase(Phase phase)
     return game;
 }
 
-const ElapsedTime stoppedClock = [] {
-    return 0ns;
-};
-
 enum class Input { Shift, Drag, Undo, Redo, Hint, Shuffle, DialogOpened, Away, Back };
 
 // Whether the game took the input.
@@ -99,7 +60,7 @@ bool Give(BoardGame &game, Input input)
     case Input::Redo:
         return game.play(PlayerMove::redo(), 10s).kind != Outcome::Kind::Refused;
     case Input::Hint:
-        return game.hint(1h, stoppedClock).has_value();
+        return game.hint(1h, StoppedClock).has_value();
     case Input::Shuffle:
         ScriptDeal(random, "U0");
         return game.shuffle(random, kTurns).kind != Outcome::Kind::Refused;
@@ -408,7 +369,7 @@ TEST(BoardGame, HintsFollowedAloneBringTheBoardHomeEachCounted)
     int hints = 0;
     Outcome outcome{Outcome::Kind::Moved, {}};
     while (outcome.kind == Outcome::Kind::Moved) {
-        const std::optional<Shift> hint = game.hint(1h, stoppedClock);
+        const std::optional<Shift> hint = game.hint(1h, StoppedClock);
         ASSERT_TRUE(hint.has_value());
         ASSERT_LT(++hints, 10);
         outcome = game.play(PlayerMove::single(*hint), 4s);
@@ -420,7 +381,7 @@ TEST(BoardGame, HintsFollowedAloneBringTheBoardHomeEachCounted)
 TEST(BoardGame, AHintOnABoardAtHomeShowsNothingAndIsNotCounted)
 {
     BoardGame game(kColumns, kRows);
-    EXPECT_EQ(game.hint(1h, stoppedClock), std::nullopt);
+    EXPECT_EQ(game.hint(1h, StoppedClock), std::nullopt);
     EXPECT_EQ(game.score().hints(), 0);
 }
 
