@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -181,6 +184,22 @@ TEST(GameText, ReadsTheFormAsItIsDocumented)
     EXPECT_EQ(game.history(), MoveHistory(ParseShifts("U0"), 0));
     EXPECT_EQ(game.log().size(), 2u);
     EXPECT_EQ(game.score().moves(), 2);
+}
+
+// The fuzzer's seed corpus stays a set of games this version reads, so that it starts its search
+// from games rather than from refused texts.
+TEST(GameText, ReadsEveryGameOfTheSeedCorpus)
+{
+    int games = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(QUILTERAMA_GAME_TEXT_CORPUS)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(file),
+                               std::istreambuf_iterator<char>()};
+        SCOPED_TRACE(entry.path().filename().string());
+        ReadBack(text);
+        ++games;
+    }
+    EXPECT_GE(games, 8);
 }
 
 TEST(GameText, RefusesToWriteAPictureTextItCouldNotReadBack)
