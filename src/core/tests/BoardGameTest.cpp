@@ -201,6 +201,8 @@ TEST(BoardGame, AShuffleDuringTheWinWaitScramblesTheBoardAndTheDialogStaysDue)
     EXPECT_EQ(game.phase(), Phase::SolvedWaiting);
     EXPECT_FALSE(IsSolved(game.grid()));
     EXPECT_FALSE(game.acceptsMoves());
+    EXPECT_EQ(game.hint(1h, StoppedClock), std::nullopt) << "no hint on the scrambled board";
+    EXPECT_EQ(game.score().hints(), 0);
     EXPECT_EQ(game.score().shuffleMoves(), kTurns) << "the won game keeps its level";
     EXPECT_EQ(game.deal().position, game.grid());
     EXPECT_TRUE(game.log().empty());
@@ -302,11 +304,12 @@ TEST(BoardGame, LogsEveryMoveAtTheTimeTheScoreShows)
     EXPECT_EQ(game.log(), expected);
     EXPECT_EQ(game.score().moves(), 5);
 
-    // A new deal starts a new log; the game's clock and count go on.
+    // A new deal starts a new log and history; the game's clock and count go on.
     ScriptedRandom random;
     ScriptDeal(random, "D0");
     game.shuffle(random, kTurns);
     EXPECT_TRUE(game.log().empty());
+    EXPECT_EQ(game.history(), MoveHistory());
     game.play(PlayerMove::single(S("L1")), 120s);
     EXPECT_EQ(game.log().back().at, 12'000ms);
     EXPECT_EQ(game.score().moves(), 6);
