@@ -4,7 +4,9 @@
 # a fuzzer, NAME_fuzzer, that searches on from that corpus:
 #
 #     cmake --preset fuzz && cmake --build build-fuzz --target game_text_fuzzer
-#     build-fuzz/tests/fuzz/game_text_fuzzer -max_total_time=60 tests/fuzz/corpus/game_text
+#     build-fuzz/tests/fuzz/game_text_fuzzer -max_total_time=60 FOUND tests/fuzz/corpus/game_text
+#
+# where FOUND is a scratch folder of the fuzzer's own finds, so the seed corpus stays small.
 option(QUILTERAMA_FUZZ "Build the fuzz targets as libFuzzer programs (clang)" OFF)
 
 if(QUILTERAMA_FUZZ)
