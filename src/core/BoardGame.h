@@ -46,8 +46,9 @@ public:
         friend bool operator==(const Outcome &, const Outcome &) = default;
     };
 
-    // The last shuffle: its turns as drawn, the seed that drew them where the random source
-    // knows one, and the position it left. Before the first shuffle: no turns, the solved grid.
+    // The last shuffle: the turns of the try that dealt the board as they were drawn (tries that
+    // left it solved are drawn again), the seed that drew them where the random source knows one,
+    // and the position it left. Before the first shuffle: no turns, the solved grid.
     struct Deal
     {
         std::optional<std::uint64_t> seed;

@@ -65,7 +65,7 @@ std::string_view nameOf(Key key)
     return kKeyNames[static_cast<std::size_t>(key)];
 }
 
-// ---- Writing
+// The writer's pieces, one for each kind of value.
 
 std::string shiftText(const Shift &shift)
 {
@@ -153,7 +153,7 @@ std::string optionalText(const std::optional<std::uint64_t> &value)
     return value ? std::to_string(*value) : std::string(kNone);
 }
 
-// ---- Reading
+// The reader's pieces: each refuses what it cannot take with the line it stands on.
 
 struct Refusal
 {
@@ -451,7 +451,7 @@ std::optional<std::uint64_t> readSeed(const Field &field)
     return seed;
 }
 
-// ---- The lines of the text
+// The lines of the text: the first names it, the last ends it, one key on each between.
 
 void checkCharacters(std::string_view line, int number)
 {
@@ -520,7 +520,7 @@ Fields readFields(Lines &lines)
     return fields;
 }
 
-// ---- The parts' agreement
+// The parts read, and whether they agree with each other.
 
 struct Read
 {
