@@ -45,12 +45,11 @@ void BM_ExactAgainstBreadthFirst(benchmark::State &state)
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (const SlotGrid &grid : sample)
-            exactNodes
-                += static_cast<double>(SolveExact(grid, columns, rows, {1h, steadyClock}).nodes);
+            exactNodes += static_cast<double>(SolveExact(grid, {1h, steadyClock}).nodes);
         exactMs += millisecondsSince(start);
         start = std::chrono::steady_clock::now();
         for (const SlotGrid &grid : sample)
-            breadthNodes += static_cast<double>(BreadthFirstDistance(grid, columns, rows).nodes);
+            breadthNodes += static_cast<double>(BreadthFirstDistance(grid).nodes);
         breadthMs += millisecondsSince(start);
     }
     const double positions = static_cast<double>(sample.size() * state.iterations());
@@ -76,12 +75,13 @@ struct ShuffledGame
 
 ShuffledGame shuffled(SeededRandom &random, int columns, int rows, int turns)
 {
-    ShuffledGame game;
-    ResetSlotGrid(game.grid, columns, rows);
-    Shuffle(random, turns, columns, rows, [&](const Shift &shift) {
-        ApplyShift(game.grid, shift, columns, rows);
-        game.shifts.push_back(shift);
-    });
+    ShuffledGame game{SlotGrid(columns, rows), {}};
+    for (const ShuffleTurn &turn : Shuffle(random, turns, game.grid)) {
+        if (turn) {
+            ApplyShift(game.grid, *turn);
+            game.shifts.push_back(*turn);
+        }
+    }
     return game;
 }
 
@@ -110,8 +110,7 @@ void BM_ExactHintShare(benchmark::State &state)
             HintPlanner planner;
             for (bool first = true;; first = false) {
                 const auto start = std::chrono::steady_clock::now();
-                const Hint hint = planner.nextHint(game.grid, columns, rows, game.shifts,
-                                                   HintBudget, steadyClock);
+                const Hint hint = planner.nextHint(game.grid, game.shifts, HintBudget, steadyClock);
                 slowestMs = std::max(slowestMs, millisecondsSince(start));
                 if (hint.source == Hint::Source::Solved)
                     break;
@@ -122,7 +121,7 @@ void BM_ExactHintShare(benchmark::State &state)
                     firstExact += isExact;
                     ++firstHints;
                 }
-                ApplyShift(game.grid, *hint.shift, columns, rows);
+                ApplyShift(game.grid, *hint.shift);
                 game.shifts.push_back(*hint.shift);
             }
         }
@@ -146,7 +145,7 @@ void BM_FallbackLength(benchmark::State &state)
     for (auto _ : state) {
         for (int g = 0; g < gamesPerCase; ++g) {
             const ShuffledGame game = shuffled(random, columns, rows, turns);
-            const ExactSolution exact = SolveExact(game.grid, columns, rows, {1s, steadyClock});
+            const ExactSolution exact = SolveExact(game.grid, {1s, steadyClock});
             if (exact.outcome != ExactSolution::Outcome::Found || exact.shifts.empty())
                 continue;
             shuffleMoves += static_cast<double>(game.shifts.size());

@@ -81,7 +81,7 @@ void fillSteps(DistanceSteps &steps, int tile, int home, int length)
 class Search
 {
 public:
-    Search(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget);
+    Search(const SlotGrid &grid, const SearchBudget &budget);
 
     ExactSolution run();
 
@@ -125,11 +125,13 @@ private:
     bool m_outOfTime = false;
 };
 
-Search::Search(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget)
-    : m_columns(columns)
-    , m_rows(rows)
+Search::Search(const SlotGrid &grid, const SearchBudget &budget)
+    : m_columns(grid.columns())
+    , m_rows(grid.rows())
     , m_budget(budget)
 {
+    const int columns = m_columns;
+    const int rows = m_rows;
     if (columns < 2 || columns > maxSide || rows < 2 || rows > maxSide)
         throw std::invalid_argument("SolveExact: grid size outside 2..7");
     const int tileCount = columns * rows;
@@ -284,9 +286,9 @@ ElapsedTime SteadyElapsedTime()
     };
 }
 
-ExactSolution SolveExact(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget)
+ExactSolution SolveExact(const SlotGrid &grid, const SearchBudget &budget)
 {
-    return Search(grid, columns, rows, budget).run();
+    return Search(grid, budget).run();
 }
 
 } // namespace quilterama

@@ -40,9 +40,9 @@ struct ExactSolution
     std::uint64_t nodes; // positions the search looked at
 };
 
-// Iterative-deepening A* over the shifts of the columns x rows area, bounded below by
-// ceil(sum of the tiles' horizontal wrap distances / columns) + ceil(sum of the vertical ones /
-// rows). The grid must hold an arrangement of the area's tiles (std::invalid_argument otherwise).
-ExactSolution SolveExact(const SlotGrid &grid, int columns, int rows, const SearchBudget &budget);
+// Iterative-deepening A* over the shifts of the grid, bounded below by ceil(sum of the tiles'
+// horizontal wrap distances / columns) + ceil(sum of the vertical ones / rows). The grid must be
+// 2..7 each way and hold an arrangement of its tiles (std::invalid_argument otherwise).
+ExactSolution SolveExact(const SlotGrid &grid, const SearchBudget &budget);
 
 } // namespace quilterama

@@ -31,10 +31,9 @@ SearchBudget unlimited(int lengthBelow = std::numeric_limits<int>::max())
 
 SlotGrid after(const std::string &shifts, int columns, int rows)
 {
-    SlotGrid grid;
-    ResetSlotGrid(grid, columns, rows);
+    SlotGrid grid(columns, rows);
     for (const Shift &shift : ParseShifts(shifts))
-        ApplyShift(grid, shift, columns, rows);
+        ApplyShift(grid, shift);
     return grid;
 }
 
@@ -45,13 +44,13 @@ void expectShortest(const std::vector<std::pair<PackedPosition, int>> &positions
 {
     for (const auto &[packed, distance] : positions) {
         SlotGrid grid = Unpack(packed, columns, rows);
-        const ExactSolution solution = SolveExact(grid, columns, rows, unlimited());
+        const ExactSolution solution = SolveExact(grid, unlimited());
         ASSERT_EQ(solution.outcome, ExactSolution::Outcome::Found);
         ASSERT_EQ(static_cast<int>(solution.shifts.size()), distance)
             << columns << " x " << rows << ", position " << std::hex << packed;
         for (const Shift &shift : solution.shifts)
-            ApplyShift(grid, shift, columns, rows);
-        ASSERT_TRUE(IsSolved(grid, columns, rows)) << std::hex << packed;
+            ApplyShift(grid, shift);
+        ASSERT_TRUE(IsSolved(grid)) << std::hex << packed;
     }
 }
 
@@ -98,7 +97,7 @@ TEST(SolveExact, FindsNothingShorterThanAskedForWhenThereIsNone)
         {0, ExactSolution::Outcome::NoneShorter, 0},
     };
     for (const auto &[lengthBelow, outcome, length] : cases) {
-        const ExactSolution solution = SolveExact(grid, 4, 3, unlimited(lengthBelow));
+        const ExactSolution solution = SolveExact(grid, unlimited(lengthBelow));
         EXPECT_EQ(solution.outcome, outcome) << "below " << lengthBelow;
         EXPECT_EQ(solution.shifts.size(), length) << "below " << lengthBelow;
     }
@@ -106,7 +105,7 @@ TEST(SolveExact, FindsNothingShorterThanAskedForWhenThereIsNone)
 
 TEST(SolveExact, GivesNoShiftsForTheSolvedArrangement)
 {
-    const ExactSolution solution = SolveExact(after("", 7, 7), 7, 7, unlimited());
+    const ExactSolution solution = SolveExact(after("", 7, 7), unlimited());
     EXPECT_EQ(solution.outcome, ExactSolution::Outcome::Found);
     EXPECT_TRUE(solution.shifts.empty());
 }
@@ -121,7 +120,7 @@ TEST(SolveExact, StopsWhenItsClockPassesTheBudget)
             return std::chrono::milliseconds(reads++);
         };
         const ExactSolution solution
-            = SolveExact(grid, 7, 7, {std::chrono::milliseconds(allowedReads), clock});
+            = SolveExact(grid, {std::chrono::milliseconds(allowedReads), clock});
         EXPECT_EQ(solution.outcome, ExactSolution::Outcome::OutOfTime);
         EXPECT_EQ(reads, allowedReads + 1) << "one read at the start, then one per check";
     }
@@ -133,9 +132,9 @@ TEST(SolveExact, RefusesAGridThatIsNotAnArrangementOfTiles)
     repeated.set(1, 1, 0);
     SlotGrid outOfRange = after("", 3, 2);
     outOfRange.set(2, 1, 6);
-    EXPECT_THROW(SolveExact(repeated, 3, 2, unlimited()), std::invalid_argument);
-    EXPECT_THROW(SolveExact(outOfRange, 3, 2, unlimited()), std::invalid_argument);
-    EXPECT_THROW(SolveExact(after("", 8, 2), 8, 2, unlimited()), std::invalid_argument);
+    EXPECT_THROW(SolveExact(repeated, unlimited()), std::invalid_argument);
+    EXPECT_THROW(SolveExact(outOfRange, unlimited()), std::invalid_argument);
+    EXPECT_THROW(SolveExact(after("", 8, 2), unlimited()), std::invalid_argument);
 }
 
 } // namespace
