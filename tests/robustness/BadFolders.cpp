@@ -2,6 +2,7 @@
 #include "BadFolders.h"
 
 #include "PictureFixtures.h"
+#include "support/CraftedPng.h"
 
 namespace quilterama::robustness {
 namespace {
@@ -14,7 +15,7 @@ QByteArray Jpeg(QSize size, QColor colour)
 // Generated once: streaming a gigabyte of rows through the compressor takes a moment.
 const QByteArray &PngBomb()
 {
-    static const QByteArray bomb = FlatPngBomb(20000, 20000);
+    static const QByteArray bomb = testing::FlatPng(QSize(20000, 20000), QColor(128, 128, 128));
     return bomb;
 }
 
