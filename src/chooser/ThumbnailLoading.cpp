@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <utility>
-
 namespace quilterama {
 
 QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
@@ -38,12 +36,13 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
     // Decoded at the cache's size, which is never smaller than shown, for the next run and for
     // other programs; the JPEG decoder's scaling makes that cost about the same.
     const int edge = ThumbnailEdgeFor(shown);
-    QImage decoded = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
+    const QImage decoded
+        = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
     if (decoded.isNull())
         return {};
     LoadedPicture thumbnail(atShownSize(decoded), natural);
     if (edge != 0)
-        cache.store(file, natural, shown, std::move(decoded));
+        cache.store(file, natural, shown, decoded);
     return thumbnail;
 }
 
