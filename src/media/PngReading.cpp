@@ -90,6 +90,9 @@ Reading::Reading(QIODevice &from, Chunks chunks)
         static const png_byte texts[] = "tEXt\0zTXt\0iTXt";
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, texts, 3);
         png_set_chunk_malloc_max(png, kLongestThumbnailText);
+        // A chunk past the limit is only a "benign" error, a warning, after which libpng
+        // allocates the chunk whatever its length: as an error, it stops the read first.
+        png_set_benign_errors(png, 0);
     } else {
         // No chunk is longer than the file; one that claims to be is refused before its read.
         png_set_chunk_malloc_max(png, png_alloc_size_t(std::max<qint64>(from.size(), 1)));

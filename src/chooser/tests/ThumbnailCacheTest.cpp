@@ -2,7 +2,7 @@
 // it when its folder is missing, read-only, or holds stale, broken or other programs' files.
 #include "chooser/ThumbnailCache.h"
 #include "chooser/ThumbnailLoading.h"
-#include "support/CraftedPng.h"
+#include "support/CraftedPictures.h"
 
 #include <QBuffer>
 #include <QDateTime>

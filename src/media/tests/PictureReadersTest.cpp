@@ -2,8 +2,11 @@
 // layout of those formats; their headers are checked against the bounds and against what the
 // file could hold; and pictures too large for Qt play, read in bounded memory.
 #include "media/Picture.h"
-#include "support/CraftedPng.h"
+#include "media/PngReading.h"
+#include "media/PngWriting.h"
+#include "support/CraftedPictures.h"
 #include "support/OpeningAsPlayer.h"
+#include "support/PeakMemory.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -102,44 +105,6 @@ QByteArray topDown(QByteArray bmp)
     return bmp.left(offset) + rows;
 }
 
-QByteArray gifScreen(int width, int height)
-{
-    QByteArray gif("GIF89a", 6);
-    char size[4];
-    qToLittleEndian<quint16>(quint16(width), size);
-    qToLittleEndian<quint16>(quint16(height), size + 2);
-    // A global palette of two colours.
-    return gif.append(size, 4).append("\x80\0\0", 3).append(QByteArray(6, '\0'));
-}
-
-// A GIF of one frame that covers the canvas, with no pixel data after its descriptor and the
-// LZW code size that starts them.
-QByteArray gifFrameHeader(int width, int height, bool interlaced)
-{
-    QByteArray frame = gifScreen(width, height) + QByteArray(",\0\0\0\0", 5);
-    char size[4];
-    qToLittleEndian<quint16>(quint16(width), size);
-    qToLittleEndian<quint16>(quint16(height), size + 2);
-    return frame.append(size, 4).append(interlaced ? '\x40' : '\0').append('\x02');
-}
-
-// The headers of a bottom-up BMP, with a palette of noughts for 8 bits or fewer, and no pixels.
-QByteArray bmpHeader(qint32 width, qint32 height, quint16 bits, quint32 compression = 0)
-{
-    const qsizetype palette = bits <= 8 ? qsizetype(4) << bits : 0;
-    QByteArray bmp(54 + palette, '\0');
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    qToLittleEndian<quint32>(quint32(bmp.size()), bmp.data() + 10);
-    qToLittleEndian<quint32>(40, bmp.data() + 14);
-    qToLittleEndian<qint32>(width, bmp.data() + 18);
-    qToLittleEndian<qint32>(height, bmp.data() + 22);
-    qToLittleEndian<quint16>(1, bmp.data() + 26);
-    qToLittleEndian<quint16>(bits, bmp.data() + 28);
-    qToLittleEndian<quint32>(compression, bmp.data() + 30);
-    return bmp;
-}
-
 QByteArray jpegClaiming(int width, int height)
 {
     QImage small(16, 16, QImage::Format_RGB32);
@@ -149,28 +114,6 @@ QByteArray jpegClaiming(int width, int height)
     qToBigEndian<quint16>(quint16(height), bytes.data() + frame + 5);
     qToBigEndian<quint16>(quint16(width), bytes.data() + frame + 7);
     return bytes;
-}
-
-// How much the process's peak of resident memory rose while step ran, in MiB: the peak is
-// set back to what is resident now before it runs.
-template<typename Step>
-double peakRiseMiB(Step step)
-{
-    const auto status = [](const char *field) {
-        QFile file(u"/proc/self/status"_s);
-        file.open(QIODevice::ReadOnly);
-        for (const QByteArray &line : file.readAll().split('\n'))
-            if (line.startsWith(field))
-                return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble();
-        return 0.0;
-    };
-    QFile clear(u"/proc/self/clear_refs"_s);
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-        qFatal("cannot set the peak back");
-    clear.close();
-    const double before = status("VmRSS:");
-    step();
-    return (status("VmHWM:") - before) / 1024;
 }
 
 } // namespace
@@ -327,28 +270,31 @@ private slots:
         QTest::newRow("PNG signature alone") << PngSignature() << PictureCheck::Damaged << QSize();
 
         QTest::newRow("GIF canvas of 65535 x 65535")
-            << gifFrameHeader(65535, 65535, false) << PictureCheck::TooLarge << QSize(65535, 65535);
+            << GifFrameHeader(QSize(65535, 65535), false) << PictureCheck::TooLarge
+            << QSize(65535, 65535);
         QTest::newRow("GIF of 15000 x 15000 in a few bytes")
-            << gifFrameHeader(15000, 15000, false) << PictureCheck::Damaged << QSize(15000, 15000);
+            << GifFrameHeader(QSize(15000, 15000), false) << PictureCheck::Damaged
+            << QSize(15000, 15000);
         // Enough bytes after the descriptor for the canvas, which the check does not read.
         QTest::newRow("interlaced GIF frame beyond what may be held")
-            << gifFrameHeader(8000, 6000, true) + QByteArray(20000, '\0') << PictureCheck::TooLarge
-            << QSize(8000, 6000);
+            << GifFrameHeader(QSize(8000, 6000), true) + QByteArray(20000, '\0')
+            << PictureCheck::TooLarge << QSize(8000, 6000);
         QTest::newRow("GIF with no frame")
-            << gifScreen(10, 10) + ';' << PictureCheck::Damaged << QSize();
+            << GifFrameHeader(QSize(10, 10)).left(19) + ';' << PictureCheck::Damaged << QSize();
 
         QTest::newRow("BMP claiming 40000 x 40000")
-            << bmpHeader(40000, 40000, 24) << PictureCheck::TooLarge << QSize(40000, 40000);
+            << BmpHeader(QSize(40000, 40000), 24) << PictureCheck::TooLarge << QSize(40000, 40000);
         QTest::newRow("BMP whose rows the file does not hold")
-            << bmpHeader(800, 600, 24) + QByteArray(1000, '\0') << PictureCheck::Damaged
+            << BmpHeader(QSize(800, 600), 24) + QByteArray(1000, '\0') << PictureCheck::Damaged
             << QSize(800, 600);
         QTest::newRow("run-length BMP claiming 15000 x 15000 in a few bytes")
-            << bmpHeader(15000, 15000, 8, 1) + QByteArray(10, '\0') << PictureCheck::Damaged
+            << BmpHeader(QSize(15000, 15000), 8, 1) + QByteArray(10, '\0') << PictureCheck::Damaged
             << QSize(15000, 15000);
-        QTest::newRow("BMP of an embedded JPEG") << bmpHeader(10, 10, 24, 4) + QByteArray(400, '\0')
-                                                 << PictureCheck::NotAPicture << QSize();
+        QTest::newRow("BMP of an embedded JPEG")
+            << BmpHeader(QSize(10, 10), 24, 4) + QByteArray(400, '\0') << PictureCheck::NotAPicture
+            << QSize();
         QTest::newRow("BMP of nought rows")
-            << bmpHeader(10, 0, 24) << PictureCheck::Damaged << QSize();
+            << BmpHeader(QSize(10, 0), 24) << PictureCheck::Damaged << QSize();
 
         QTest::newRow("JPEG claiming 65000 x 65000")
             << jpegClaiming(65000, 65000) << PictureCheck::TooLarge << QSize(65000, 65000);
@@ -411,6 +357,41 @@ private slots:
         QVERIFY(LoadPictureScaled(path(u"cut-"_s + file), target).isNull());
     }
 
+    void thumbnailTextsAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<bool>("read");
+        const auto withComment = [](qsizetype length) {
+            QImage picture(4, 3, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            WritePng(picture, buffer, {{u"Comment"_s, QString(length, u'c')}});
+            return png;
+        };
+        QTest::newRow("a text of 1 KiB") << withComment(1024) << true;
+        QTest::newRow("a text of 100 KiB") << withComment(100 * 1024) << false;
+        QTest::newRow("a text chunk claiming 1.5 GB") << PngTextBomb() << false;
+    }
+
+    // Read for the thumbnail cache, a long text makes the file unreadable before it costs
+    // anything.
+    void thumbnailTextsAreBounded()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(bool, read);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::ReadOnly);
+        QImage picture;
+        const double rise
+            = PeakRiseMiB([&] { picture = DecodePngWithTexts(buffer, QSize(1024, 1024)); });
+        QCOMPARE(!picture.isNull(), read);
+        if (read)
+            QCOMPARE(picture.text(u"Comment"_s).size(), 1024);
+        QVERIFY2(rise < 4, qPrintable(QString::number(rise)));
+    }
+
     // Above Qt's allocation limit, and read in a few megabytes: the board's picture and a
     // thumbnail's, of the one colour.
     void largePicturesPlayInBoundedMemory_data()
@@ -454,7 +435,7 @@ private slots:
         QVERIFY(LoadPicture(path(u"large.png"_s)).isNull());
         QImage picture;
         const double rise
-            = peakRiseMiB([&] { picture = LoadPictureScaled(path(u"large.png"_s), target); });
+            = PeakRiseMiB([&] { picture = LoadPictureScaled(path(u"large.png"_s), target); });
         QCOMPARE(picture.size(), decoded);
         QCOMPARE(picture.pixelColor(decoded.width() / 2, decoded.height() / 2), colour);
         // The picture and the grid, at four bytes a pixel, and a few rows: the whole picture

@@ -1,5 +1,5 @@
-// PNG files put together chunk by chunk.
-#include "support/CraftedPng.h"
+// Picture files put together byte by byte.
+#include "support/CraftedPictures.h"
 
 #include <QtEndian>
 
@@ -137,6 +137,41 @@ QByteArray FlatPng(QSize size, QColor colour, bool interlaced)
     for (qsizetype at = 0; at < compressed.size(); at += 1 << 16)
         png.append(PngChunk("IDAT", compressed.mid(at, 1 << 16)));
     return png.append(PngChunk("IEND", {}));
+}
+
+QByteArray PngTextBomb()
+{
+    // The header, then a text chunk's length and type, then a few of its 1.5 GB.
+    return PngSignature() + PngHeaderChunk(QSize(1, 1)) + QByteArray("\x60\0\0\0tEXtComment\0", 16)
+        + QByteArray(40, 'x');
+}
+
+QByteArray GifFrameHeader(QSize size, bool interlaced)
+{
+    char sides[4];
+    qToLittleEndian<quint16>(quint16(size.width()), sides);
+    qToLittleEndian<quint16>(quint16(size.height()), sides + 2);
+    QByteArray gif("GIF89a", 6);
+    // The canvas, a palette of two colours, then the frame at 0, 0 with no palette of its own.
+    gif.append(sides, 4).append("\x80\0\0", 3).append(QByteArray(6, '\0'));
+    gif.append(QByteArray(",\0\0\0\0", 5)).append(sides, 4).append(interlaced ? '\x40' : '\0');
+    return gif.append('\x02');
+}
+
+QByteArray BmpHeader(QSize size, int bits, int compression)
+{
+    const qsizetype palette = bits <= 8 ? qsizetype(4) << bits : 0;
+    QByteArray bmp(54 + palette, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bmp.size()), bmp.data() + 10);
+    qToLittleEndian<quint32>(40, bmp.data() + 14);
+    qToLittleEndian<qint32>(size.width(), bmp.data() + 18);
+    qToLittleEndian<qint32>(size.height(), bmp.data() + 22);
+    qToLittleEndian<quint16>(1, bmp.data() + 26);
+    qToLittleEndian<quint16>(quint16(bits), bmp.data() + 28);
+    qToLittleEndian<quint32>(quint32(compression), bmp.data() + 30);
+    return bmp;
 }
 
 } // namespace quilterama::testing
