@@ -126,9 +126,9 @@ public:
     // whole by Qt, within its allocation limit.
     PictureHeader header()
     {
-        const QSize stored = storedSize();
         if (!m_reader.canRead())
             return {isJpeg() ? PictureCheck::Damaged : PictureCheck::NotAPicture, {}};
+        const QSize stored = storedSize();
         if (!stored.isValid())
             return {PictureCheck::Damaged, {}};
         const QSize natural = turnsSideways() ? stored.transposed() : stored;
@@ -221,7 +221,8 @@ QImage LoadPicture(const QString &path)
             return {};
         return reader->decode(file, header.size);
     }
-    return QtPicture(file).read();
+    QtPicture picture(file);
+    return picture.header().check == PictureCheck::Playable ? picture.read() : QImage();
 }
 
 QImage LoadPictureScaled(const QString &path, QSize target)
@@ -232,9 +233,9 @@ QImage LoadPictureScaled(const QString &path, QSize target)
     if (const OwnReader *reader = file.ownReader())
         return reader->decode(file, target);
     QtPicture picture(file);
-    const QSize stored = picture.storedSize();
-    if (!stored.isValid())
+    if (picture.header().check != PictureCheck::Playable)
         return {};
+    const QSize stored = picture.storedSize();
     const QSize storedTarget = picture.turnsSideways() ? target.transposed() : target;
     return picture.read(storedTarget.boundedTo(stored));
 }
