@@ -60,7 +60,8 @@ std::optional<FirstFrame> firstFrameOf(QIODevice &device)
     if (!device.seek(0))
         return std::nullopt;
     int error = 0;
-    FirstFrame frame{GifFile(DGifOpen(&device, readFromDevice, &error)), {}, {}, -1};
+    FirstFrame frame{
+        GifFile(DGifOpen(&device, readFromDevice, &error)), {}, {}, NO_TRANSPARENT_COLOR};
     if (!frame.gif)
         return std::nullopt;
     GifFileType *gif = frame.gif.get();

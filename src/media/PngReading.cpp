@@ -48,6 +48,8 @@ struct Reading
     bool interlaced = false;
     bool alpha = false;
     std::optional<RowScaler> scaler;
+    // A picture read at its stored size, its rows read straight into it.
+    QImage whole;
     std::vector<png_byte> row;
     // An interlaced picture's passes, placed at the grid they fill.
     std::vector<png_byte> grid;
@@ -79,6 +81,10 @@ Reading::Reading(QIODevice &from, Chunks chunks)
     if (!png)
         return;
     info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return;
+    }
     png_set_read_fn(png, this, readFromDevice);
     // The rows' checksum costs a tenth of the decode and guards nothing a wrong pixel would not.
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -94,7 +100,9 @@ Reading::Reading(QIODevice &from, Chunks chunks)
         // allocates the chunk whatever its length: as an error, it stops the read first.
         png_set_benign_errors(png, 0);
     } else {
-        // No chunk is longer than the file; one that claims to be is refused before its read.
+        // No chunk is longer than the file. libpng only warns of one that claims to be, as of
+        // other slips a picture shows well enough despite, but it reads none of those it skips,
+        // and the pixels a block at a time.
         png_set_chunk_malloc_max(png, png_alloc_size_t(std::max<qint64>(from.size(), 1)));
     }
 }
@@ -164,6 +172,14 @@ RowScaler::Pixels pixelsOf(const Reading &reading)
 
 void readRowsInOrder(Reading &reading, QSize target)
 {
+    if (target == reading.stored) {
+        // The rows' bytes are already those of a QImage.
+        reading.whole
+            = QImage(target, reading.alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        for (int y = 0; y < target.height(); ++y)
+            png_read_row(reading.png, reading.whole.scanLine(y), nullptr);
+        return;
+    }
     reading.scaler.emplace(reading.stored, target, pixelsOf(reading));
     reading.row.resize(std::size_t(reading.stored.width()) * kBytesPerPixel);
     for (int y = 0; y < reading.stored.height(); ++y) {
@@ -223,6 +239,11 @@ void readPicture(Reading &reading, QSize target)
         readInterlaced(reading, target);
     else
         readRowsInOrder(reading, target);
+}
+
+QImage pictureOf(const Reading &reading)
+{
+    return reading.scaler ? reading.scaler->picture() : reading.whole;
 }
 
 // The chunks after the pixels are read too; every text is kept on the picture.
@@ -334,7 +355,7 @@ QImage DecodePngScaled(QIODevice &device, QSize target)
     const QSize bounded = target.boundedTo(reading.stored);
     if (!guarded(reading, [&reading, bounded] { readPicture(reading, bounded); }))
         return {};
-    return reading.scaler->picture();
+    return pictureOf(reading);
 }
 
 QImage DecodePngWithTexts(QIODevice &device, QSize largest)
@@ -344,7 +365,7 @@ QImage DecodePngWithTexts(QIODevice &device, QSize largest)
         || reading.stored.height() > largest.height()
         || !guarded(reading, [&reading] { readPicture(reading, reading.stored); }))
         return {};
-    QImage picture = reading.scaler->picture();
+    QImage picture = pictureOf(reading);
     if (!guarded(reading, [&reading, &picture] { takeTexts(reading, picture); }))
         return {};
     return picture;

@@ -20,7 +20,8 @@ namespace quilterama {
 PictureHeader ReadPngHeader(QIODevice &device);
 
 // The picture reduced to target, each side at most the stored one's, as its rows come, so only
-// target and a few rows are held: RGB32, or premultiplied ARGB32 when the file has transparency.
+// target and a few rows are held: RGB32, or premultiplied ARGB32 when the file has transparency;
+// at its stored size, RGBX8888 or RGBA8888.
 // An interlaced PNG is read from as few of its seven passes as give every 8th, 4th or 2nd pixel
 // each way where that still covers target, held at that grid while its passes come (the first
 // pass alone comes in order and is not held); where the grid that covers target would be more

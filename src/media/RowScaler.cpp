@@ -35,40 +35,39 @@ void RowScaler::addRow(const std::uint8_t *pixels)
     if (m_picture.isNull() || m_sourceRow >= m_source.height())
         return;
     if (m_channels == 4)
-        reduceRow<4>(pixels);
+        addRowOf<4>(pixels);
     else
-        reduceRow<3>(pixels);
-    sumRow();
+        addRowOf<3>(pixels);
     ++m_sourceRow;
 }
 
-// The row reduced to the target's width into m_row; with an alpha, each colour weighted by it.
+// The row reduced to the target's width into m_row, with an alpha each colour weighted by it,
+// then added to the output rows it covers.
 template<int Channels>
-void RowScaler::reduceRow(const std::uint8_t *pixels)
+void RowScaler::addRowOf(const std::uint8_t *pixels)
 {
     float *out = m_row.data();
     for (const Span &span : m_columns) {
-        float sum[4] = {};
+        float r = 0, g = 0, b = 0, a = 0;
         const std::uint8_t *pixel = pixels + std::size_t(span.first) * 4;
         const float *weight = m_weights.data() + span.weights;
         for (int k = 0; k < span.count; ++k, pixel += 4) {
             float share = weight[k];
             if constexpr (Channels == 4) {
-                sum[3] += pixel[3] * share;
+                a += pixel[3] * share;
                 share *= pixel[3] * (1.0f / 255.0f);
             }
-            sum[0] += pixel[0] * share;
-            sum[1] += pixel[1] * share;
-            sum[2] += pixel[2] * share;
+            r += pixel[0] * share;
+            g += pixel[1] * share;
+            b += pixel[2] * share;
         }
-        for (int c = 0; c < Channels; ++c)
-            *out++ = sum[c];
+        *out++ = r;
+        *out++ = g;
+        *out++ = b;
+        if constexpr (Channels == 4)
+            *out++ = a;
     }
-}
-
-// m_row added to the output rows it covers, in the same units as the columns but down the picture.
-void RowScaler::sumRow()
-{
+    // This source row's span, in the same units as the columns' but down the picture.
     const std::int64_t from = m_source.height(), to = m_picture.height();
     std::int64_t position = m_sourceRow * to;
     const std::int64_t end = position + to;
@@ -78,12 +77,8 @@ void RowScaler::sumRow()
         for (std::size_t k = 0; k < m_sums.size(); ++k)
             m_sums[k] += m_row[k] * share;
         position = std::min(end, rowEnd);
-        if (position == rowEnd) {
-            if (m_channels == 4)
-                writeRow<4>();
-            else
-                writeRow<3>();
-        }
+        if (position == rowEnd)
+            writeRow<Channels>();
     }
 }
 

@@ -42,8 +42,7 @@ private:
     };
 
     template<int Channels>
-    void reduceRow(const std::uint8_t *pixels);
-    void sumRow();
+    void addRowOf(const std::uint8_t *pixels);
     template<int Channels>
     void writeRow();
 
