@@ -14,6 +14,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace quilterama {
@@ -136,6 +137,8 @@ public:
         if (check == PictureCheck::Playable && !isJpeg()
             && qint64(stored.width()) * stored.height() > MostPixelsHeld())
             check = PictureCheck::TooLarge;
+        if (check == PictureCheck::Playable && isJpeg() && !jpegFits())
+            check = PictureCheck::Damaged;
         return {check, natural};
     }
 
@@ -161,6 +164,15 @@ public:
 
 private:
     bool isJpeg() const { return m_file.qtFormat() == "jpeg"; }
+
+    // Read from the file's start, then back where Qt's reader left it.
+    bool jpegFits()
+    {
+        const qint64 place = m_file.pos();
+        const std::optional<JpegFrame> frame
+            = m_file.seek(0) ? ReadJpegFrame(m_file) : std::nullopt;
+        return m_file.seek(place) && frame && JpegFrameFits(*frame, m_file.size());
+    }
 
     // From the file's start: the reader has moved its place reading the header.
     QImage readJpegScaled(QSize storedTarget)

@@ -14,12 +14,14 @@ convert -size 24x16 gradient:red-blue \( -size 24x16 pattern:checkerboard \) -co
     -composite \( -size 24x16 xc:white -fill black -draw 'rectangle 0,0 5,4' \) -alpha off \
     -compose copy_opacity -composite "$pattern"
 flat=(-background white -flatten)
+# Without the time of making, so that the files come out the same at every run.
+stamp=(-define png:exclude-chunk=date,time)
 
 make_as() { # folder name format options...
     local folder=$corpus/$1 name=$2 format=$3
     shift 3
     mkdir -p "$folder"
-    convert "$pattern" "$@" "$format:$folder/$name"
+    convert "$pattern" "$@" "${stamp[@]}" "$format:$folder/$name"
 }
 
 make_as png_picture seed-rgba.png PNG32
@@ -31,7 +33,7 @@ make_as png_picture seed-deep.png PNG64
 
 make_as gif_picture seed-transparent.gif GIF
 make_as gif_picture seed-interlaced.gif GIF -interlace GIF
-convert -delay 20 -size 12x8 xc:red xc:blue -loop 0 "GIF:$corpus/gif_picture/seed-animated.gif"
+convert -delay 20 -size 12x8 xc:red xc:blue -loop 0 "${stamp[@]}" "GIF:$corpus/gif_picture/seed-animated.gif"
 
 make_as bmp_picture seed-rgb24.bmp BMP3 "${flat[@]}"
 make_as bmp_picture seed-palette8.bmp BMP3 "${flat[@]}" -type Palette
@@ -64,11 +66,11 @@ done
 mkdir -p "$corpus/thumbnail_cache"
 uri='file:///quilterama-fuzz/fotos/mi%20foto.png'
 convert -size 256x192 xc:orange -set Thumb::URI "${uri//%/%%}" -set Thumb::MTime 0 \
-    "PNG:$corpus/thumbnail_cache/seed-fresh.png"
+    "${stamp[@]}" "PNG:$corpus/thumbnail_cache/seed-fresh.png"
 convert -size 256x192 xc:orange -set Thumb::URI "${uri//%/%%}" -set Thumb::MTime 60 \
-    "PNG:$corpus/thumbnail_cache/seed-stale.png"
+    "${stamp[@]}" "PNG:$corpus/thumbnail_cache/seed-stale.png"
 convert -size 400x300 gradient:orange-navy -interlace PNG -set Thumb::URI "${uri//%/%%}" \
-    -set Thumb::MTime 0 "PNG:$corpus/thumbnail_cache/seed-x-large-interlaced.png"
+    -set Thumb::MTime 0 "${stamp[@]}" "PNG:$corpus/thumbnail_cache/seed-x-large-interlaced.png"
 
 # The PNG writer's input is a picture's size, its pixels and its texts, byte by byte.
 mkdir -p "$corpus/png_writing"
@@ -126,6 +128,13 @@ with open(f'{corpus}/other_picture/seed-baseline.jpg', 'rb') as seed:
 frame = jpeg.find(b'\xff\xc0')
 jpeg[frame + 5:frame + 9] = struct.pack('>HH', 65000, 65000)
 write('other_picture', 'jpeg-claims-65000x65000.jpg', bytes(jpeg))
+
+# Decoded, it would hold all its coefficients: 86 MiB from 700 bytes.
+with open(f'{corpus}/other_picture/seed-progressive.jpg', 'rb') as seed:
+    jpeg = bytearray(seed.read())
+frame = jpeg.find(b'\xff\xc2')
+jpeg[frame + 5:frame + 9] = struct.pack('>HH', 5000, 6000)
+write('other_picture', 'progressive-claims-6000x5000.jpg', bytes(jpeg))
 
 # Of one pixel, so that the rows' size lets it by, which the text chunk's length alone then stops.
 write('thumbnail_cache', 'text-chunk-claims-1.5GB.png', text_bomb)

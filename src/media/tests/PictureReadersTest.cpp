@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,12 +106,19 @@ QByteArray topDown(QByteArray bmp)
     return bmp.left(offset) + rows;
 }
 
-QByteArray jpegClaiming(int width, int height)
+// A small JPEG whose frame header claims another size, baseline or progressive.
+QByteArray jpegClaiming(int width, int height, bool progressive = false)
 {
     QImage small(16, 16, QImage::Format_RGB32);
     small.fill(Qt::darkCyan);
-    QByteArray bytes = encoded(small, "JPEG");
-    const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(small);
+    const qsizetype frame
+        = bytes.indexOf(progressive ? QByteArray("\xFF\xC2", 2) : QByteArray("\xFF\xC0", 2));
     qToBigEndian<quint16>(quint16(height), bytes.data() + frame + 5);
     qToBigEndian<quint16>(quint16(width), bytes.data() + frame + 7);
     return bytes;
@@ -298,6 +306,11 @@ private slots:
 
         QTest::newRow("JPEG claiming 65000 x 65000")
             << jpegClaiming(65000, 65000) << PictureCheck::TooLarge << QSize(65000, 65000);
+        // Decoded, it would hold all its coefficients: 86 MiB.
+        QTest::newRow("progressive JPEG claiming 6000 x 5000 in a few bytes")
+            << jpegClaiming(6000, 5000, true) << PictureCheck::Damaged << QSize(6000, 5000);
+        QTest::newRow("JPEG claiming 6000 x 5000 in a few bytes")
+            << jpegClaiming(6000, 5000) << PictureCheck::Damaged << QSize(6000, 5000);
         QTest::newRow("text") << QByteArray("BM is a car\n") << PictureCheck::Damaged << QSize();
         QTest::newRow("a letter") << QByteArray("Querida abuela:\n") << PictureCheck::NotAPicture
                                   << QSize();
