@@ -137,7 +137,7 @@ public:
         if (check == PictureCheck::Playable && !isJpeg()
             && qint64(stored.width()) * stored.height() > MostPixelsHeld())
             check = PictureCheck::TooLarge;
-        if (check == PictureCheck::Playable && isJpeg() && !jpegFits())
+        if (check == PictureCheck::Playable && isJpeg() && !jpegFits(stored))
             check = PictureCheck::Damaged;
         return {check, natural};
     }
@@ -165,9 +165,12 @@ public:
 private:
     bool isJpeg() const { return m_file.qtFormat() == "jpeg"; }
 
-    // Read from the file's start, then back where Qt's reader left it.
-    bool jpegFits()
+    // Only a file that would not fit Huffman-coded has its frame header read, from the file's
+    // start and then back where Qt's reader left it, to see whether it is arithmetic-coded.
+    bool jpegFits(QSize stored)
     {
+        if (JpegFrameFits({stored, false}, m_file.size()))
+            return true;
         const qint64 place = m_file.pos();
         const std::optional<JpegFrame> frame
             = m_file.seek(0) ? ReadJpegFrame(m_file) : std::nullopt;
