@@ -74,6 +74,12 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::OneMoveAndTime, u"%1 move in %2", LanguageLine::MovesAndTime},
     {LanguageLine::OneHintUsed, u"with %1 hint", LanguageLine::HintsUsed},
     {LanguageLine::CopyFailed, u"Could not copy: %1"},
+    {LanguageLine::NotFoundFile, u"Not found: %1"},
+    {LanguageLine::NotRegularFile, u"Not a regular file: %1"},
+    {LanguageLine::UnreadableFile, u"Cannot be read: %1"},
+    {LanguageLine::TooLargeFile, u"Too large: %1"},
+    {LanguageLine::HiddenFile, u"Hidden file, not copied: %1"},
+    {LanguageLine::SettingsSetAside, u"The settings file could not be used; it is kept as %1"},
 };
 
 constexpr bool InFileOrder()

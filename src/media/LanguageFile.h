@@ -69,9 +69,15 @@ enum class LanguageLine {
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
+    NotFoundFile, // 54 to 58: "%1" is a file refused for the reason: there is none at its name,
+    NotRegularFile, // it is a folder, a pipe or a device,
+    UnreadableFile, // it cannot be read,
+    TooLargeFile, // it is larger than any file of its kind,
+    HiddenFile, // its name begins with a dot (line 13 says a file is no picture)
+    SettingsSetAside, // 59: "%1" is the name the unusable settings file was kept under
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::CopyFailed) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::SettingsSetAside) + 1;
 
 class LanguageTexts
 {

@@ -37,11 +37,15 @@ constexpr LineRole roles[] = {
     {12, 481, 12}, // empty browser, the player's folder on a line of its own
     {13, 481, 9}, // refused file, with room left for the file's name
     {53, 481, 9}, // file that could not be copied, in the same place
+    {54, 481, 9}, // the other reasons a file is refused, in the same place
+    {55, 481, 9},  {56, 481, 9}, {57, 481, 9},
+    {58, 481, 9},  {59, 481, 9}, // the settings file set aside, in the same place
 };
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help, then the score line's forms for one and the copy failure.
+// reader announces, then the key help, then the score line's forms for one, the copy failure, the
+// other reasons a file is refused and the settings file set aside.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -96,6 +100,12 @@ const QStringList spanish{
     QStringLiteral("%1 movimiento en %2"),
     QStringLiteral("con %1 pista"),
     QStringLiteral("No se pudo copiar: %1"),
+    QStringLiteral("No se encuentra: %1"),
+    QStringLiteral("No es un archivo normal: %1"),
+    QStringLiteral("No se puede leer: %1"),
+    QStringLiteral("Demasiado grande: %1"),
+    QStringLiteral("Archivo oculto, no se copia: %1"),
+    QStringLiteral("No se pudo usar el archivo de ajustes; se guarda como %1"),
 };
 
 const QStringList english{
@@ -152,6 +162,12 @@ const QStringList english{
     QStringLiteral("%1 move in %2"),
     QStringLiteral("with %1 hint"),
     QStringLiteral("Could not copy: %1"),
+    QStringLiteral("Not found: %1"),
+    QStringLiteral("Not a regular file: %1"),
+    QStringLiteral("Cannot be read: %1"),
+    QStringLiteral("Too large: %1"),
+    QStringLiteral("Hidden file, not copied: %1"),
+    QStringLiteral("The settings file could not be used; it is kept as %1"),
 };
 
 void checkFits(const QStringList &lines)
