@@ -1,7 +1,6 @@
 // The chooser screen.
 #include "chooser/ChooserScreen.h"
 
-#include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "media/AssetPaths.h"
@@ -16,6 +15,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -309,14 +309,35 @@ void ChooserScreen::thumbnailClicked(int index)
     emit pictureChosen(path);
 }
 
-void ChooserScreen::pictureNotPlayed()
+void ChooserScreen::pictureNotPlayed(const QString &path)
 {
-    prefetchNeighbours();
+    // The board's decode said no to a file that may still pass the check: it is no picture.
+    const RefusalReason reason = PictureRefusal(path).value_or(RefusalReason::NotPicture);
+    showFilesLeftOut({{QFileInfo(path).fileName(), reason}}, {});
+    dropFromPage(path);
 }
 
-void ChooserScreen::refusePicture(const QString &path)
+void ChooserScreen::refusePicture(const QString &path, RefusalReason reason)
 {
-    showFilesLeftOut({QFileInfo(path).fileName()}, {});
+    showFilesLeftOut({{QFileInfo(path).fileName(), reason}}, {});
+}
+
+// The list read again leaves out a file that is gone or unreadable; one that still passes the
+// list's check is taken out by hand.
+void ChooserScreen::dropFromPage(const QString &path)
+{
+    m_pictureFiles.Refresh();
+    for (int i = 0; i < m_pictureFiles.ListCount(); ++i) {
+        if (m_pictureFiles.FilePath(i) == path) {
+            m_pictureFiles.RemoveItem(i);
+            break;
+        }
+    }
+    const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
+    m_pageOffset = static_cast<std::int16_t>(std::min<int>(m_pageOffset, lastPage));
+    showThumbnailPage();
+    m_previousPageButton->setEnabled(m_pageOffset > 0);
+    showEmptyBrowserLine();
 }
 
 void ChooserScreen::dropPictures(const QStringList &paths)
@@ -555,18 +576,27 @@ void ChooserScreen::showEmptyBrowserLine()
     // The folder on a line of its own: a wrap inside it would split it at a separator.
     const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
     m_emptyBrowserLabel->setCaption(
-        QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+        QString(m_texts[LanguageLine::EmptyBrowser]).replace(kPlaceholder, u'\n' + folder));
     m_emptyBrowserLabel->setVisible(m_pictureFiles.ListCount() == 0);
 }
 
-// Both reasons share the one line, joined as the win dialog's score line joins its phrases.
-void ChooserScreen::showFilesLeftOut(const QStringList &refused, const QStringList &notCopied)
+// Every reason shares the one line, in the order the files came, joined as the win dialog's
+// score line joins its phrases.
+void ChooserScreen::showFilesLeftOut(const QList<RefusedFile> &refused,
+                                     const QStringList &notCopied)
 {
+    QList<RefusalReason> reasons;
+    QHash<RefusalReason, QStringList> names;
+    for (const RefusedFile &file : refused) {
+        if (!names.contains(file.reason))
+            reasons.append(file.reason);
+        names[file.reason].append(file.name);
+    }
     QStringList phrases;
-    if (!refused.isEmpty())
-        phrases.append(namingFiles(m_refusedText, refused));
+    for (const RefusalReason reason : reasons)
+        phrases.append(namingFiles(m_texts[LineOfReason(reason)], names.value(reason)));
     if (!notCopied.isEmpty())
-        phrases.append(namingFiles(m_copyFailedText, notCopied));
+        phrases.append(namingFiles(m_texts[LanguageLine::CopyFailed], notCopied));
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
@@ -577,14 +607,12 @@ void ChooserScreen::showFilesLeftOut(const QStringList &refused, const QStringLi
 
 void ChooserScreen::loadLanguage()
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    m_texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    const LanguageTexts &texts = m_texts;
     m_sizeLabels(0).setCaption(texts[LanguageLine::ColumnsLabel]);
     m_sizeLabels(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
-    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
-    m_refusedText = texts[LanguageLine::RefusedFile];
-    m_copyFailedText = texts[LanguageLine::CopyFailed];
     nameControls(texts);
 }
 

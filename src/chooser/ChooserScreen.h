@@ -2,10 +2,13 @@
 #pragma once
 
 #include "chooser/FocusNavigation.h"
+#include "chooser/PictureImport.h"
 #include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
 #include "media/FileListBox.h"
+#include "media/LanguageFile.h"
 #include "media/LoadedPicture.h"
+#include "media/RefusalReason.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
@@ -20,7 +23,6 @@
 namespace quilterama {
 
 class AssetPaths;
-class LanguageTexts;
 class PlayerFiles;
 class SoundCues;
 
@@ -50,11 +52,12 @@ public:
     // The thumbnails of the shown page and of those beside it.
     ThumbnailPages &thumbnailPages() { return m_thumbnailPages; }
 
-    // A picture named from outside the browser that is none: a line names it.
-    void refusePicture(const QString &path);
-    // The clicked picture started no game: the chooser stays in front, and the pages beside the
-    // shown one go on decoding.
-    void pictureNotPlayed();
+    // A picture named from outside the browser that is none: a line names it, and why.
+    void refusePicture(const QString &path, RefusalReason reason);
+    // The clicked picture at path started no game: the chooser stays in front, a line names it
+    // and why (gone, unreadable, no longer a picture), its thumbnail leaves the page, and the
+    // pages beside the shown one go on decoding.
+    void pictureNotPlayed(const QString &path);
     // Copies the dropped pictures and folders of pictures into the player's folder and shows the
     // page of the first that arrived; the files that are no pictures, and those that could not be
     // copied, are named in a line.
@@ -116,8 +119,10 @@ private:
     void restBackground();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void showEmptyBrowserLine();
-    // The bare names of the files that did not arrive, by why; both empty hides the line.
-    void showFilesLeftOut(const QStringList &refused, const QStringList &notCopied);
+    // The page shown again without the picture at path.
+    void dropFromPage(const QString &path);
+    // The files that did not arrive, by why, one phrase for each reason; none hides the line.
+    void showFilesLeftOut(const QList<RefusedFile> &refused, const QStringList &notCopied);
     void loadLanguage();
     void nameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -144,10 +149,8 @@ private:
     // hold at the same places.
     QStringList m_shownPaths;
     const PlayerFiles &m_player;
-    // Lines 12, 13 and 53 of the language file, with %1 for the player's folder and for the names.
-    QString m_emptyBrowserText;
-    QString m_refusedText;
-    QString m_copyFailedText;
+    // The language file's lines, whose %1 stands for the player's folder or the names of files.
+    LanguageTexts m_texts;
     std::int16_t m_pageOffset = 0;
 };
 

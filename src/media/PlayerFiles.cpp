@@ -1,6 +1,8 @@
 // Where the game keeps the player's own files: settings, language file and pictures.
 #include "media/PlayerFiles.h"
 
+#include "media/PlainPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -65,7 +67,7 @@ bool PlayerFiles::makePicturesFolder() const
 QString PlayerFiles::inConfigFolder(const QString &name) const
 {
     // Never a bare name, which would be taken from the working folder.
-    return m_configFolder.isEmpty() ? QString() : m_configFolder + u'/' + name;
+    return PathInFolder(m_configFolder, name);
 }
 
 } // namespace quilterama
