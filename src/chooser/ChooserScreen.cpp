@@ -200,6 +200,7 @@ void ChooserScreen::onLoad()
     loadLanguage();
     showEmptyBrowserLine();
     setPanelFonts();
+    showSettingsSetAside();
 }
 
 void ChooserScreen::bindFileList()
@@ -210,7 +211,9 @@ void ChooserScreen::bindFileList()
 // The settings the player chose last, with the captions and the highlighted level to match.
 void ChooserScreen::restoreSettings()
 {
-    const GameSettings remembered = RememberedSettings(m_player);
+    const SettingsFile::Reading file = m_player.settings().read();
+    m_settingsSetAsideAs = file.setAsideAs;
+    const GameSettings remembered = RememberedSettings(file.text);
     // The remembered settings always hold a level's shuffle.
     highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
     m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
@@ -597,6 +600,19 @@ void ChooserScreen::showFilesLeftOut(const QList<RefusedFile> &refused,
         phrases.append(namingFiles(m_texts[LineOfReason(reason)], names.value(reason)));
     if (!notCopied.isEmpty())
         phrases.append(namingFiles(m_texts[LanguageLine::CopyFailed], notCopied));
+    showMessage(phrases);
+}
+
+// Where the files left out are named: the player looks there first.
+void ChooserScreen::showSettingsSetAside()
+{
+    if (!m_settingsSetAsideAs.isEmpty())
+        showMessage({namingFiles(m_texts[LanguageLine::SettingsSetAside],
+                                 {QFileInfo(m_settingsSetAsideAs).fileName()})});
+}
+
+void ChooserScreen::showMessage(const QStringList &phrases)
+{
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;

@@ -123,6 +123,10 @@ private:
     void dropFromPage(const QString &path);
     // The files that did not arrive, by why, one phrase for each reason; none hides the line.
     void showFilesLeftOut(const QList<RefusedFile> &refused, const QStringList &notCopied);
+    // The settings file that the load found unusable and set aside, named.
+    void showSettingsSetAside();
+    // The line of files left out with these phrases, hidden when there are none.
+    void showMessage(const QStringList &phrases);
     void loadLanguage();
     void nameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -151,6 +155,8 @@ private:
     const PlayerFiles &m_player;
     // The language file's lines, whose %1 stands for the player's folder or the names of files.
     LanguageTexts m_texts;
+    // The name the load kept an unusable settings file under, if it did.
+    QString m_settingsSetAsideAs;
     std::int16_t m_pageOffset = 0;
 };
 

@@ -50,13 +50,6 @@ QString PlayerFiles::languageFile() const
     return inConfigFolder(QStringLiteral("idioma.txt"));
 }
 
-std::unique_ptr<QSettings> PlayerFiles::openSettings() const
-{
-    if (m_configFolder.isEmpty())
-        return nullptr;
-    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-}
-
 bool PlayerFiles::makePicturesFolder() const
 {
     if (m_picturesFolder.isEmpty())

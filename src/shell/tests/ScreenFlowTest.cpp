@@ -2,6 +2,7 @@
 // program ends, with the cues in the order they are asked for.
 #include "CountedPictureFormat.h"
 #include "support/Clicks.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
 #include "support/ScriptedRandom.h"
@@ -222,8 +223,7 @@ private slots:
         Program program;
         const PlayerFiles player = program.folder.player();
         QDir().mkpath(player.configFolder());
-        player.openSettings()->setValue(u"settings/columns"_s, 5);
-        player.openSettings()->setValue(u"settings/rows"_s, 4);
+        WriteAll(player.settingsFile(), "[settings]\ncolumns=5\nrows=4\n");
         QTemporaryDir elsewhere;
         QImage photo(50, 40, QImage::Format_RGB32);
         photo.fill(Qt::darkRed);
