@@ -20,13 +20,6 @@ std::vector<std::int16_t> activeArea(const SlotGrid &grid, int columns, int rows
     return tiles;
 }
 
-bool leadsHome(SlotGrid grid, std::span<const Shift> shifts, int columns, int rows)
-{
-    for (const Shift &shift : shifts)
-        ApplyShift(grid, shift, columns, rows);
-    return IsSolved(grid, columns, rows);
-}
-
 } // namespace
 
 Hint HintPlanner::nextHint(const SlotGrid &grid, int columns, int rows,
@@ -40,7 +33,7 @@ Hint HintPlanner::nextHint(const SlotGrid &grid, int columns, int rows,
         return {Hint::Source::Exact, planned};
 
     std::vector<Shift> fallback = ReducedInverse(gameShifts, columns, rows);
-    const bool fallbackHome = leadsHome(grid, fallback, columns, rows);
+    const bool fallbackHome = LeadsHome(grid, fallback, columns, rows);
     const int lengthBelow
         = fallbackHome ? static_cast<int>(fallback.size()) : std::numeric_limits<int>::max();
     ExactSolution exact = SolveExact(grid, columns, rows, {budget, clock, lengthBelow});
