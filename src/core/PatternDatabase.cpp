@@ -195,11 +195,21 @@ void PatternDatabase::setDistance(std::size_t rank, int distance)
     pair = static_cast<std::uint8_t>((pair & ~(0xf << shift)) | distance << shift);
 }
 
+// A position and its inverse (where tile t stands in slot s, the inverse puts tile s in slot t)
+// are as far from home: the one's way home, reversed and undone, is the other's.
 int PatternDatabase::lowerBound(std::span<const std::uint8_t> cells, int enough) const
 {
-    std::array<std::uint8_t, MostTiles> slotOf{};
-    for (std::size_t s = 0; s < cells.size(); ++s)
+    SlotMap slotOf{}, tileAt{};
+    for (std::size_t s = 0; s < cells.size(); ++s) {
         slotOf[cells[s]] = static_cast<std::uint8_t>(s);
+        tileAt[s] = cells[s];
+    }
+    const int most = mostAtAnyPlace(slotOf, enough);
+    return most > enough ? most : std::max(most, mostAtAnyPlace(tileAt, enough));
+}
+
+int PatternDatabase::mostAtAnyPlace(const SlotMap &slotOf, int enough) const
+{
     int most = 0;
     for (const Place &place : m_places) {
         Slots slots;

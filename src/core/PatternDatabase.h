@@ -27,9 +27,9 @@ public:
     int rows() const { return m_rows; }
     std::size_t bytes() const { return m_distances.size(); }
 
-    // The most shifts the block needs to come home from any of its places; the whole position
-    // needs at least as many. cells[y * columns + x] is the tile in slot (x, y). The reading ends
-    // as soon as one place needs more than `enough`.
+    // The most shifts the block needs to come home from any of its places, in the position or in
+    // its inverse; the whole position needs at least as many. cells[y * columns + x] is the tile
+    // in slot (x, y). The reading ends as soon as one place needs more than `enough`.
     int lowerBound(std::span<const std::uint8_t> cells, int enough) const;
 
 private:
@@ -53,6 +53,8 @@ private:
     std::size_t rank(const Slots &slots) const;
     Slots unrank(std::size_t rank) const;
     int distance(std::size_t rank) const;
+    // The most the block needs from any place, slotOf[tile] being the tile's slot.
+    int mostAtAnyPlace(const SlotMap &slotOf, int enough) const;
     void setDistance(std::size_t rank, int distance);
     // Gives depth + 1 to every position without a distance one shift from a position at `depth`,
     // found from the layer's positions or from those without one; how many, or none if stopped.
