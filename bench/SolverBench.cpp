@@ -194,7 +194,7 @@ constexpr int dealsPerCase = 50;
 constexpr std::chrono::seconds parTarget{2};
 
 // The par of seeded deals (seed 17), each searched with the target's time on the steady clock
-// and, where the board has one, its table (the third argument 1) or none (0): the share found,
+// and, where the board has one, its table (the fourth argument 1) or none (0): the share found,
 // the mean par, and the longest search that found one.
 void BM_ParWithinTarget(benchmark::State &state)
 {

@@ -21,7 +21,8 @@ struct ParBudget
     std::chrono::nanoseconds time;
     ElapsedTime clock;
     std::stop_token stop{};
-    // The grid's table (PatternDatabase::Build, once per grid size), where it has one.
+    // The grid's table where it has one (PatternDatabase::Build, once per grid size, best as soon
+    // as the size is known: 4 x 4's takes well over half a second).
     const PatternDatabase *patterns = nullptr;
 };
 

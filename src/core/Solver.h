@@ -40,7 +40,7 @@ struct ExactSolution
     enum class Outcome {
         Found, // shifts is a shortest way home
         NoneShorter, // no way home is shorter than the budget's lengthBelow
-        OutOfTime,
+        OutOfTime, // or stopped
     };
 
     Outcome outcome;
