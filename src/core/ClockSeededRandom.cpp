@@ -7,22 +7,24 @@ namespace quilterama {
 
 namespace {
 
-std::mt19937::result_type clockSeed()
+std::uint32_t clockSeed()
 {
     // Nanoseconds, so that two shuffles within one second still differ.
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::mt19937::result_type>(ticks);
+    return static_cast<std::uint32_t>(ticks);
 }
 
 } // namespace
 
 ClockSeededRandom::ClockSeededRandom()
-    : m_engine(clockSeed())
+    : m_seed(clockSeed())
+    , m_engine(m_seed)
 { }
 
 void ClockSeededRandom::reseedFromClock()
 {
-    m_engine.seed(clockSeed());
+    m_seed = clockSeed();
+    m_engine.seed(m_seed);
 }
 
 float ClockSeededRandom::next()

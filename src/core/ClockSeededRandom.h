@@ -14,8 +14,11 @@ public:
 
     void reseedFromClock() override;
     float next() override;
+    // The clock's nanoseconds cut to the 32 bits the engine takes.
+    std::optional<std::uint64_t> seed() const override { return m_seed; }
 
 private:
+    std::uint32_t m_seed;
     std::mt19937 m_engine;
 };
 

@@ -20,30 +20,29 @@ int DrawMoveKind(float r)
     return floorToInt(static_cast<double>(r) * 5.0) + 1;
 }
 
-std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows)
+ShuffleTurn DrawTurn(RandomSource &random, const SlotGrid &grid)
 {
     switch (DrawMoveKind(random.next())) {
     case 1:
-        return Shift{Shift::Direction::ColumnUp, drawLine(random, columns)};
+        return Shift{Shift::Direction::ColumnUp, drawLine(random, grid.columns())};
     case 2:
-        return Shift{Shift::Direction::ColumnDown, drawLine(random, columns)};
+        return Shift{Shift::Direction::ColumnDown, drawLine(random, grid.columns())};
     case 3:
-        return Shift{Shift::Direction::RowLeft, drawLine(random, rows)};
+        return Shift{Shift::Direction::RowLeft, drawLine(random, grid.rows())};
     case 4:
-        return Shift{Shift::Direction::RowRight, drawLine(random, rows)};
+        return Shift{Shift::Direction::RowRight, drawLine(random, grid.rows())};
     default:
         return std::nullopt;
     }
 }
 
-void Shuffle(RandomSource &random, int shuffleMoves, int columns, int rows,
-             const std::function<void(const Shift &)> &perform)
+std::vector<ShuffleTurn> Shuffle(RandomSource &random, int shuffleMoves, const SlotGrid &grid)
 {
     random.reseedFromClock();
-    for (int turn = 0; turn < shuffleMoves; ++turn) {
-        if (const auto shift = DrawTurn(random, columns, rows))
-            perform(*shift);
-    }
+    std::vector<ShuffleTurn> turns;
+    for (int turn = 0; turn < shuffleMoves; ++turn)
+        turns.push_back(DrawTurn(random, grid));
+    return turns;
 }
 
 } // namespace quilterama

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace quilterama;
 
@@ -26,6 +27,16 @@ TEST(ClockSeededRandom, DrawsStayBelowOneAndSpreadOverTheInterval)
     }
     EXPECT_LT(lowest, 0.001f);
     EXPECT_GT(highest, 0.999f);
+}
+
+TEST(ClockSeededRandom, ItsSeedDrawsTheSameNumbersAgain)
+{
+    ClockSeededRandom random;
+    random.reseedFromClock();
+    ASSERT_TRUE(random.seed().has_value());
+    std::mt19937 again(static_cast<std::uint32_t>(*random.seed()));
+    for (int draw = 0; draw < 100; ++draw)
+        ASSERT_EQ(random.next(), static_cast<float>(again() >> 8) * 0x1p-24f);
 }
 
 } // namespace

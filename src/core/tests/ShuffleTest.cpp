@@ -1,7 +1,6 @@
 // Tests of the shuffle's draws, their consumption of random numbers and the turn loop.
 #include "core/Shuffle.h"
 
-#include "core/Rotations.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +54,7 @@ TEST(DrawTurn, DrawsTheKindFirstAndALineOnlyForAMove)
     };
     for (const TurnCase &turn : cases) {
         ScriptedRandom random(turn.script);
-        EXPECT_EQ(DrawTurn(random, turn.columns, turn.rows), turn.shift)
+        EXPECT_EQ(DrawTurn(random, SlotGrid(turn.columns, turn.rows)), turn.shift)
             << "first draw " << *turn.script.begin();
         EXPECT_EQ(random.log(), turn.log);
     }
@@ -65,11 +64,11 @@ TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize)
 {
     for (int columns = 2; columns <= 7; ++columns) {
         for (int rows = 2; rows <= columns; ++rows) {
+            const SlotGrid grid(columns, rows);
             ScriptedRandom columnDraw({0.0f, justBelowOne});
-            EXPECT_EQ(DrawTurn(columnDraw, columns, rows),
-                      (Shift{Direction::ColumnUp, columns - 1}));
+            EXPECT_EQ(DrawTurn(columnDraw, grid), (Shift{Direction::ColumnUp, columns - 1}));
             ScriptedRandom rowDraw({0.6f, justBelowOne});
-            EXPECT_EQ(DrawTurn(rowDraw, columns, rows), (Shift{Direction::RowRight, rows - 1}));
+            EXPECT_EQ(DrawTurn(rowDraw, grid), (Shift{Direction::RowRight, rows - 1}));
         }
     }
 }
@@ -78,25 +77,24 @@ TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns)
 {
     // Turns: column 2 up, nothing, row 2 right, column 3 down.
     ScriptedRandom random({0.1f, 0.3f, 0.9f, 0.7f, 0.99f, 0.3f, 0.5f, 0.0f});
-    std::vector<Shift> performed;
-    Shuffle(random, 4, 7, 3, [&](const Shift &shift) { performed.push_back(shift); });
+    const std::vector<ShuffleTurn> turns = Shuffle(random, 4, SlotGrid(7, 3));
 
     EXPECT_EQ(random.log(), "Snnnnnnn");
     EXPECT_EQ(random.remaining(), 1u);
-    const std::vector<Shift> expected
-        = {{Direction::ColumnUp, 2}, {Direction::RowRight, 2}, {Direction::ColumnDown, 3}};
-    EXPECT_EQ(performed, expected);
+    const std::vector<ShuffleTurn> expected
+        = {Shift{Direction::ColumnUp, 2}, std::nullopt, Shift{Direction::RowRight, 2},
+           Shift{Direction::ColumnDown, 3}};
+    EXPECT_EQ(turns, expected);
 }
 
 TEST(Shuffle, TurnsWithoutAMoveStillCount)
 {
     ScriptedRandom random({0.8f, 0.9f, 0.85f, justBelowOne, 0.0f});
-    int moves = 0;
-    Shuffle(random, 4, 3, 2, [&](const Shift &) { ++moves; });
-    EXPECT_EQ(moves, 0);
+    const SlotGrid grid(3, 2);
+    EXPECT_EQ(Shuffle(random, 4, grid), std::vector<ShuffleTurn>(4));
     EXPECT_EQ(random.log(), "Snnnn");
 
-    Shuffle(random, 0, 3, 2, [&](const Shift &) { ++moves; });
+    EXPECT_TRUE(Shuffle(random, 0, grid).empty());
     EXPECT_EQ(random.log(), "SnnnnS");
 }
 
