@@ -2,12 +2,29 @@
 #include "media/FileListBox.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace quilterama {
 namespace {
+
+using FileTime = std::filesystem::file_time_type;
+
+// The coarsest step a file system keeps modification times in (FAT's two seconds).
+constexpr auto kCoarsestTimeStep = std::chrono::seconds(2);
+
+// The folder's modification time, or none when it cannot be read.
+std::optional<FileTime> modificationTimeOf(const QString &folder)
+{
+    std::error_code error;
+    const FileTime modified = std::filesystem::last_write_time(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    return error ? std::nullopt : std::optional<FileTime>(modified);
+}
 
 bool comesBefore(const QString &a, const QString &b)
 {
@@ -45,6 +62,23 @@ void FileListBox::Refresh()
     refresh();
 }
 
+bool FileListBox::RefreshIfChanged()
+{
+    for (qsizetype folder = 0; folder < m_paths.size(); ++folder) {
+        if (changedSinceListed(folder)) {
+            refresh();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FileListBox::changedSinceListed(qsizetype folder) const
+{
+    const Seen &seen = m_seen.at(folder);
+    return !seen.settled || modificationTimeOf(m_paths.at(folder)) != seen.modified;
+}
+
 int FileListBox::ListCount() const
 {
     return static_cast<int>(m_entries.size());
@@ -66,15 +100,31 @@ void FileListBox::RemoveItem(int i)
         m_entries.removeAt(i);
 }
 
+QStringList FileListBox::ListedFilePaths() const
+{
+    QStringList paths;
+    paths.reserve(m_listed.size());
+    for (const Entry &entry : m_listed)
+        paths.append(pathOf(entry));
+    return paths;
+}
+
 void FileListBox::refresh()
 {
+    m_listed.clear();
     m_entries.clear();
+    m_seen.clear();
     for (qsizetype folder = 0; folder < m_paths.size(); ++folder)
         listFolder(folder);
 }
 
 void FileListBox::listFolder(qsizetype folder)
 {
+    // Taken before the folder is read, so that a change while it is read counts as one after.
+    const FileTime listedAt = FileTime::clock::now();
+    Seen &seen = m_seen.emplace_back();
+    seen.modified = modificationTimeOf(m_paths.at(folder));
+    seen.settled = !seen.modified || *seen.modified + kCoarsestTimeStep < listedAt;
     // QDir would read an empty path as the working folder.
     if (m_paths.at(folder).isEmpty())
         return;
@@ -83,6 +133,7 @@ void FileListBox::listFolder(qsizetype folder)
     std::sort(names.begin(), names.end(), comesBefore);
     for (const QString &name : names) {
         const Entry entry{folder, name};
+        m_listed.append(entry);
         if (!m_filter || m_filter(pathOf(entry)))
             m_entries.append(entry);
     }
