@@ -26,10 +26,34 @@ std::optional<FileTime> modificationTimeOf(const QString &folder)
     return error ? std::nullopt : std::optional<FileTime>(modified);
 }
 
-bool comesBefore(const QString &a, const QString &b)
+// The names of the folder's regular files and of links to them, dot-files left out. A directory
+// entry tells a regular file by its type, so only links are looked at.
+QStringList regularFileNames(const QString &folder)
 {
-    const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
+    QStringList names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().native();
+        std::error_code typeError;
+        if (!name.starts_with('.') && entry->is_regular_file(typeError))
+            names.append(QFile::decodeName(QByteArray::fromStdString(name)));
+    }
+    return names;
+}
+
+// Case ignored first and then respected. Each name is folded once, not at every comparison.
+void sortNames(QStringList &names)
+{
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString &name : names)
+        keyed.append({name.toCaseFolded(), std::move(name)});
+    std::sort(keyed.begin(), keyed.end());
+    names.clear();
+    for (auto &[folded, name] : keyed)
+        names.append(std::move(name));
 }
 
 } // namespace
@@ -128,9 +152,9 @@ void FileListBox::listFolder(qsizetype folder)
     // QDir would read an empty path as the working folder.
     if (m_paths.at(folder).isEmpty())
         return;
-    // Without QDir::Hidden and QDir::System, dot-files, broken links and special files stay out.
-    QStringList names = QDir(m_paths.at(folder)).entryList(QDir::Files, QDir::Unsorted);
-    std::sort(names.begin(), names.end(), comesBefore);
+    // Dot-files, broken links and special files stay out.
+    QStringList names = regularFileNames(m_paths.at(folder));
+    sortNames(names);
     for (const QString &name : names) {
         const Entry entry{folder, name};
         m_listed.append(entry);
