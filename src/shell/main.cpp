@@ -57,6 +57,9 @@ int main(int argc, char *argv[])
     }
     ChooseWindowSystem();
     QApplication app(argc, argv);
+    // Before the first window, which a window manager gives the icon it finds as it maps it.
+    app.setWindowIcon(
+        QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));
     // The screens end the program themselves; for a moment between two screens none is shown.
     app.setQuitOnLastWindowClosed(false);
 
@@ -67,10 +70,8 @@ int main(int argc, char *argv[])
     // Before the first paint only what the first window shows; the start cue, asked for as the
     // splash loads, plays once the sound is set up after it.
     cues.hold();
-    AfterFirstPaint([&app, &cues, &player] {
+    AfterFirstPaint([&cues, &player] {
         cues.release();
-        app.setWindowIcon(QIcon(
-            QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));
         makePicturesFolder(player);
     });
     ScreenFlow flow(assets, player, std::move(sounds), std::make_unique<ClockSeededRandom>());

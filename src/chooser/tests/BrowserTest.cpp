@@ -408,8 +408,10 @@ private slots:
         Chooser chooser(folder);
         ChooserScreen &form = *chooser.form;
         checkPage(form, 19);
+        // What the background found reaches the line through the event loop.
         form.thumbnailPages().waitForBackground();
-        QTRY_COMPARE(form.filesLeftOutLabel()->Visible(), !line.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(form.filesLeftOutLabel()->Visible(), !line.isEmpty());
         if (!line.isEmpty())
             QCOMPARE(form.filesLeftOutLabel()->Caption(), line);
         for (const QChar c : u"FFBB"_s) {
