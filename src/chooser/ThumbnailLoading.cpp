@@ -18,22 +18,8 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
     return DevicePixelSize(fitted.width(), fitted.height(), devicePixelRatio).boundedTo(natural);
 }
 
-namespace {
-
-// The picture decoded at target, through the gate when the decode holds it whole.
-QImage decodeAt(const QString &path, QSize target, QSemaphore *wholeDecodes)
-{
-    if (!wholeDecodes || !DecodesWhole(path, target))
-        return LoadPictureScaled(path, target);
-    wholeDecodes->acquire();
-    const QSemaphoreReleaser release(wholeDecodes);
-    return LoadPictureScaled(path, target);
-}
-
-} // namespace
-
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
-                            const ThumbnailCache &cache, QSemaphore *wholeDecodes)
+                            const ThumbnailCache &cache)
 {
     if (!IsPictureFile(path))
         return {};
@@ -54,8 +40,7 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
     // Decoded at the cache's size, which is never smaller than shown, for the next run and for
     // other programs; the JPEG decoder's scaling makes that cost about the same.
     const int edge = ThumbnailEdgeFor(shown);
-    QImage decoded
-        = decodeAt(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge), wholeDecodes);
+    QImage decoded = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
     if (decoded.isNull())
         return {};
     LoadedPicture thumbnail(atShownSize(decoded), natural);
@@ -65,12 +50,11 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
 }
 
 QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
-                                    const ThumbnailCache &cache, QThreadPool &pool,
-                                    QSemaphore &wholeDecodes)
+                                    const ThumbnailCache &cache, QThreadPool &pool)
 {
     return QtConcurrent::blockingMapped<QList<LoadedPicture>>(
-        &pool, paths, [devicePixelRatio, &cache, &wholeDecodes](const QString &path) {
-            return LoadThumbnail(path, devicePixelRatio, cache, &wholeDecodes);
+        &pool, paths, [devicePixelRatio, &cache](const QString &path) {
+            return LoadThumbnail(path, devicePixelRatio, cache);
         });
 }
 

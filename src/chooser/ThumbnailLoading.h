@@ -5,7 +5,6 @@
 #include "media/LoadedPicture.h"
 
 #include <QList>
-#include <QSemaphore>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,16 +18,14 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio);
 
 // The picture at path at its shown thumbnail size, standing for its natural size, so that a
 // frame with stretching off still takes the natural size. From the cache when it holds a fresh
-// thumbnail; otherwise decoded from the picture and kept in the cache, a decode that holds the
-// whole picture taking one of wholeDecodes, when given, while it runs. A null picture when the
+// thumbnail; otherwise decoded from the picture and kept in the cache. A null picture when the
 // file is no picture (IsPictureFile) or cannot be decoded. Safe on any thread.
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
-                            const ThumbnailCache &cache, QSemaphore *wholeDecodes = nullptr);
+                            const ThumbnailCache &cache);
 
 // LoadThumbnail for each path, side by side on the pool; the results are in the order of the
 // paths, and the call returns when all of them are done.
 QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
-                                    const ThumbnailCache &cache, QThreadPool &pool,
-                                    QSemaphore &wholeDecodes);
+                                    const ThumbnailCache &cache, QThreadPool &pool);
 
 } // namespace quilterama

@@ -18,11 +18,12 @@ namespace {
 // Enough to have the next page ready in the time a player looks at one; few enough that the
 // decoders' buffers stay small beside the rest of the program.
 constexpr int kBackgroundThreads = 2;
-// The page to show decodes at most this many pictures whole at once. A GIF or BMP decodes whole,
-// several megabytes each, and with one such decoder per core the first page of a folder set the
-// program's peak memory (54 MiB instead of 45 on 15 cores with the shipped pictures). A JPEG
-// scaled down holds a few of its rows beside the thumbnail, so those take a core each.
-constexpr int kMostWholeDecodesAtOnce = 2;
+// The page to show decodes at most this many pictures at once. A GIF or BMP decodes whole, several
+// megabytes each, and with one decoder per core the first page of a folder set the program's peak
+// memory (54 MiB instead of 45 on 15 cores with the shipped pictures); four at once, JPEGs scaled
+// down among them, still took the chooser from 40.7 to 44.7 MiB at 1024 x 768. The cache makes
+// the slower fill a first time only.
+constexpr int kMostDecodesAtOnce = 2;
 // The check looks at this many files in one go, and then lets the pages' decodes go first.
 constexpr int kFilesCheckedAtOnce = 32;
 // Before the check: a page to show next matters more than knowing the whole folder.
@@ -33,7 +34,6 @@ constexpr int kCheckPriority = 0;
 
 ThumbnailPages::ThumbnailPages(ThumbnailCache cache)
     : m_cache(std::move(cache))
-    , m_wholeDecodes(kMostWholeDecodesAtOnce)
 {
     m_background.setMaxThreadCount(kBackgroundThreads);
     // Idle: the background runs only on processor time nothing else wants, so neither the page
@@ -72,10 +72,11 @@ QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal device
             }
         }
     }
-    // As many threads as the program's global pool allows: one a core unless told otherwise.
-    m_foreground.setMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount());
+    // Never more threads than the program's global pool allows either.
+    m_foreground.setMaxThreadCount(
+        std::min(kMostDecodesAtOnce, QThreadPool::globalInstance()->maxThreadCount()));
     const QList<LoadedPicture> decoded
-        = LoadThumbnails(missing, devicePixelRatio, m_cache, m_foreground, m_wholeDecodes);
+        = LoadThumbnails(missing, devicePixelRatio, m_cache, m_foreground);
     const QMutexLocker lock(&m_mutex);
     for (qsizetype j = 0; j < places.size(); ++j) {
         page[places.at(j)] = decoded.at(j);

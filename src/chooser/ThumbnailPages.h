@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
-#include <QSemaphore>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -31,8 +30,8 @@ public:
     // The thumbnails of paths, in their order, a null picture for a file that is no picture or
     // does not decode. Those held for the files as they are now are taken, and a file known
     // broken as it is now is not read again; the others are decoded at once, side by side on a
-    // pool of its own with a thread a core, including any the background has queued or is
-    // still decoding: the page to show never waits for background work.
+    // pool of its own, including any the background has queued or is still decoding: the page
+    // to show never waits for background work.
     QList<LoadedPicture> load(const QStringList &paths, qreal devicePixelRatio);
 
     // Holds the thumbnails of keep and forgets all others; then decodes those of ahead that are
@@ -122,9 +121,6 @@ private:
     QObject *m_brokenContext = nullptr;
     std::function<void()> m_brokenHandler;
     QThreadPool m_foreground;
-    // The foreground's decodes that hold a whole picture, as every format but a JPEG scaled down
-    // does, go a few at a time.
-    QSemaphore m_wholeDecodes;
     // Last, so that it goes first, though the destructor empties it already.
     QThreadPool m_background;
 };

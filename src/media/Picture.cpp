@@ -78,15 +78,6 @@ public:
             || qint64(size.width()) * size.height() * 4 <= limit;
     }
 
-    // Whether read(storedTarget) holds only a few rows of the picture beside the target. Qt's
-    // reader would hold the photo at the DCT scale it picks, a quarter of an 8000 x 6000 photo
-    // for a full-screen board, before scaling it down.
-    bool readsByRows(QSize storedTarget)
-    {
-        return m_reader.format() == "jpeg" && storedTarget.isValid()
-            && storedTarget != storedSize();
-    }
-
     // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
     QImage read(QSize storedTarget = {})
     {
@@ -97,7 +88,9 @@ public:
         }
         // Asked before reading: afterwards the reader probes the file at its end and finds nothing.
         const QByteArray format = m_reader.format();
-        if (readsByRows(storedTarget))
+        // Qt's reader would hold the photo at the DCT scale it picks, a quarter of an 8000 x 6000
+        // photo for a full-screen board, before scaling it down.
+        if (format == "jpeg" && storedTarget.isValid() && storedTarget != storedSize())
             return readJpegScaled(storedTarget);
         // libpng prints its complaint about a cut-off file to the terminal, past any filter.
         if (format == "png" && !endsWithPngEnd())
@@ -172,33 +165,16 @@ QSize PictureNaturalSize(const QString &path)
     return source.isOpen() ? source.naturalSize() : QSize();
 }
 
-namespace {
-
-// The size LoadPictureScaled decodes at, in the file's own orientation; invalid when none.
-QSize storedTargetOf(PictureSource &source, QSize target)
+QImage LoadPictureScaled(const QString &path, QSize target)
 {
+    PictureSource source(path);
     if (!source.isOpen() || target.isEmpty())
         return {};
     const QSize stored = source.storedSize();
     if (!stored.isValid())
         return {};
-    return (source.turnsSideways() ? target.transposed() : target).boundedTo(stored);
-}
-
-} // namespace
-
-QImage LoadPictureScaled(const QString &path, QSize target)
-{
-    PictureSource source(path);
-    const QSize storedTarget = storedTargetOf(source, target);
-    return storedTarget.isValid() ? source.read(storedTarget) : QImage();
-}
-
-bool DecodesWhole(const QString &path, QSize target)
-{
-    PictureSource source(path);
-    const QSize storedTarget = storedTargetOf(source, target);
-    return storedTarget.isValid() && !source.readsByRows(storedTarget);
+    const QSize storedTarget = source.turnsSideways() ? target.transposed() : target;
+    return source.read(storedTarget.boundedTo(stored));
 }
 
 bool IsPictureFile(const QString &path)

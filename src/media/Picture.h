@@ -25,10 +25,6 @@ QSize PictureNaturalSize(const QString &path);
 // side is at most the natural one. A JPEG is scaled while it is decoded, so memory follows target.
 QImage LoadPictureScaled(const QString &path, QSize target);
 
-// Whether LoadPictureScaled(path, target) holds the whole picture while it decodes, as every
-// format does but a JPEG scaled down, which holds a few of its rows beside the target.
-bool DecodesWhole(const QString &path, QSize target);
-
 // Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
 // but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);
