@@ -1,6 +1,6 @@
 // Timings of the puzzle core on the largest board: single rotations and a full-depth shuffle.
-#include "core/ClockSeededRandom.h"
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 #include "core/Shuffle.h"
 
 #include <benchmark/benchmark.h>
@@ -36,14 +36,11 @@ BENCHMARK(BM_RotateRowLeft7x7);
 // Includes the reseed from the clock that opens every shuffle.
 void BM_HeadlessShuffle20Turns7x7(benchmark::State &state)
 {
-    ClockSeededRandom random;
-    SlotGrid grid;
-    ResetSlotGrid(grid, boardSide, boardSide);
-    for (auto _ : state) {
-        Shuffle(random, 20, boardSide, boardSide,
-                [&](const Shift &shift) { ApplyShift(grid, shift, boardSide, boardSide); });
-        benchmark::DoNotOptimize(grid);
-    }
+    SeededDeal random;
+    SlotGrid solved;
+    ResetSlotGrid(solved, boardSide, boardSide);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Shuffle(random, 20, solved, boardSide, boardSide));
 }
 BENCHMARK(BM_HeadlessShuffle20Turns7x7);
 

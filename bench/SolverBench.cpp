@@ -78,10 +78,9 @@ ShuffledGame shuffled(SeededRandom &random, int columns, int rows, int turns)
 {
     ShuffledGame game;
     ResetSlotGrid(game.grid, columns, rows);
-    Shuffle(random, turns, columns, rows, [&](const Shift &shift) {
+    game.shifts = Shuffle(random, turns, game.grid, columns, rows);
+    for (const Shift &shift : game.shifts)
         ApplyShift(game.grid, shift, columns, rows);
-        game.shifts.push_back(shift);
-    });
     return game;
 }
 

@@ -493,25 +493,20 @@ std::vector<PictureBox *> Form3::TilesOfLine(const Shift &shift)
     return tiles;
 }
 
-// A shuffle never leaves the picture whole: one that did shuffles again, its turns shown as
-// usual. Only a random source that never draws a move runs out of tries.
+// A shuffle never leaves the picture whole: the deal draws on while it would, its turns shown as
+// usual.
 void Form3::Shuffle()
 {
     CancelDrag();
     m_history.clear();
-    constexpr int kTries = 100;
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);
     m_hint.stopFlash();
     m_score->shuffled(m_settings.ShuffleMoves);
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        quilterama::Shuffle(m_random, m_settings.ShuffleMoves, BuiltColumns, BuiltRows,
-                            [this](const Shift &shift) {
-                                SelectedLine = static_cast<std::int16_t>(shift.line);
-                                SlideLine(shift);
-                            });
-        if (!IsSolved(m_slotGrid, BuiltColumns, BuiltRows))
-            return;
+    for (const Shift &shift : quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_slotGrid,
+                                                  BuiltColumns, BuiltRows)) {
+        SelectedLine = static_cast<std::int16_t>(shift.line);
+        SlideLine(shift);
     }
 }
 

@@ -3,9 +3,10 @@
 
 #include "core/RandomSource.h"
 #include "core/Shift.h"
+#include "core/SlotGrid.h"
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 namespace quilterama {
 
@@ -16,8 +17,21 @@ int DrawMoveKind(float r);
 // without a move and two otherwise.
 std::optional<Shift> DrawTurn(RandomSource &random, int columns, int rows);
 
-// Reseeds once, then runs exactly shuffleMoves turns, handing every drawn move to perform.
-void Shuffle(RandomSource &random, int shuffleMoves, int columns, int rows,
-             const std::function<void(const Shift &)> &perform);
+// The version of the rule by which a seed deals an arrangement: SeededDeal's draws, the turns
+// above and Deal's rounds. A shuffle code names it, so a change to any of them is a new rule.
+inline constexpr int kDealRule = 1;
+
+// The most rounds of turns one deal draws.
+inline constexpr int kDealRounds = 100;
+
+// The shifts of one deal from start: shuffleMoves turns, and while they leave the board solved,
+// as many turns again drawn on from the same source, up to kDealRounds rounds in all. Only a
+// source that never draws a move runs out of rounds.
+std::vector<Shift> Deal(RandomSource &random, int shuffleMoves, const SlotGrid &start, int columns,
+                        int rows);
+
+// The board's shuffle: reseeds once from the clock, then deals from start.
+std::vector<Shift> Shuffle(RandomSource &random, int shuffleMoves, const SlotGrid &start,
+                           int columns, int rows);
 
 } // namespace quilterama

@@ -406,8 +406,8 @@ private slots:
         fixture.random.script(turns);
         ScriptedRandom headless(turns);
         SlotGrid expected = Solved(3, 2);
-        quilterama::Shuffle(headless, 4, 3, 2,
-                            [&](const Shift &shift) { ApplyShift(expected, shift, 3, 2); });
+        for (const Shift &shift : quilterama::Shuffle(headless, 4, expected, 3, 2))
+            ApplyShift(expected, shift, 3, 2);
 
         Form3::Work workAtCue = Form3::Work::Sliding;
         SlotGrid gridAtCue;
@@ -454,8 +454,8 @@ private slots:
         QCOMPARE(board.work(), Form3::Work::SolvedWaiting);
     }
 
-    // A game never starts with the picture whole: the first shuffle here makes no move, so the
-    // board shuffles again, reseeded, and only that second shuffle's move stands.
+    // A game never starts with the picture whole: the first round of turns here makes no move, so
+    // the deal draws on from the same numbers, unreseeded, and only the second round's move stands.
     void shuffleThatLeavesTheBoardSolvedShufflesAgain()
     {
         Board fixture(3, 2);
@@ -463,7 +463,7 @@ private slots:
         fixture.random.script({KindDraw(3), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
         Form3 &board = fixture.show(m_gradient);
         QTRY_VERIFY_WITH_TIMEOUT(!board.Timer1->Enabled(), 3000);
-        QCOMPARE(fixture.random.log(), std::string("SnnnnSnnnnn"));
+        QCOMPARE(fixture.random.log(), std::string("Snnnnnnnnn"));
         SlotGrid expected = Solved(3, 2);
         ApplyShift(expected, {Direction::RowLeft, 1}, 3, 2);
         QCOMPARE(board.slotGrid(), expected);

@@ -68,7 +68,8 @@ TEST(HintPlanner, FollowingHintsAloneSolvesEveryGame)
             for (const int turns : {4, 8, 12, 16, 20}) {
                 for (int seed = 0; seed < 10; ++seed) {
                     Game game(columns, rows);
-                    Shuffle(random, turns, columns, rows, [&](const Shift &s) { game.shift(s); });
+                    for (const Shift &s : Shuffle(random, turns, game.grid, columns, rows))
+                        game.shift(s);
                     // Some players wander before asking.
                     for (int wander = random.below(3) * 3; wander > 0; --wander) {
                         if (const auto turn = DrawTurn(random, columns, rows))

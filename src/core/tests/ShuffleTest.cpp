@@ -1,4 +1,4 @@
-// Tests of the shuffle's draws, their consumption of random numbers and the turn loop.
+// Tests of the shuffle's draws, their consumption of random numbers and the rounds of a deal.
 #include "core/Shuffle.h"
 
 #include "core/Rotations.h"
@@ -11,6 +11,9 @@
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::KindDraw;
+using quilterama::testing::kNoMoveDraw;
+using quilterama::testing::LineDraw;
 using quilterama::testing::ScriptedRandom;
 
 namespace {
@@ -74,30 +77,73 @@ TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize)
     }
 }
 
+SlotGrid solvedGrid(int columns, int rows)
+{
+    SlotGrid grid;
+    ResetSlotGrid(grid, columns, rows);
+    return grid;
+}
+
 TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns)
 {
     // Turns: column 2 up, nothing, row 2 right, column 3 down.
     ScriptedRandom random({0.1f, 0.3f, 0.9f, 0.7f, 0.99f, 0.3f, 0.5f, 0.0f});
-    std::vector<Shift> performed;
-    Shuffle(random, 4, 7, 3, [&](const Shift &shift) { performed.push_back(shift); });
+    const std::vector<Shift> shifts = Shuffle(random, 4, solvedGrid(7, 3), 7, 3);
 
     EXPECT_EQ(random.log(), "Snnnnnnn");
     EXPECT_EQ(random.remaining(), 1u);
     const std::vector<Shift> expected
         = {{Direction::ColumnUp, 2}, {Direction::RowRight, 2}, {Direction::ColumnDown, 3}};
-    EXPECT_EQ(performed, expected);
+    EXPECT_EQ(shifts, expected);
 }
 
-TEST(Shuffle, TurnsWithoutAMoveStillCount)
+TEST(Deal, TurnsWithoutAMoveStillCount)
 {
+    SlotGrid scrambled = solvedGrid(3, 2);
+    ApplyShift(scrambled, {Direction::RowLeft, 0}, 3, 2);
     ScriptedRandom random({0.8f, 0.9f, 0.85f, justBelowOne, 0.0f});
-    int moves = 0;
-    Shuffle(random, 4, 3, 2, [&](const Shift &) { ++moves; });
-    EXPECT_EQ(moves, 0);
-    EXPECT_EQ(random.log(), "Snnnn");
+    EXPECT_TRUE(Deal(random, 4, scrambled, 3, 2).empty());
+    EXPECT_EQ(random.log(), "nnnn");
 
-    Shuffle(random, 0, 3, 2, [&](const Shift &) { ++moves; });
-    EXPECT_EQ(random.log(), "SnnnnS");
+    EXPECT_TRUE(Shuffle(random, 0, scrambled, 3, 2).empty());
+    EXPECT_EQ(random.log(), "nnnnS");
+}
+
+// The rounds are checked on the grid they leave, from wherever the board stood.
+TEST(Deal, DrawsOnWithoutAReseedWhileTheTurnsLeaveTheBoardSolved)
+{
+    SlotGrid scrambled = solvedGrid(3, 2);
+    ApplyShift(scrambled, {Direction::ColumnDown, 1}, 3, 2);
+    const struct
+    {
+        SlotGrid start;
+        std::initializer_list<float> script;
+        std::vector<Shift> shifts;
+    } cases[] = {
+        // Nothing, then a column and its way back, then a row that stands.
+        {solvedGrid(3, 2),
+         {kNoMoveDraw, kNoMoveDraw, KindDraw(1), LineDraw(0, 3), KindDraw(2), LineDraw(0, 3),
+          KindDraw(3), LineDraw(1, 2), kNoMoveDraw},
+         {{Direction::ColumnUp, 0}, {Direction::ColumnDown, 0}, {Direction::RowLeft, 1}}},
+        // The first round brings a scrambled board home, so it is dealt on.
+        {scrambled,
+         {KindDraw(1), LineDraw(1, 3), kNoMoveDraw, KindDraw(4), LineDraw(0, 2), kNoMoveDraw},
+         {{Direction::ColumnUp, 1}, {Direction::RowRight, 0}}},
+    };
+    for (const auto &[start, script, shifts] : cases) {
+        ScriptedRandom random(script);
+        EXPECT_EQ(Deal(random, 2, start, 3, 2), shifts);
+        EXPECT_TRUE(random.exhausted());
+        EXPECT_EQ(random.reseeds(), 0);
+    }
+}
+
+TEST(Deal, ASourceThatNeverMovesStopsAfterTheLastRound)
+{
+    ScriptedRandom random;
+    random.thenAlways(kNoMoveDraw);
+    EXPECT_TRUE(Deal(random, 4, solvedGrid(5, 3), 5, 3).empty());
+    EXPECT_EQ(random.log(), std::string(4 * kDealRounds, 'n'));
 }
 
 } // namespace
