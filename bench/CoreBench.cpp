@@ -1,7 +1,9 @@
-// Timings of the puzzle core on the largest board: single rotations and a full-depth shuffle.
+// Timings of the puzzle core: single rotations and a full-depth shuffle on the largest board, and
+// the reading of the longest shuffle code.
 #include "core/Rotations.h"
 #include "core/SeededDeal.h"
 #include "core/Shuffle.h"
+#include "core/ShuffleCode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,5 +45,14 @@ void BM_HeadlessShuffle20Turns7x7(benchmark::State &state)
         benchmark::DoNotOptimize(Shuffle(random, 20, solved, boardSide, boardSide));
 }
 BENCHMARK(BM_HeadlessShuffle20Turns7x7);
+
+// The longest code there is: a name of 32 characters.
+void BM_ParseLongestShuffleCode(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ParseShuffleCode("Q1-5x5-3-abcdefghijklmnopqrstuvwxyz-abcde-00001Z8T"));
+}
+BENCHMARK(BM_ParseLongestShuffleCode);
 
 } // namespace
