@@ -1,5 +1,6 @@
 // Timings of the puzzle core: single rotations and a full-depth shuffle on the largest board, and
-// the reading of the longest shuffle code.
+// the reading and dealing of the longest shuffle code.
+#include "core/DailyPuzzle.h"
 #include "core/Rotations.h"
 #include "core/SeededDeal.h"
 #include "core/Shuffle.h"
@@ -54,5 +55,13 @@ void BM_ParseLongestShuffleCode(benchmark::State &state)
             ParseShuffleCode("Q1-5x5-3-abcdefghijklmnopqrstuvwxyz-abcde-00001Z8T"));
 }
 BENCHMARK(BM_ParseLongestShuffleCode);
+
+// From the date to the deal's shifts on a 7 x 7 board at level 5.
+void BM_DailyPuzzleDealt(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DealOf(DailyPuzzle(2027, 2, 12)));
+}
+BENCHMARK(BM_DailyPuzzleDealt);
 
 } // namespace
