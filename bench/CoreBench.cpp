@@ -1,5 +1,5 @@
 // Timings of the puzzle core: single rotations and a full-depth shuffle on the largest board, and
-// the reading and dealing of the longest shuffle code.
+// the reading of the longest shuffle code and the dealing of a day's puzzle.
 #include "core/DailyPuzzle.h"
 #include "core/Rotations.h"
 #include "core/SeededDeal.h"
