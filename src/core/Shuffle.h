@@ -25,8 +25,8 @@ inline constexpr int kDealRule = 1;
 inline constexpr int kDealRounds = 100;
 
 // The shifts of one deal from start: shuffleMoves turns, and while they leave the board solved,
-// as many turns again drawn on from the same source, up to kDealRounds rounds in all. Only a
-// source that never draws a move runs out of rounds.
+// as many turns again drawn on from the same source, up to kDealRounds rounds in all; a source
+// that never draws a move leaves the board as it was.
 std::vector<Shift> Deal(RandomSource &random, int shuffleMoves, const SlotGrid &start, int columns,
                         int rows);
 
