@@ -1,6 +1,6 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
 // given a picture, a game on it at once.
-#include "core/ClockSeededRandom.h"
+#include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/Picture.h"
 #include "media/PlayerFiles.h"
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     // Made empty for the player to fill; a home that cannot hold it only leaves it out.
     player.makePicturesFolder();
     ScreenFlow flow(assets, player, std::make_unique<QtSoundCues>(assets, &QApplication::beep),
-                    std::make_unique<ClockSeededRandom>());
+                    std::make_unique<SeededDeal>());
     if (command.picture.isEmpty())
         flow.start();
     else
