@@ -1,6 +1,6 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
 // given a picture, a game on it at once.
-#include "core/ClockSeededRandom.h"
+#include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/Picture.h"
 #include "media/PlayerFiles.h"
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
         cues.release();
         makePicturesFolder(player);
     });
-    ScreenFlow flow(assets, player, std::move(sounds), std::make_unique<ClockSeededRandom>());
+    ScreenFlow flow(assets, player, std::move(sounds), std::make_unique<SeededDeal>());
     if (command.picture.isEmpty()) {
         flow.start();
     } else {

@@ -6,7 +6,7 @@
 #include "../e2e/ScreenRecord.h"
 #include "../e2e/XDoTool.h"
 
-#include "core/ClockSeededRandom.h"
+#include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
@@ -373,7 +373,7 @@ private slots:
         const AssetPaths assets(programFolder());
         ScreenFlow flow(assets, PlayerFiles::forThisPlayer(),
                         std::make_unique<testing::SilentSoundCues>(),
-                        std::make_unique<ClockSeededRandom>());
+                        std::make_unique<SeededDeal>());
         flow.start();
         QVERIFY(QTest::qWaitForWindowExposed(flow.splash()));
         clickAt(splashPicture().center());
