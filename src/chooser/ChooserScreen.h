@@ -90,6 +90,8 @@ private:
     void designBrowser();
     void designMessages();
     void bindFileList();
+    void refreshFileList();
+    void checkListedFiles();
     void restoreSettings();
     void orderTabs();
 
@@ -121,12 +123,13 @@ private:
     void showEmptyBrowserLine();
     // The page shown again without the picture at path.
     void dropFromPage(const QString &path);
-    // The files that did not arrive, by why, one phrase for each reason; none hides the line.
-    void showFilesLeftOut(const QList<RefusedFile> &refused, const QStringList &notCopied);
-    // The settings file that the load found unusable and set aside, named.
-    void showSettingsSetAside();
-    // The line of files left out with these phrases, hidden when there are none.
-    void showMessage(const QStringList &phrases);
+    // The line of the files left out: those of the last pictures dropped or opened that did not
+    // arrive, a phrase for each reason, the files of the folders found to be no pictures so far,
+    // and a settings file that the load set aside; none hides it.
+    void showFilesLeftOut();
+    // The line again when the folders' files found to be no pictures are more than it shows.
+    void updateFilesLeftOut();
+    QString folderLeftOutPhrase() const;
     void loadLanguage();
     void nameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -142,7 +145,7 @@ private:
     // In an empty browser, where the player's pictures go.
     Label *const m_emptyBrowserLabel;
     // What became of the last pictures dropped or opened, when some were refused or could not be
-    // copied.
+    // copied, and which files of the folders are no pictures.
     Label *const m_filesLeftOutLabel;
 
     GameSettings &m_settings;
@@ -152,6 +155,13 @@ private:
     // The files of the frames as shown, which the list read again at a page click may no longer
     // hold at the same places.
     QStringList m_shownPaths;
+    // Every file of the folders as last listed, pictures or not.
+    QStringList m_listedPaths;
+    // The last dropped or opened files that were refused, with why, or not copied.
+    QList<RefusedFile> m_refused;
+    QStringList m_notCopiedNames;
+    // How many broken files the pages had found when the line was last shown.
+    int m_brokenShown = -1;
     const PlayerFiles &m_player;
     // The language file's lines, whose %1 stands for the player's folder or the names of files.
     LanguageTexts m_texts;

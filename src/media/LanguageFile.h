@@ -69,12 +69,14 @@ enum class LanguageLine {
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
-    NotFoundFile, // 54 to 58: "%1" is a file refused for the reason: there is none at its name,
+    OneFileLeftOut, // 54: "%1" is the one file of the pictures folders that is no picture
+    FilesLeftOut, // 55: "%1" files of the pictures folders are no pictures, "%2" the first
+    NotFoundFile, // 56 to 60: "%1" is a file refused for the reason: there is none at its name,
     NotRegularFile, // it is a folder, a pipe or a device,
     UnreadableFile, // it cannot be read,
     TooLargeFile, // it is larger than any file of its kind,
     HiddenFile, // its name begins with a dot (line 13 says a file is no picture)
-    SettingsSetAside, // 59: "%1" is the name the unusable settings file was kept under
+    SettingsSetAside, // 61: "%1" is the name the unusable settings file was kept under
 };
 
 inline constexpr int kLanguageLineCount = int(LanguageLine::SettingsSetAside) + 1;
@@ -88,6 +90,8 @@ public:
     // The line with %1, %2, ... filled in from the values wherever the language puts them, in
     // one pass, so a value is never searched for placeholders; one without a value stays.
     QString withValues(LanguageLine line, std::initializer_list<QString> values) const;
+    // The same for a line's text kept apart from its file.
+    static QString filled(const QString &text, std::initializer_list<QString> values);
 
 private:
     friend LanguageTexts ReadLanguageFile(const QString &path);

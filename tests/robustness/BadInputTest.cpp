@@ -390,9 +390,9 @@ private slots:
         QTest::addColumn<QStringList>("copied");
         QTest::newRow("a pipe") << QStringList{u"tubo.png"_s}
                                 << u"No es un archivo normal: tubo.png"_s << QStringList();
+        // Left out as the chooser's listing leaves special files out.
         QTest::newRow("a pipe in a dropped folder")
-            << QStringList{u"album"_s} << u"No es un archivo normal: tubo.png"_s
-            << QStringList{u"gato.png"_s};
+            << QStringList{u"album"_s} << QString() << QStringList{u"gato.png"_s};
         QTest::newRow("a name like a resource")
             << QStringList{u":foto.png"_s} << QString() << QStringList{u":foto.png"_s};
         QTest::newRow("dot-files")

@@ -37,15 +37,21 @@ constexpr LineRole roles[] = {
     {12, 481, 12}, // empty browser, the player's folder on a line of its own
     {13, 481, 9}, // refused file, with room left for the file's name
     {53, 481, 9}, // file that could not be copied, in the same place
-    {54, 481, 9}, // the other reasons a file is refused, in the same place
-    {55, 481, 9},  {56, 481, 9}, {57, 481, 9},
-    {58, 481, 9},  {59, 481, 9}, // the settings file set aside, in the same place
+    {54, 481, 9}, // the one file of the folders left out, in the same place
+    {55, 481, 9}, // several files of the folders left out, in the same place
+    {56, 481, 9}, // a file not found, in the same place
+    {57, 481, 9}, // a file that is no regular file
+    {58, 481, 9}, // a file that cannot be read
+    {59, 481, 9}, // a file too large
+    {60, 481, 9}, // a hidden file
+    {61, 481, 9}, // the settings file set aside, in the same place
 };
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help, then the score line's forms for one, the copy failure, the
-// other reasons a file is refused and the settings file set aside.
+// reader announces, then the key help, then the score line's forms for one, the copy failure,
+// the files of the folders left out, one and several, the other reasons a file is refused and
+// the settings file set aside.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -100,6 +106,8 @@ const QStringList spanish{
     QStringLiteral("%1 movimiento en %2"),
     QStringLiteral("con %1 pista"),
     QStringLiteral("No se pudo copiar: %1"),
+    QStringLiteral("Se dejó fuera, no es una imagen: %1"),
+    QStringLiteral("%1 archivos dejados fuera, no son imágenes: %2, …"),
     QStringLiteral("No se encuentra: %1"),
     QStringLiteral("No es un archivo normal: %1"),
     QStringLiteral("No se puede leer: %1"),
@@ -162,6 +170,8 @@ const QStringList english{
     QStringLiteral("%1 move in %2"),
     QStringLiteral("with %1 hint"),
     QStringLiteral("Could not copy: %1"),
+    QStringLiteral("Left out, not a picture: %1"),
+    QStringLiteral("%1 files left out, not pictures: %2, …"),
     QStringLiteral("Not found: %1"),
     QStringLiteral("Not a regular file: %1"),
     QStringLiteral("Cannot be read: %1"),

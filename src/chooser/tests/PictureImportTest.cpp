@@ -168,16 +168,15 @@ private slots:
         QCOMPARE(folderNames(), QStringList());
     }
 
-    // In a dropped folder a link to a pipe is listed as a file and refused as none.
-    void aPipeInADroppedFolderIsNamed()
+    // In a dropped folder a link to a pipe is left out as the chooser's listing leaves it out,
+    // and the import goes on at once.
+    void aPipeInADroppedFolderIsLeftOut()
     {
         QVERIFY(mkfifo(QFile::encodeName(from(u"tubo"_s)).constData(), 0600) == 0);
         QVERIFY(QFile::link(from(u"tubo"_s), from(u"album/tubo.png"_s)));
         const PictureImport result = ImportPictures({from(u"album"_s)}, m_to);
         QCOMPARE(result.arrived, (QStringList{to(u"A.png"_s), to(u"b.png"_s)}));
-        QCOMPARE(result.refused,
-                 (QList<RefusedFile>{{u"notes.txt"_s, RefusalReason::NotPicture},
-                                     {u"tubo.png"_s, RefusalReason::NotRegularFile}}));
+        QCOMPARE(result.refused, (QList<RefusedFile>{{u"notes.txt"_s, RefusalReason::NotPicture}}));
     }
 
     // Qt takes a name that begins with ':' for a resource path: the copy still goes into the

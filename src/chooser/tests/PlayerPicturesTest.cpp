@@ -173,7 +173,6 @@ private slots:
             << eight << QStringList{u"carta.pdf"_s, u"gato.png"_s}
             << u"Not a picture: carta.pdf — Could not copy: gato.png"_s;
         QByteArray own = eight;
-        // Lines 9 to 52, then the copy failure's.
         for (int line = 9; line <= int(LanguageLine::CopyFailed); ++line)
             own += "x\n";
         QTest::newRow("the file's own line") << own + "Sin copiar: %1\n"
