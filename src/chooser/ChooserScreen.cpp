@@ -626,7 +626,8 @@ void ChooserScreen::showFilesLeftOut()
         phrases.append(namingFiles(m_texts[LanguageLine::CopyFailed], m_notCopiedNames));
     if (const QString folder = folderLeftOutPhrase(); !folder.isEmpty())
         phrases.append(folder);
-    // Where the files left out are named: the player looks there first.
+    // The settings file set aside at the load is named where the player looks for what was left
+    // out.
     if (!m_settingsSetAsideAs.isEmpty())
         phrases.append(namingFiles(m_texts[LanguageLine::SettingsSetAside],
                                    {QFileInfo(m_settingsSetAsideAs).fileName()}));
