@@ -1,7 +1,6 @@
 // The chooser screen.
 #include "chooser/ChooserScreen.h"
 
-#include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "media/AssetPaths.h"
@@ -16,6 +15,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -230,7 +230,9 @@ void ChooserScreen::checkListedFiles()
 // The settings the player chose last, with the captions and the highlighted level to match.
 void ChooserScreen::restoreSettings()
 {
-    const GameSettings remembered = RememberedSettings(m_player);
+    const SettingsFile::Reading file = m_player.settings().read();
+    m_settingsSetAsideAs = file.setAsideAs;
+    const GameSettings remembered = RememberedSettings(file.text);
     // The remembered settings always hold a level's shuffle.
     highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
     m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
@@ -328,16 +330,36 @@ void ChooserScreen::thumbnailClicked(int index)
     emit pictureChosen(path);
 }
 
-void ChooserScreen::pictureNotPlayed()
+void ChooserScreen::pictureNotPlayed(const QString &path)
 {
-    prefetchNeighbours();
+    // The board's decode said no to a file that may still pass the check: it is no picture.
+    refusePicture(path, PictureRefusal(path).value_or(RefusalReason::NotPicture));
+    dropFromPage(path);
 }
 
-void ChooserScreen::refusePicture(const QString &path)
+void ChooserScreen::refusePicture(const QString &path, RefusalReason reason)
 {
-    m_refusedNames = QStringList{QFileInfo(path).fileName()};
+    m_refused = {{QFileInfo(path).fileName(), reason}};
     m_notCopiedNames.clear();
     showFilesLeftOut();
+}
+
+// The folders' names may not have changed (a file made unreadable), so the entry is taken out by
+// hand too.
+void ChooserScreen::dropFromPage(const QString &path)
+{
+    refreshFileList();
+    for (int i = 0; i < m_pictureFiles.ListCount(); ++i) {
+        if (m_pictureFiles.FilePath(i) == path) {
+            m_pictureFiles.RemoveItem(i);
+            break;
+        }
+    }
+    const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
+    m_pageOffset = static_cast<std::int16_t>(std::min<int>(m_pageOffset, lastPage));
+    showThumbnailPage();
+    m_previousPageButton->setEnabled(m_pageOffset > 0);
+    showEmptyBrowserLine();
 }
 
 void ChooserScreen::dropPictures(const QStringList &paths)
@@ -349,7 +371,7 @@ void ChooserScreen::dropPictures(const QStringList &paths)
                  qPrintable(m_player.picturesFolder()));
         m_notCopiedNames.append(QFileInfo(failed).fileName());
     }
-    m_refusedNames = import.refused;
+    m_refused = import.refused;
     showFilesLeftOut();
     if (import.arrived.isEmpty())
         return;
@@ -581,21 +603,34 @@ void ChooserScreen::showEmptyBrowserLine()
     // The folder on a line of its own: a wrap inside it would split it at a separator.
     const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
     m_emptyBrowserLabel->setCaption(
-        QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+        QString(m_texts[LanguageLine::EmptyBrowser]).replace(kPlaceholder, u'\n' + folder));
     m_emptyBrowserLabel->setVisible(m_pictureFiles.ListCount() == 0);
 }
 
-// Every reason shares the one line, joined as the win dialog's score line joins its phrases.
+// Every reason shares the one line, in the order the files came, joined as the win dialog's
+// score line joins its phrases.
 void ChooserScreen::showFilesLeftOut()
 {
     m_brokenShown = m_thumbnailPages.brokenFound();
+    QList<RefusalReason> reasons;
+    QHash<RefusalReason, QStringList> names;
+    for (const RefusedFile &file : std::as_const(m_refused)) {
+        if (!names.contains(file.reason))
+            reasons.append(file.reason);
+        names[file.reason].append(file.name);
+    }
     QStringList phrases;
-    if (!m_refusedNames.isEmpty())
-        phrases.append(namingFiles(m_refusedText, m_refusedNames));
+    for (const RefusalReason reason : std::as_const(reasons))
+        phrases.append(namingFiles(m_texts[LineOfReason(reason)], names.value(reason)));
     if (!m_notCopiedNames.isEmpty())
-        phrases.append(namingFiles(m_copyFailedText, m_notCopiedNames));
+        phrases.append(namingFiles(m_texts[LanguageLine::CopyFailed], m_notCopiedNames));
     if (const QString folder = folderLeftOutPhrase(); !folder.isEmpty())
         phrases.append(folder);
+    // The settings file set aside at the load is named where the player looks for what was left
+    // out.
+    if (!m_settingsSetAsideAs.isEmpty())
+        phrases.append(namingFiles(m_texts[LanguageLine::SettingsSetAside],
+                                   {QFileInfo(m_settingsSetAsideAs).fileName()}));
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
@@ -618,22 +653,19 @@ QString ChooserScreen::folderLeftOutPhrase() const
     if (broken.count == 0)
         return {};
     if (broken.count == 1)
-        return LanguageTexts::filled(m_oneLeftOutText, {first});
-    return LanguageTexts::filled(m_severalLeftOutText, {QString::number(broken.count), first});
+        return LanguageTexts::filled(m_texts[LanguageLine::OneFileLeftOut], {first});
+    return LanguageTexts::filled(m_texts[LanguageLine::FilesLeftOut],
+                                 {QString::number(broken.count), first});
 }
 
 void ChooserScreen::loadLanguage()
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    m_texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    const LanguageTexts &texts = m_texts;
     m_sizeLabels(0).setCaption(texts[LanguageLine::ColumnsLabel]);
     m_sizeLabels(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
-    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
-    m_refusedText = texts[LanguageLine::RefusedFile];
-    m_copyFailedText = texts[LanguageLine::CopyFailed];
-    m_oneLeftOutText = texts[LanguageLine::OneFileLeftOut];
-    m_severalLeftOutText = texts[LanguageLine::FilesLeftOut];
     nameControls(texts);
 }
 

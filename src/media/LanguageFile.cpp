@@ -76,6 +76,12 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::CopyFailed, u"Could not copy: %1"},
     {LanguageLine::OneFileLeftOut, u"Left out, not a picture: %1"},
     {LanguageLine::FilesLeftOut, u"%1 files left out, not pictures: %2, …"},
+    {LanguageLine::NotFoundFile, u"Not found: %1"},
+    {LanguageLine::NotRegularFile, u"Not a regular file: %1"},
+    {LanguageLine::UnreadableFile, u"Cannot be read: %1"},
+    {LanguageLine::TooLargeFile, u"Too large: %1"},
+    {LanguageLine::HiddenFile, u"Hidden file, not copied: %1"},
+    {LanguageLine::SettingsSetAside, u"The settings file could not be used; it is kept as %1"},
 };
 
 constexpr bool InFileOrder()

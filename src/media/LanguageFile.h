@@ -71,9 +71,15 @@ enum class LanguageLine {
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
     OneFileLeftOut, // 54: "%1" is the one file of the pictures folders that is no picture
     FilesLeftOut, // 55: "%1" files of the pictures folders are no pictures, "%2" the first
+    NotFoundFile, // 56 to 60: "%1" is a file refused for the reason: there is none at its name,
+    NotRegularFile, // it is a folder, a pipe or a device,
+    UnreadableFile, // it cannot be read,
+    TooLargeFile, // it is larger than any file of its kind,
+    HiddenFile, // its name begins with a dot (line 13 says a file is no picture)
+    SettingsSetAside, // 61: "%1" is the name the unusable settings file was kept under
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::FilesLeftOut) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::SettingsSetAside) + 1;
 
 class LanguageTexts
 {

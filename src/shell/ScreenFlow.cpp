@@ -3,9 +3,9 @@
 
 #include "board/BoardPicture.h"
 #include "board/BoardScore.h"
+#include "media/Picture.h"
+#include "media/PlainPaths.h"
 #include "toolkit/Program.h"
-
-#include <QFileInfo>
 
 #include <utility>
 
@@ -32,9 +32,13 @@ void ScreenFlow::start()
 void ScreenFlow::startOnPicture(const QString &path)
 {
     ChooserScreen &chooser = m_chooser.get();
-    if (playPicture(QFileInfo(path).absoluteFilePath()))
+    const QString picture = AbsolutePlainPath(path);
+    if (playPicture(picture))
         return;
-    chooser.refusePicture(path);
+    // Why, asked only now: a name that is no regular file has failed at once, without blocking.
+    const RefusalReason reason = PictureRefusal(picture).value_or(RefusalReason::NotPicture);
+    qWarning("quilterama: %s: %s", qPrintable(path), qPrintable(ReasonInWords(reason)));
+    chooser.refusePicture(path, reason);
     chooser.Show();
 }
 
@@ -108,7 +112,7 @@ void ScreenFlow::chooserSplashUnloadDue()
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
     if (!playPicture(path))
-        m_chooser.get().pictureNotPlayed();
+        m_chooser.get().pictureNotPlayed(path);
 }
 
 bool ScreenFlow::playPicture(const QString &path)

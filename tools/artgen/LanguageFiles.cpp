@@ -39,12 +39,19 @@ constexpr LineRole roles[] = {
     {53, 481, 9}, // file that could not be copied, in the same place
     {54, 481, 9}, // the one file of the folders left out, in the same place
     {55, 481, 9}, // several files of the folders left out, in the same place
+    {56, 481, 9}, // a file not found, in the same place
+    {57, 481, 9}, // a file that is no regular file
+    {58, 481, 9}, // a file that cannot be read
+    {59, 481, 9}, // a file too large
+    {60, 481, 9}, // a hidden file
+    {61, 481, 9}, // the settings file set aside, in the same place
 };
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help, then the score line's forms for one, the copy failure and
-// the files of the folders left out, one and several.
+// reader announces, then the key help, then the score line's forms for one, the copy failure,
+// the files of the folders left out, one and several, the other reasons a file is refused and
+// the settings file set aside.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -101,6 +108,12 @@ const QStringList spanish{
     QStringLiteral("No se pudo copiar: %1"),
     QStringLiteral("Se dejó fuera, no es una imagen: %1"),
     QStringLiteral("%1 archivos dejados fuera, no son imágenes: %2, …"),
+    QStringLiteral("No se encuentra: %1"),
+    QStringLiteral("No es un archivo normal: %1"),
+    QStringLiteral("No se puede leer: %1"),
+    QStringLiteral("Demasiado grande: %1"),
+    QStringLiteral("Archivo oculto, no se copia: %1"),
+    QStringLiteral("No se pudo usar el archivo de ajustes; se guarda como %1"),
 };
 
 const QStringList english{
@@ -159,6 +172,12 @@ const QStringList english{
     QStringLiteral("Could not copy: %1"),
     QStringLiteral("Left out, not a picture: %1"),
     QStringLiteral("%1 files left out, not pictures: %2, …"),
+    QStringLiteral("Not found: %1"),
+    QStringLiteral("Not a regular file: %1"),
+    QStringLiteral("Cannot be read: %1"),
+    QStringLiteral("Too large: %1"),
+    QStringLiteral("Hidden file, not copied: %1"),
+    QStringLiteral("The settings file could not be used; it is kept as %1"),
 };
 
 void checkFits(const QStringList &lines)

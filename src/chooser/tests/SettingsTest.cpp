@@ -1,6 +1,7 @@
 // Tests of the chooser's window, its load step and its settings panel: selectors, difficulty
 // buttons, their cues and the grid-size invariant.
 #include "ChooserFixture.h"
+#include "support/FileBytes.h"
 
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
@@ -266,6 +267,43 @@ private slots:
         QCOMPARE(highlightedLevel(*next.form), 1);
         QCOMPARE(sizeCaptions(*next.form),
                  (QStringList{QString::number(left.ColumnCount), QString::number(left.RowCount)}));
+    }
+
+    // The player's own lines stay through every click; only the game's values change.
+    void thePlayersCommentsStayThroughTheClicks()
+    {
+        ProgramFolder folder;
+        QDir().mkpath(folder.player().configFolder());
+        WriteAll(folder.player().settingsFile(),
+                 "# my grid\r\n[settings]\r\nrows=2\r\ncolumns=4\r\nsound=off\r\n");
+        Chooser chooser(folder);
+        QCOMPARE(sizeCaptions(*chooser.form), (QStringList{u"4"_s, u"2"_s}));
+        clickSelectors(*chooser.form, u"CR"_s);
+        ClickCentre(chooser.form->levelButtons()(2));
+        QCOMPARE(ReadAll(folder.player().settingsFile()),
+                 "# my grid\r\n[settings]\r\nrows=3\r\ncolumns=5\r\nsound=off\r\nlevel=3\r\n"_ba);
+    }
+
+    // A file the game cannot use is kept under a new name, which the chooser's line names, and
+    // the settings start afresh.
+    void anUnusableSettingsFileIsSetAsideAndNamed()
+    {
+        ProgramFolder folder;
+        QDir().mkpath(folder.player().configFolder());
+        WriteAll(folder.player().settingsFile(), QByteArray(2 << 20, '#'));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"\\(too large\\); it is kept as"_s));
+        Chooser chooser(folder);
+        const QStringList aside = QDir(folder.player().configFolder())
+                                      .entryList({u"quilterama.conf.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(chooser.form->filesLeftOutLabel()->Visible());
+        QCOMPARE(chooser.form->filesLeftOutLabel()->Caption(),
+                 u"The settings file could not be used; it is kept as "_s + aside.first());
+        QCOMPARE(sizeCaptions(*chooser.form), (QStringList{u"3"_s, u"2"_s}));
+        clickSelectors(*chooser.form, u"C"_s);
+        QCOMPARE(ReadAll(folder.player().settingsFile()),
+                 "[settings]\ncolumns=4\nrows=2\nlevel=1\n"_ba);
+        QCOMPARE(QFileInfo(folder.player().configFolder() + u'/' + aside.first()).size(), 2 << 20);
     }
 
     void selectorCuePlaysBetweenTheChangeAndTheCaptions()

@@ -1,10 +1,12 @@
 // The language file's reader: what every kind of file gives for each line's role.
 #include "media/LanguageFile.h"
+#include "media/RefusalReason.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 using namespace quilterama;
@@ -56,6 +58,7 @@ QStringList TextsOf(const LanguageTexts &texts)
 } // namespace
 
 Q_DECLARE_METATYPE(File)
+Q_DECLARE_METATYPE(std::function<void(ProgramFolder &)>)
 
 class LanguageFileTest : public QObject
 {
@@ -131,12 +134,51 @@ private slots:
         QCOMPARE(TextsOf(ReadLanguageFile(programFile(folder))), eight + later);
     }
 
+    // A pipe with no writer among them, which the reader must not wait on.
+    void aFileThatCannotBeOpenedGivesWhatAMissingOneGives_data()
+    {
+        QTest::addColumn<std::function<void(ProgramFolder &)>>("make");
+        const QString name = u"configuracion/idioma.txt"_s;
+        QTest::newRow("folder") << std::function([name](ProgramFolder &f) { f.makeFolder(name); });
+        QTest::newRow("named pipe")
+            << std::function([name](ProgramFolder &f) { f.makeFifo(name); });
+        QTest::newRow("link to a named pipe") << std::function([name](ProgramFolder &f) {
+            f.makeFifo(u"configuracion/pipe"_s);
+            f.link(name, u"pipe"_s);
+        });
+    }
+
     void aFileThatCannotBeOpenedGivesWhatAMissingOneGives()
     {
+        QFETCH(std::function<void(ProgramFolder &)>, make);
         ProgramFolder folder;
-        folder.makeFolder(u"configuracion/idioma.txt"_s);
+        make(folder);
         QCOMPARE(TextsOf(ReadLanguageFile(programFile(folder))),
                  QStringList(8, QString()) + kEnglishLater);
+    }
+
+    // Each reason a file is refused for is told by a line of its own.
+    void eachRefusalHasALineOfItsOwn_data()
+    {
+        QTest::addColumn<RefusalReason>("reason");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("not found") << RefusalReason::NotFound << u"Not found: %1"_s;
+        QTest::newRow("not a regular file")
+            << RefusalReason::NotRegularFile << u"Not a regular file: %1"_s;
+        QTest::newRow("unreadable") << RefusalReason::Unreadable << u"Cannot be read: %1"_s;
+        QTest::newRow("too large") << RefusalReason::TooLarge << u"Too large: %1"_s;
+        QTest::newRow("not a picture") << RefusalReason::NotPicture << u"Not a picture: %1"_s;
+        QTest::newRow("hidden") << RefusalReason::HiddenName << u"Hidden file, not copied: %1"_s;
+    }
+
+    void eachRefusalHasALineOfItsOwn()
+    {
+        QFETCH(RefusalReason, reason);
+        QFETCH(QString, english);
+        const LanguageTexts texts = ReadNumberedLines(8);
+        QCOMPARE(texts[LineOfReason(reason)], english);
+        const LanguageTexts all = ReadNumberedLines(kLanguageLineCount);
+        QCOMPARE(all[LineOfReason(reason)], u"line %1"_s.arg(int(LineOfReason(reason)) + 1));
     }
 
     void namesAndKeyHelpAreTheFilesOrEnglish_data()
