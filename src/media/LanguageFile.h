@@ -69,9 +69,30 @@ enum class LanguageLine {
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
+    // The records a game set and what they beat, and how a time writes its fraction of a second.
+    DecimalSign, // 54: "." in "0:07.4"
+    FirstRecord, // 55: the first game of its grid size and level
+    FewestMoves, // 56: "%1" the moves of the record beaten
+    ShortestTime, // 57: "%1" the time of the record beaten
+    FewestMovesAndShortestTime, // 58: "%1" and "%2" both
+    // Tooltips: what a control does, with its keys.
+    ShuffleTip, // 59 to 62: the board's corner buttons
+    BordersTip,
+    ChangePictureTip,
+    ExitTip,
+    PreviousPageTip, // 63, 64: the chooser's paging buttons
+    NextPageTip,
+    ColumnsTip, // 65, 66: the size selectors
+    RowsTip,
+    // The splash screen's credits, top to bottom.
+    SplashVersion, // 67
+    SplashCreditHeading, // 68: "Created by"
+    SplashAuthor, // 69
+    SplashAddress, // 70
+    SplashDate, // 71
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::CopyFailed) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::SplashDate) + 1;
 
 class LanguageTexts
 {
@@ -92,9 +113,10 @@ private:
 // whole, spaces and all; the encoding and line ends are as TextFiles reads them. The first eight
 // lines follow the held-text rule: a line the file lacks repeats the last line read, or is empty
 // when none was (a missing, unreadable or empty file). A later line the file lacks is its English
-// default, so a file of the first eight lines reads as it always did; but a line for one (51, 52)
-// that the file lacks is the file's own plural line when it has that, so that a file written
-// before them keeps to its own language.
+// default, so a file of the first eight lines reads as it always did; but a line that has a
+// stand-in in the file (its plural for a line for one, the new record for a record's line, a
+// control's name for its tooltip) is that line, so that a file written before them keeps to its
+// own language.
 LanguageTexts ReadLanguageFile(const QString &path);
 
 } // namespace quilterama

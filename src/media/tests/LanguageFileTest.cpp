@@ -188,7 +188,7 @@ private slots:
             << oneMove << u"line %1"_s.arg(oneMove) << u"line 10"_s << u"Could not copy: %1"_s;
         QTest::newRow("every line")
             << kLanguageLineCount << u"line %1"_s.arg(oneMove) << u"line %1"_s.arg(oneMove + 1)
-            << u"line %1"_s.arg(kLanguageLineCount);
+            << u"line %1"_s.arg(int(LanguageLine::CopyFailed) + 1);
     }
 
     void linesForOneFallBackToTheFilesPlurals()
@@ -201,6 +201,45 @@ private slots:
         QCOMPARE(texts[LanguageLine::OneMoveAndTime], oneMove);
         QCOMPARE(texts[LanguageLine::OneHintUsed], oneHint);
         QCOMPARE(texts[LanguageLine::CopyFailed], copyFailed);
+    }
+
+    // The records' lines and the tooltips came after the names they stand in for.
+    void recordsAndTooltipsFallBackToTheFilesOwnLines_data()
+    {
+        QTest::addColumn<int>("linesGiven");
+        QTest::addColumn<QString>("fewestMoves");
+        QTest::addColumn<QString>("shuffleTip");
+        QTest::addColumn<QString>("rowsTip");
+        QTest::addColumn<QString>("splashDate");
+        const auto numbered = [](LanguageLine line) {
+            return u"line %1"_s.arg(int(line) + 1);
+        };
+        QTest::newRow("eight lines")
+            << 8 << u"Fewest moves! Before: %1"_s << u"Shuffle the board (Ctrl+N or F2)"_s
+            << u"More rows: click or Enter; fewer: right-click, Shift+click or minus"_s
+            << u"December 2026"_s;
+        QTest::newRow("every line before them")
+            << int(LanguageLine::CopyFailed) + 1 << numbered(LanguageLine::NewRecord)
+            << numbered(LanguageLine::ShuffleButton) << numbered(LanguageLine::RowsDescription)
+            << u"December 2026"_s;
+        QTest::newRow("every line")
+            << kLanguageLineCount << numbered(LanguageLine::FewestMoves)
+            << numbered(LanguageLine::ShuffleTip) << numbered(LanguageLine::RowsTip)
+            << numbered(LanguageLine::SplashDate);
+    }
+
+    void recordsAndTooltipsFallBackToTheFilesOwnLines()
+    {
+        QFETCH(int, linesGiven);
+        QFETCH(QString, fewestMoves);
+        QFETCH(QString, shuffleTip);
+        QFETCH(QString, rowsTip);
+        QFETCH(QString, splashDate);
+        const LanguageTexts texts = ReadNumberedLines(linesGiven);
+        QCOMPARE(texts[LanguageLine::FewestMoves], fewestMoves);
+        QCOMPARE(texts[LanguageLine::ShuffleTip], shuffleTip);
+        QCOMPARE(texts[LanguageLine::RowsTip], rowsTip);
+        QCOMPARE(texts[LanguageLine::SplashDate], splashDate);
     }
 
     void anEmptyPluralLineStandsInAsItIs()
