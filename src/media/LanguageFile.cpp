@@ -1,11 +1,11 @@
 // The language file's reader: one table of line roles and what a line the file lacks becomes.
 #include "media/LanguageFile.h"
 
+#include "media/LanguageChoice.h"
 #include "media/TextFile.h"
 
 #include <QRegularExpression>
 
-#include <array>
 #include <optional>
 
 namespace quilterama {
@@ -111,6 +111,24 @@ constexpr bool InFileOrder()
 static_assert(InFileOrder(),
               "one role per line, in the file's order, falling back to earlier ones");
 
+// The file's lines from its start, as many as there are roles. Every step runs whatever failed
+// before it: a file that cannot be opened reads no line.
+QStringList FileLines(const QString &path)
+{
+    TextFiles files;
+    const int fileNumber = files.FreeFile();
+    files.OpenForInput(path, fileNumber);
+    QStringList lines;
+    while (lines.size() < kLanguageLineCount) {
+        const std::optional<QString> line = files.LineInput(fileNumber);
+        if (!line)
+            break;
+        lines.append(*line);
+    }
+    files.Close(fileNumber);
+    return lines;
+}
+
 } // namespace
 
 QString LanguageTexts::withNumber(LanguageLine line, int number) const
@@ -136,28 +154,34 @@ QString LanguageTexts::withValues(LanguageLine line, std::initializer_list<QStri
     return filled;
 }
 
-LanguageTexts ReadLanguageFile(const QString &path)
+LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage)
 {
-    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
-    TextFiles files;
-    const int fileNumber = files.FreeFile();
-    files.OpenForInput(path, fileNumber);
+    const QStringList own = FileLines(path);
+    const QStringList standIns = own.size() < kLanguageLineCount && !sameLanguage.isEmpty()
+        ? FileLines(sameLanguage)
+        : QStringList();
     LanguageTexts texts;
-    std::array<bool, kLanguageLineCount> inFile{};
     QString heldText;
     for (const LineRole &role : kLineRoles) {
-        QString &text = texts.m_texts[std::size_t(role.line)];
-        if (const std::optional<QString> line = files.LineInput(fileNumber)) {
-            text = heldText = *line;
-            inFile[std::size_t(role.line)] = true;
-        } else if (role.fallback && inFile[std::size_t(*role.fallback)]) {
-            text = texts[*role.fallback];
-        } else {
-            text = role.englishDefault ? QString::fromUtf16(role.englishDefault) : heldText;
-        }
+        const qsizetype i = qsizetype(role.line);
+        QString &text = texts.m_texts[std::size_t(i)];
+        if (i < own.size())
+            text = heldText = own.at(i);
+        else if (!role.englishDefault)
+            text = heldText;
+        else if (i < standIns.size())
+            text = standIns.at(i);
+        else if (role.fallback && qsizetype(*role.fallback) < own.size())
+            text = own.at(qsizetype(*role.fallback));
+        else
+            text = QString::fromUtf16(role.englishDefault);
     }
-    files.Close(fileNumber);
     return texts;
+}
+
+LanguageTexts ReadLanguageFile(const LanguageFileChoice &choice)
+{
+    return ReadLanguageFile(choice.path, choice.sameLanguage);
 }
 
 } // namespace quilterama

@@ -105,9 +105,11 @@ public:
     QString withValues(LanguageLine line, std::initializer_list<QString> values) const;
 
 private:
-    friend LanguageTexts ReadLanguageFile(const QString &path);
+    friend LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage);
     std::array<QString, kLanguageLineCount> m_texts;
 };
+
+struct LanguageFileChoice;
 
 // Reads the file at path from its start, never failing and never reporting. Each line is used
 // whole, spaces and all; the encoding and line ends are as TextFiles reads them. The first eight
@@ -116,7 +118,10 @@ private:
 // default, so a file of the first eight lines reads as it always did; but a line that has a
 // stand-in in the file (its plural for a line for one, the new record for a record's line, a
 // control's name for its tooltip) is that line, so that a file written before them keeps to its
-// own language.
-LanguageTexts ReadLanguageFile(const QString &path);
+// own language. Before either, a later line the file lacks is the same line of the file of the
+// same language, sameLanguage, when that has it: so a player's own file of the first eight lines
+// shows the rest in its language too.
+LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage = QString());
+LanguageTexts ReadLanguageFile(const LanguageFileChoice &choice);
 
 } // namespace quilterama

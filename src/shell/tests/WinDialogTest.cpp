@@ -1,6 +1,7 @@
 // The win dialog: its place, its load order, the message it places from the language file, and
 // its two buttons.
 #include "support/Clicks.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
 #include "support/SoundCueDoubles.h"
@@ -221,6 +222,37 @@ private slots:
         own.close();
         QCOMPARE(message(), u"Gewonnen"_s);
         qputenv("LC_ALL", before);
+    }
+
+    // A player's own file of the design's eight lines is of no known language: the lines it lacks
+    // come from the program's file of the session's, before the English.
+    void aPlayersEightLinesTakeTheRestFromTheSessionsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << u"12 movimientos en 1:23"_s;
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << u"12 moves in 1:23"_s;
+        QTest::newRow("a language not shipped")
+            << QByteArray("de_DE.UTF-8") << u"12 moves in 1:23"_s;
+    }
+
+    void aPlayersEightLinesTakeTheRestFromTheSessionsLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, line);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        QVERIFY(QDir().mkpath(player.configFolder()));
+        WriteAll(player.languageFile(), SampleLanguageFile());
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", locale);
+        SilentSoundCues sounds;
+        WinDialog dialog(sounds, assets, player, kScore);
+        dialog.load();
+        qputenv("LC_ALL", before);
+        QCOMPARE(MessageOf(dialog), u"¡Enhorabuena!"_s);
+        QCOMPARE(ScoreLineOf(dialog), line);
     }
 
     void buttonsSayWhatWasChosen()
