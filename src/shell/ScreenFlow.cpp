@@ -168,8 +168,8 @@ void ScreenFlow::boardGameSolved()
     const BoardScore &score = m_board.get().score();
     const GameResult result = score.result();
     const std::optional<RecordBoard> board = score.recordBoard();
-    const bool newRecord = board && m_records.enter(*board, result).newRecord();
-    m_winScore = {result.moves, result.time, result.hints, newRecord};
+    const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
+    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
 }
 
 void ScreenFlow::boardWinDialogDue()

@@ -462,8 +462,8 @@ class Run:
         self.checks.require(
             self.texts.line(1) in texts, "the win dialog's message is read", f"labels: {texts}"
         )
-        # The player's first game sets a record, unless a hint helped.
-        score = self.texts.score_line(self.moves, self.hints, new_record=self.hints == 0)
+        # The player's first game sets the first record, unless a hint helped.
+        score = self.texts.score_line(self.moves, self.hints, first_record=self.hints == 0)
         self.checks.require(
             any(score.fullmatch(t) for t in texts),
             f"the win dialog's score line is read: {score.pattern}",

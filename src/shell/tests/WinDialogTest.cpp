@@ -22,7 +22,7 @@ namespace {
 // or 9210 x 6495 twips. (15360 - 9210) \ 2 = 3075 twips and (11520 - 6495) \ 2 = 2512 twips.
 const QRect kWinDialogWindow(205, 167, 614, 433);
 
-const WinScore kScore{12, std::chrono::milliseconds(83'400), 0, false};
+const WinScore kScore{12, std::chrono::milliseconds(83'400), 0, RecordKind::None, {}};
 
 // The middle of the score line, under the message.
 constexpr QPoint kScoreLine(3967, 1400);
@@ -38,6 +38,8 @@ QString ScoreLineOf(const WinDialog &dialog)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WinScore)
 
 class WinDialogTest : public QObject
 {
@@ -122,8 +124,9 @@ private slots:
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
     }
 
-    // The line's texts come from lines 9 to 11, and 51 and 52 for one; English when the file
-    // lacks them, but a file that has lines 9 and 10 without 51 and 52 keeps to its own plurals.
+    // The line's texts come from lines 9 and 10, 51 and 52 for one and 55 for a first record;
+    // English when the file lacks them, but a file that has lines 9 to 11 without the later ones
+    // keeps to its own plurals and its own new record.
     void scoreLineUnderTheMessage_data()
     {
         QTest::addColumn<QByteArray>("languageFile");
@@ -139,7 +142,7 @@ private slots:
         QTest::newRow("eight lines, hints")
             << SampleLanguageFile() << 12 << 3 << false << u"12 moves in 1:23 with 3 hints"_s;
         QTest::newRow("eight lines, record")
-            << SampleLanguageFile() << 12 << 0 << true << u"12 moves in 1:23 — New record!"_s;
+            << SampleLanguageFile() << 12 << 0 << true << u"12 moves in 1:23 — First record!"_s;
         QTest::newRow("the game's own lines")
             << spanish << 12 << 2 << false << u"12 movimientos en 1:23 con 2 pistas"_s;
         QTest::newRow("the game's own record")
@@ -192,8 +195,9 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
+        const RecordKind record = newRecord ? RecordKind::First : RecordKind::None;
         WinDialog dialog(sounds, assets, player,
-                         {moves, std::chrono::milliseconds(83'999), hints, newRecord});
+                         {moves, std::chrono::milliseconds(83'999), hints, record, {}});
         dialog.load();
         QCOMPARE(ScoreLineOf(dialog), line);
     }
@@ -222,6 +226,66 @@ private slots:
         own.close();
         QCOMPARE(message(), u"Gewonnen"_s);
         qputenv("LC_ALL", before);
+    }
+
+    // Which record the game set, and what it beat, in each shipped language; two times that read
+    // the same in tenths are told apart by hundredths.
+    void scoreLineSaysTheRecordAndWhatItBeat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WinScore>("score");
+        QTest::addColumn<QString>("line");
+        using namespace std::chrono_literals;
+        const struct
+        {
+            const char *name;
+            WinScore score;
+            QString spanish;
+            QString english;
+        } cases[] = {
+            {"first record",
+             {2, 960ms, 0, RecordKind::First, {}},
+             u"2 movimientos en 0:00,9 — ¡Primer récord!"_s,
+             u"2 moves in 0:00.9 — First record!"_s},
+            {"a shorter time the same whole second",
+             {3, 470ms, 0, RecordKind::ShortestTime, {2, 960ms}},
+             u"3 movimientos en 0:00,4 — ¡Menos tiempo! Antes: 0:00,9"_s,
+             u"3 moves in 0:00.4 — Shortest time! Before: 0:00.9"_s},
+            {"a shorter time the same tenth",
+             {3, 420ms, 0, RecordKind::ShortestTime, {2, 470ms}},
+             u"3 movimientos en 0:00,42 — ¡Menos tiempo! Antes: 0:00,47"_s,
+             u"3 moves in 0:00.42 — Shortest time! Before: 0:00.47"_s},
+            {"fewer moves",
+             {12, 83'999ms, 0, RecordKind::FewestMoves, {14, 60s}},
+             u"12 movimientos en 1:23 — ¡Menos movimientos! Antes: 14"_s,
+             u"12 moves in 1:23 — Fewest moves! Before: 14"_s},
+            {"both, over a minute",
+             {12, 61'500ms, 0, RecordKind::FewestMovesAndShortestTime, {14, 61'800ms}},
+             u"12 movimientos en 1:01,5 — ¡Menos movimientos y menos tiempo! Antes: 14 y 1:01,8"_s,
+             u"12 moves in 1:01.5 — Fewest moves and shortest time! Before: 14 and 1:01.8"_s},
+            {"no record",
+             {20, 45'678ms, 0, RecordKind::None, {14, 30s}},
+             u"20 movimientos en 0:45,6"_s,
+             u"20 moves in 0:45.6"_s},
+            {"hints",
+             {1, 5s, 1, RecordKind::None, {}},
+             u"1 movimiento en 0:05,0 con 1 pista"_s,
+             u"1 move in 0:05.0 with 1 hint"_s},
+        };
+        for (const auto &c : cases) {
+            QTest::addRow("Spanish, %s", c.name) << u"idioma.txt"_s << c.score << c.spanish;
+            QTest::addRow("English, %s", c.name) << u"idioma.en.txt"_s << c.score << c.english;
+        }
+    }
+
+    void scoreLineSaysTheRecordAndWhatItBeat()
+    {
+        QFETCH(QString, file);
+        QFETCH(WinScore, score);
+        QFETCH(QString, line);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        const LanguageTexts texts = ReadLanguageFile(folder.filePath(u"configuracion/"_s + file));
+        QCOMPARE(WinScoreLine(texts, score), line);
     }
 
     // A player's own file of the design's eight lines is of no known language: the lines it lacks
