@@ -8,6 +8,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
 class PlayerFiles;
 class ImageControl;
 class Shape;
@@ -30,7 +31,8 @@ protected:
 
 private:
     void designCredits();
-    void nameControls();
+    void showCredits(const LanguageTexts &texts);
+    void nameControls(const LanguageTexts &texts);
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;

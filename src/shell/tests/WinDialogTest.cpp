@@ -4,6 +4,7 @@
 #include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
+#include "support/SessionLocale.h"
 #include "support/SoundCueDoubles.h"
 
 #include "media/LanguageFile.h"
@@ -211,8 +212,7 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        const QByteArray before = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "en_GB.UTF-8");
+        const SessionLocale english("en_GB.UTF-8");
         const auto message = [&] {
             WinDialog dialog(sounds, assets, player, kScore);
             dialog.load();
@@ -225,7 +225,6 @@ private slots:
         own.write("Gewonnen\n");
         own.close();
         QCOMPARE(message(), u"Gewonnen"_s);
-        qputenv("LC_ALL", before);
     }
 
     // Which record the game set, and what it beat, in each shipped language; two times that read
@@ -309,12 +308,10 @@ private slots:
         const PlayerFiles player = folder.player();
         QVERIFY(QDir().mkpath(player.configFolder()));
         WriteAll(player.languageFile(), SampleLanguageFile());
-        const QByteArray before = qgetenv("LC_ALL");
-        qputenv("LC_ALL", locale);
+        const SessionLocale session(locale);
         SilentSoundCues sounds;
         WinDialog dialog(sounds, assets, player, kScore);
         dialog.load();
-        qputenv("LC_ALL", before);
         QCOMPARE(MessageOf(dialog), u"¡Enhorabuena!"_s);
         QCOMPARE(ScoreLineOf(dialog), line);
     }
