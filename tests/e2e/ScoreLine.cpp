@@ -6,6 +6,7 @@
 #include "ScreenPlaces.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 
@@ -14,11 +15,15 @@
 namespace e2e {
 namespace {
 
-// The label under the win message: its place in twips, Arial bold 14 pt in dark red, centred.
-constexpr int kLeft = 360;
-constexpr int kTop = 1200;
-constexpr int kWidth = 7215;
-constexpr int kHeight = 405;
+// The label under the win message: its place in twips, Arial bold in dark red, centred, at 14
+// points or at the largest half point down to 8 at which it fits the label wrapped.
+constexpr int kLeft = 330;
+constexpr int kTop = 1290;
+constexpr int kWidth = 7275;
+constexpr int kHeight = 390;
+constexpr qreal kLargestPoints = 14;
+constexpr qreal kSmallestPoints = 8;
+constexpr int kAlignment = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 constexpr QRgb kDarkRed = qRgb(192, 0, 0);
 
 // Every text a time can have differs from the others by ten milliseconds at least.
@@ -135,14 +140,20 @@ QImage drawn(const QString &line, QSize size)
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
-    QPainter painter(&image);
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(14);
     font.setBold(true);
+    for (qreal points = kLargestPoints; points >= kSmallestPoints; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QRectF needed
+            = QFontMetricsF(font, &image).boundingRect(QRectF(image.rect()), kAlignment, line);
+        if (needed.width() <= size.width() && needed.height() <= size.height())
+            break;
+    }
+    QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(QColor(kDarkRed));
-    painter.drawText(image.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, line);
+    painter.drawText(image.rect(), kAlignment, line);
     return image;
 }
 

@@ -287,6 +287,74 @@ private slots:
         QCOMPARE(WinScoreLine(texts, score), line);
     }
 
+    // The longest line each shipped language can say, with the largest scores a record takes:
+    // wrapped between the message's line and the new-game button, centred under the message and
+    // inside the frames.
+    void theLongestScoreLinesFitUnderTheMessage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WinScore>("score");
+        const int moves = int(kMostRecordMoves);
+        const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestRecordTime);
+        const Record beaten{moves, time};
+        const struct
+        {
+            const char *name;
+            WinScore score;
+        } cases[] = {
+            {"hints", {moves - 1, time, moves, RecordKind::None, {}}},
+            {"first record", {moves - 1, time, 0, RecordKind::First, {}}},
+            {"fewest moves", {moves - 1, time, 0, RecordKind::FewestMoves, beaten}},
+            {"shortest time",
+             {moves - 1, time - std::chrono::milliseconds(1), 0, RecordKind::ShortestTime, beaten}},
+            {"both",
+             {moves - 1, time - std::chrono::milliseconds(1), 0,
+              RecordKind::FewestMovesAndShortestTime, beaten}},
+            {"both, under a minute",
+             {moves - 1,
+              std::chrono::milliseconds(59'975),
+              0,
+              RecordKind::FewestMovesAndShortestTime,
+              {moves, std::chrono::milliseconds(59'989)}}},
+        };
+        for (const char *file : {"idioma.txt", "idioma.en.txt"}) {
+            for (const auto &c : cases)
+                QTest::addRow("%s, %s", file, c.name) << QString::fromLatin1(file) << c.score;
+        }
+    }
+
+    void theLongestScoreLinesFitUnderTheMessage()
+    {
+        QFETCH(QString, file);
+        QFETCH(WinScore, score);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        if (file != u"idioma.txt")
+            folder.write(u"configuracion/idioma.txt"_s,
+                         ReadAll(folder.filePath(u"configuracion/"_s + file)));
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        const SessionLocale spanish("es_ES.UTF-8");
+        SilentSoundCues sounds;
+        WinDialog dialog(sounds, assets, player, score);
+        dialog.load();
+        dialog.Show();
+        const auto *line = ControlAt<Label>(dialog, kScoreLine);
+        const auto *message = ControlAt<Label>(dialog, kWinMessage);
+        const auto *newGame = ControlAt<CommandButton>(dialog, kNewGame);
+        QVERIFY(line && message && newGame);
+        QVERIFY2(line->CaptionFits(), qPrintable(line->Caption()));
+        QVERIFY2(line->FontSize() >= 8, qPrintable(line->Caption()));
+        const QRect place = line->geometry();
+        // Below the whole height of the message's line, which is lower than any of its letters.
+        const qreal messageBottom = message->y() + QFontMetricsF(message->font(), message).height();
+        QVERIFY(place.top() >= messageBottom);
+        QVERIFY(place.bottom() < newGame->y());
+        QCOMPARE(place.center().x(), message->geometry().center().x());
+        // The inner frame is three pixels wide, from 240 twips on each side.
+        QVERIFY(place.left() >= 16 + 3);
+        QVERIFY(place.right() < dialog.client()->width() - 16 - 3);
+    }
+
     // A player's own file of the design's eight lines is of no known language: the lines it lacks
     // come from the program's file of the session's, before the English.
     void aPlayersEightLinesTakeTheRestFromTheSessionsLanguage_data()
