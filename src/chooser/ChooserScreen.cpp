@@ -121,6 +121,9 @@ void ChooserScreen::designSettingsPanel()
     m_sizeButtons(0).setBackColor(kLightRed);
     m_sizeButtons(0).setFontSize(27.75);
     loadDesigned(m_sizeButtons, 1).setTop(1680);
+    for (int i = 0; i < kSelectorCount; ++i)
+        connect(&m_sizeButtons(i), &Control::AlternateClick, this,
+                [this, i] { sizeButtonSteppedDown(i); });
 
     m_levelButtons(0).Move(120, 2880, 2535, 615);
     m_levelButtons(0).setBackColor(kLightPink);
@@ -269,6 +272,16 @@ void ChooserScreen::sizeButtonClicked(int index)
     showSizeCaptions();
 }
 
+// A right-click, a click with Shift or the minus key: the selector's step the other way.
+void ChooserScreen::sizeButtonSteppedDown(int index)
+{
+    if (index == 0)
+        m_settings.previousColumnCount();
+    else
+        m_settings.previousRowCount();
+    showSizeCaptions();
+}
+
 void ChooserScreen::showSizeCaptions()
 {
     // Every change of the grid size comes here, by click or by key.
@@ -390,6 +403,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         turnPageByKey(*m_nextPageButton, &ChooserScreen::nextPageClicked);
     else if (key >= Qt::Key_2 && key <= Qt::Key_7)
         typeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Minus)
+        stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
     else
@@ -439,6 +454,14 @@ void ChooserScreen::turnPageByKey(const CommandButton &button, void (ChooserScre
             m_thumbnails(s).setFocus(Qt::OtherFocusReason);
             return;
         }
+    }
+}
+
+void ChooserScreen::stepFocusedSizeDown()
+{
+    for (int i = 0; i < kSelectorCount; ++i) {
+        if (focusWidget() == &m_sizeButtons(i))
+            sizeButtonSteppedDown(i);
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void nextPageClicked();
     void previousPageClicked();
     void sizeButtonClicked(int index);
+    void sizeButtonSteppedDown(int index);
     void levelClicked(int index);
     void thumbnailClicked(int index);
 
@@ -100,6 +101,7 @@ private:
     QList<Control *> focusOrder();
     QList<Control *> focusPlaces();
     void turnPageByKey(const CommandButton &button, void (ChooserScreen::*turn)());
+    void stepFocusedSizeDown();
     void typeColumnCount(int columns);
     void showSizeCaptions();
     enum class LevelCue { Silent, Played };

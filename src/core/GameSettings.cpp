@@ -1,10 +1,21 @@
 // The rules of the player's choices.
 #include "core/GameSettings.h"
 
+#include <algorithm>
+
 namespace quilterama {
 namespace {
 
 constexpr int kMovesPerLevel = 4;
+constexpr int kFewestLines = 2;
+constexpr int kMostLines = 7;
+
+// The rows come down to the columns where they were more.
+void SetColumnCount(GameSettings &settings, int columns)
+{
+    settings.ColumnCount = static_cast<std::uint8_t>(columns);
+    settings.RowCount = std::min<std::int16_t>(settings.RowCount, settings.ColumnCount);
+}
 
 } // namespace
 
@@ -36,11 +47,22 @@ void GameSettings::nextRowCount()
         ++RowCount;
 }
 
+void GameSettings::previousColumnCount()
+{
+    SetColumnCount(*this, ColumnCount == kFewestLines ? kMostLines : ColumnCount - 1);
+}
+
+void GameSettings::previousRowCount()
+{
+    if (RowCount > kFewestLines)
+        --RowCount;
+}
+
 bool GameSettings::typeColumnCount(int columns)
 {
-    if (columns < RowCount || columns < 2 || columns > 7)
+    if (columns < kFewestLines || columns > kMostLines)
         return false;
-    ColumnCount = static_cast<std::uint8_t>(columns);
+    SetColumnCount(*this, columns);
     return true;
 }
 

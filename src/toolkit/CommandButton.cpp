@@ -70,7 +70,8 @@ void CommandButton::setChosen(bool chosen)
 
 void CommandButton::mousePressEvent(QMouseEvent *event)
 {
-    m_down = event->button() == Qt::LeftButton;
+    m_down = event->button() == Qt::LeftButton
+        || (event->button() == Qt::RightButton && TakesAlternateClicks());
     repaint();
     Control::mousePressEvent(event);
 }
