@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,6 +107,9 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     designBrowser();
     designMessages();
     orderTabs();
+    // Whichever control has the focus, as on every other screen.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &ChooserScreen::exitRequested);
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
 }

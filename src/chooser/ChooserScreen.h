@@ -69,6 +69,8 @@ signals:
     void unloaded();
     // Escape: the player wants back to a game in progress, if there is one.
     void returnToGameRequested();
+    // Ctrl+Q: the player ends the program.
+    void exitRequested();
 
 protected:
     void onLoad() override;

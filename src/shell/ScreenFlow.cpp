@@ -42,6 +42,7 @@ std::unique_ptr<SplashScreen> ScreenFlow::makeSplash()
 {
     auto splash = std::make_unique<SplashScreen>(*m_sounds, m_assets, m_player);
     connect(splash.get(), &SplashScreen::pictureClicked, this, &ScreenFlow::splashPictureClicked);
+    connect(splash.get(), &SplashScreen::exitRequested, this, &ScreenFlow::splashExitRequested);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
 }
@@ -56,6 +57,7 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::unloaded, this, &ScreenFlow::chooserUnloaded);
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
+    connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
     return chooser;
 }
 
@@ -88,6 +90,11 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
 void ScreenFlow::splashPictureClicked()
 {
     m_chooser.get().Show();
+}
+
+void ScreenFlow::splashExitRequested()
+{
+    EndProgram();
 }
 
 // With the splash gone no screen would be left.
@@ -149,6 +156,12 @@ void ScreenFlow::chooserReturnToGameRequested()
     BoardScreen *board = m_board.ifLoaded();
     if (board && board->Enabled())
         board->Show();
+}
+
+// At once, whatever is behind the chooser, as the board's exit does.
+void ScreenFlow::chooserExitRequested()
+{
+    EndProgram();
 }
 
 void ScreenFlow::boardChangePictureRequested()

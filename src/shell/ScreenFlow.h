@@ -52,6 +52,7 @@ private:
     std::unique_ptr<WinDialog> makeWinDialog();
 
     void splashPictureClicked();
+    void splashExitRequested();
     void splashCloseRequested();
 
     void chooserSplashUnloadDue();
@@ -61,6 +62,7 @@ private:
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
+    void chooserExitRequested();
 
     void boardChangePictureRequested();
     void boardExitRequested();

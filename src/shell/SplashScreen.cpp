@@ -11,6 +11,7 @@
 #include "toolkit/Shape.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include <cstdint>
 
@@ -64,6 +65,8 @@ SplashScreen::SplashScreen(SoundCues &sounds, const AssetPaths &assets, const Pl
     m_title->setFontSize(36);
 
     designCredits();
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &SplashScreen::exitRequested);
     m_outerFrame->Move(120, 120, 6255, 8655);
     m_innerFrame->Move(240, 240, 6015, 8415);
 }

@@ -24,6 +24,8 @@ public:
 signals:
     // The picture was clicked, or Enter or Space pressed: the chooser shows.
     void pictureClicked();
+    // Ctrl+Q: the player ends the program.
+    void exitRequested();
 
 protected:
     void onLoad() override;

@@ -1,7 +1,7 @@
 // A player's whole session with the built game on a real X server: the program started with
 // nothing passed to it, driven by clicks at the places its screens have on a 1024 x 768 screen,
 // by drags and by keys, and checked from screenshots. The steps run in order on one program and
-// each builds on the last.
+// each builds on the last; the last starts the program again, to leave it from the chooser.
 #include "LineShifts.h"
 #include "Pixels.h"
 #include "ScoreLine.h"
@@ -265,8 +265,10 @@ private slots:
     void dragSlidesALineHome();
     void hintsLeadTheGameHome();
     void exitButtonEndsProgram();
+    void ctrlQAtTheChooserEndsANewSession();
 
 private:
+    void startProgram();
     QList<QRect> windows() const { return visibleWindowsOf(m_program.processId()); }
     bool waitForWindows(const QList<QRect> &expected);
     // The first screenshot that satisfies the test, or a null image after the timeout.
@@ -306,6 +308,8 @@ private:
     KeyboardCursor m_cursor;
     // The last step won the game: the win dialog is up, and the board takes no clicks.
     bool m_won = false;
+    // The program ended as the player asked; the next step starts it again.
+    bool m_ended = false;
     bool m_failed = false;
 };
 
@@ -341,6 +345,11 @@ void PlayerRunTest::initTestCase()
                     lines.at(54), lines.at(55), lines.at(56), lines.at(57)};
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    startProgram();
+}
+
+void PlayerRunTest::startProgram()
+{
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});
     QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
 }
@@ -349,7 +358,7 @@ void PlayerRunTest::init()
 {
     if (m_failed)
         QSKIP("an earlier step of the run failed");
-    if (m_program.state() == QProcess::NotRunning) {
+    if (m_program.state() == QProcess::NotRunning && !m_ended) {
         m_failed = true;
         QFAIL(qPrintable(
             QStringLiteral("the program has ended, with status %1").arg(m_program.exitCode())));
@@ -1025,6 +1034,27 @@ void PlayerRunTest::exitButtonEndsProgram()
     sinceClick.start();
     QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "the program is still running");
     qInfo("the program ended %lld ms after the exit click", sinceClick.elapsed());
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    m_ended = true;
+}
+
+// A player who came from the splash to the chooser and wants out: Ctrl+Q there ends the program,
+// as on every other screen.
+void PlayerRunTest::ctrlQAtTheChooserEndsANewSession()
+{
+    m_ended = false;
+    startProgram();
+    QVERIFY2(waitForWindows({splashWindow().outer}), "the splash did not come up again");
+    clickAt(splashPicture().center());
+    QVERIFY2(waitForWindows({chooserWindow().outer}), "the chooser did not replace the splash");
+    QVERIFY2(QTest::qWaitFor([&] { return inFront(chooserWindow().outer); }, kWindowTimeoutMs),
+             "the chooser is not the top-most and active window");
+    QElapsedTimer sinceKey;
+    pressKeys({QStringLiteral("ctrl+q")});
+    sinceKey.start();
+    QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "Ctrl+Q left the program running");
+    qInfo("the program ended %lld ms after Ctrl+Q", sinceKey.elapsed());
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
 }

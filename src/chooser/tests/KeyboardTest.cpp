@@ -274,6 +274,26 @@ private slots:
         QCOMPARE(chooser.sounds.played(), QList<SoundCue>(3, kSelectorCue));
     }
 
+    // Ctrl+Q asks to end the program whatever has the focus; Escape asks only for the game back.
+    void ctrlQAsksToEndAndEscapeForTheGame()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        ChooserScreen &form = *chooser.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy exit(&form, &ChooserScreen::exitRequested);
+        QSignalSpy back(&form, &ChooserScreen::returnToGameRequested);
+        form.sizeButtons()(0).setFocus();
+        SendKey(form, Qt::Key_Q);
+        SendKey(form, Qt::Key_Escape);
+        QCOMPARE(exit.count(), 0);
+        QCOMPARE(back.count(), 1);
+        form.thumbnails()(0).setFocus();
+        SendKey(form, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(back.count(), 1);
+    }
+
     void escapeAsksForTheGameBack()
     {
         ProgramFolder folder;
