@@ -615,7 +615,8 @@ void ChooserScreen::loadLanguage()
     nameControls(texts);
 }
 
-// For a screen reader; a level without a caption is named by its number.
+// For a screen reader, and tooltips for what a click and a key do; a level without a caption is
+// named by its number.
 void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
     m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
@@ -632,6 +633,10 @@ void ChooserScreen::nameControls(const LanguageTexts &texts)
     }
     m_previousPageButton->setAccessibleName(texts[LanguageLine::PreviousPage]);
     m_nextPageButton->setAccessibleName(texts[LanguageLine::NextPage]);
+    m_previousPageButton->setToolTip(texts[LanguageLine::PreviousPageTip]);
+    m_nextPageButton->setToolTip(texts[LanguageLine::NextPageTip]);
+    m_sizeButtons(0).setToolTip(texts[LanguageLine::ColumnsTip]);
+    m_sizeButtons(1).setToolTip(texts[LanguageLine::RowsTip]);
     for (int s = 0; s < kPageSize; ++s)
         m_thumbnails(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }
