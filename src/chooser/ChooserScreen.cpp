@@ -303,14 +303,18 @@ void ChooserScreen::levelClicked(int index)
 }
 
 // The chosen level blue and the others light pink, told to a screen reader too. The cue sounds
-// while no level is highlighted.
+// while no level is highlighted. The blue's caption is white, which stands out from it by 8.6 : 1
+// where the buttons' own black would by 2.4 : 1.
 void ChooserScreen::highlightLevel(int index, LevelCue cue)
 {
-    for (int k = 0; k < kLevelCount; ++k)
+    for (int k = 0; k < kLevelCount; ++k) {
         m_levelButtons(k).setBackColor(kLightPink);
+        m_levelButtons(k).setForeColor(colour::SystemButtonText);
+    }
     if (cue == LevelCue::Played)
         m_sounds.play(SoundCue::LevelChosen);
     m_levelButtons(index).setBackColor(kBlue);
+    m_levelButtons(index).setForeColor(colour::White);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setChosen(k == index);
 }
