@@ -68,8 +68,10 @@ std::string TimeText(std::chrono::milliseconds time, int fractionDigits,
         long long fraction = milliseconds % 1000;
         for (int dropped = digits; dropped < 3; ++dropped)
             fraction /= 10;
-        std::snprintf(text, sizeof text, "%0*lld", digits, fraction);
-        written.append(decimalSign).append(text);
+        const std::string fractionText = std::to_string(fraction);
+        written.append(decimalSign)
+            .append(std::size_t(digits) - fractionText.size(), '0')
+            .append(fractionText);
     }
     return written;
 }
