@@ -19,9 +19,9 @@ void BoardHint::solved()
     m_shifts.clear();
 }
 
-std::optional<Shift> BoardHint::next(const SlotGrid &grid, int columns, int rows)
+std::optional<Shift> BoardHint::next(const SlotGrid &grid)
 {
-    return m_planner.nextHint(grid, columns, rows, m_shifts, HintBudget, SteadyElapsedTime()).shift;
+    return m_planner.nextHint(grid, m_shifts, HintBudget, SteadyElapsedTime()).shift;
 }
 
 void BoardHint::flash(const QRect &arrow)

@@ -28,7 +28,7 @@ public:
     void solved();
     // The next move home, searched for within the hint's budget on the event thread; none when
     // the board is solved or no way home is known.
-    std::optional<Shift> next(const SlotGrid &grid, int columns, int rows);
+    std::optional<Shift> next(const SlotGrid &grid);
 
     void flash(const QRect &arrow);
     void stopFlash();

@@ -27,9 +27,22 @@ public:
 
     // A new board of that size: nothing counted yet.
     void newGame(int columns, int rows);
-    void shuffled(int shuffleMoves) { m_score.countShuffle(shuffleMoves); }
-    void playerShifted() { m_score.countShift(m_clock()); }
-    void hintShown() { m_score.countHint(); }
+    // Nothing counts once the game is won.
+    void shuffled(int shuffleMoves)
+    {
+        if (!m_score.finished())
+            m_score.countShuffle(shuffleMoves);
+    }
+    void playerShifted()
+    {
+        if (!m_score.finished())
+            m_score.countShift(m_clock());
+    }
+    void hintShown()
+    {
+        if (!m_score.finished())
+            m_score.countHint();
+    }
     void solved() { m_score.finish(m_clock()); }
 
     const GameScore &score() const { return m_score; }

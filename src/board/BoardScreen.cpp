@@ -132,6 +132,7 @@ BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetP
     , m_assets(assets)
     , m_player(player)
     , m_random(random)
+    , m_slotGrid(settings.ColumnCount, settings.RowCount)
     , m_cursorView(new KeyboardCursorView(client()))
     , m_score(new BoardScore(*this))
     , m_hint(client())
@@ -242,7 +243,7 @@ void BoardScreen::placeTiles(const BoardLayout &board)
     first.setLeft(board.left);
     first.setWidth(board.tile);
     first.setHeight(board.tile);
-    m_slotGrid.set(0, 0, 0);
+    m_slotGrid = SlotGrid(m_builtColumns, m_builtRows);
     const int columns = m_builtColumns;
     for (int k = 1; k < columns * m_builtRows; ++k) {
         m_tiles.Load(k);
@@ -250,7 +251,6 @@ void BoardScreen::placeTiles(const BoardLayout &board)
         watchTile(tile);
         tile.setLeft(first.Left() + first.Width() * (k % columns));
         tile.setTop(first.Top() + first.Width() * (k / columns));
-        m_slotGrid.set(k % columns, k / columns, static_cast<std::int16_t>(k));
         tile.setVisible(true);
     }
 }
@@ -457,7 +457,7 @@ void BoardScreen::slideLine(const Shift &shift)
 // Every change of the arrangement, the shuffle's and the player's, is one the hint may undo.
 void BoardScreen::shiftGrid(const Shift &shift)
 {
-    ApplyShift(m_slotGrid, shift, m_builtColumns, m_builtRows);
+    ApplyShift(m_slotGrid, shift);
     m_hint.shifted(shift);
 }
 
@@ -501,22 +501,20 @@ std::vector<PictureBox *> BoardScreen::tilesOfLine(const Shift &shift)
     return tiles;
 }
 
-// A shuffle never leaves the picture whole: one that did shuffles again, its turns shown as
-// usual. Only a random source that never draws a move runs out of tries.
+// A shuffle never leaves the picture whole: the deal draws on while it would, its turns shown as
+// usual.
 void BoardScreen::shuffle()
 {
     cancelDrag();
     m_history.clear();
-    constexpr int kTries = 100;
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);
     m_hint.stopFlash();
     m_score->shuffled(m_settings.ShuffleMoves);
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_builtColumns, m_builtRows,
-                            [this](const Shift &shift) { slideLine(shift); });
-        if (!IsSolved(m_slotGrid, m_builtColumns, m_builtRows))
-            return;
+    for (const ShuffleTurn &turn :
+         quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_slotGrid)) {
+        if (turn)
+            slideLine(*turn);
     }
 }
 
@@ -533,7 +531,7 @@ void BoardScreen::shuffleTimerTicked()
 
 void BoardScreen::checkSolved()
 {
-    if (!IsSolved(m_slotGrid, m_builtColumns, m_builtRows))
+    if (!IsSolved(m_slotGrid))
         return;
     for (int i = 0; i < m_builtColumns; ++i) {
         m_upArrows(i).setEnabled(false);
@@ -557,7 +555,7 @@ void BoardScreen::showHint()
 {
     if (m_work != Work::Idle)
         return;
-    const std::optional<Shift> shift = m_hint.next(m_slotGrid, m_builtColumns, m_builtRows);
+    const std::optional<Shift> shift = m_hint.next(m_slotGrid);
     if (!shift)
         return;
     m_score->hintShown();

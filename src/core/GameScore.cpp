@@ -6,24 +6,32 @@
 
 namespace quilterama {
 
+GameScore::GameScore(int moves, int hints, std::optional<int> shuffleMoves, ScoreTime played,
+                     bool finished)
+    : m_moves(moves)
+    , m_hints(hints)
+    , m_shuffleMoves(shuffleMoves)
+    , m_finished(finished)
+    , m_settled(played)
+{ }
+
 void GameScore::countShift(ScoreTime now)
 {
-    if (m_finished)
-        return;
-    // The clock starts with the first shift.
-    if (m_moves++ == 0)
+    ++m_moves;
+    if (!m_started) {
+        m_started = true;
         m_since = now;
+    }
 }
 
 void GameScore::countHint()
 {
-    if (!m_finished)
-        ++m_hints;
+    ++m_hints;
 }
 
 void GameScore::countShuffle(int shuffleMoves)
 {
-    if (!m_finished && (!m_shuffleMoves || shuffleMoves < *m_shuffleMoves))
+    if (!m_shuffleMoves || shuffleMoves < *m_shuffleMoves)
         m_shuffleMoves = shuffleMoves;
 }
 

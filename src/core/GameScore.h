@@ -12,11 +12,18 @@ namespace quilterama {
 // Time since any fixed moment, as the caller's clock gives it.
 using ScoreTime = std::chrono::nanoseconds;
 
+// Whether a shift, a hint or a shuffle counts at all is the game's rule, not the score's: the
+// score counts what it is told.
 class GameScore
 {
 public:
-    // A player's shift made at `now`: it counts one, and the first one starts the clock. A shift
-    // after the game was won changes nothing.
+    GameScore() = default;
+    // A score read back: its clock stands at `played` and runs on from the next shift.
+    GameScore(int moves, int hints, std::optional<int> shuffleMoves, ScoreTime played,
+              bool finished);
+
+    // A player's shift made at `now`: it counts one, and starts the clock if it stands, as it
+    // does before the first shift.
     void countShift(ScoreTime now);
     // A hint that showed a move.
     void countHint();
@@ -39,13 +46,16 @@ public:
     // time the board was away.
     ScoreTime played(ScoreTime now) const;
 
+    friend bool operator==(const GameScore &, const GameScore &) = default;
+
 private:
-    bool clockRuns() const { return m_moves > 0 && !m_finished && m_inFront; }
+    bool clockRuns() const { return m_started && !m_finished && m_inFront; }
     void settle(ScoreTime now);
 
     int m_moves = 0;
     int m_hints = 0;
     std::optional<int> m_shuffleMoves;
+    bool m_started = false; // by a shift, so the clock counts from it
     bool m_finished = false;
     bool m_inFront = true;
     ScoreTime m_settled{0}; // time played up to m_since

@@ -7,8 +7,6 @@ namespace quilterama {
 namespace {
 
 constexpr int kMovesPerLevel = 4;
-constexpr int kFewestLines = 2;
-constexpr int kMostLines = 7;
 
 // The rows come down to the columns where they were more.
 void SetColumnCount(GameSettings &settings, int columns)
@@ -32,12 +30,17 @@ std::optional<int> LevelOfShuffleMoves(int moves)
     return level;
 }
 
+bool HoldsGrid(int columns, int rows)
+{
+    return kSmallestSide <= rows && rows <= columns && columns <= kLargestSide;
+}
+
 void GameSettings::nextColumnCount()
 {
     ++ColumnCount;
-    if (ColumnCount == 8) {
-        ColumnCount = 2;
-        RowCount = 2;
+    if (ColumnCount > kLargestSide) {
+        ColumnCount = kSmallestSide;
+        RowCount = kSmallestSide;
     }
 }
 
@@ -49,18 +52,18 @@ void GameSettings::nextRowCount()
 
 void GameSettings::previousColumnCount()
 {
-    SetColumnCount(*this, ColumnCount == kFewestLines ? kMostLines : ColumnCount - 1);
+    SetColumnCount(*this, ColumnCount == kSmallestSide ? kLargestSide : ColumnCount - 1);
 }
 
 void GameSettings::previousRowCount()
 {
-    if (RowCount > kFewestLines)
+    if (RowCount > kSmallestSide)
         --RowCount;
 }
 
 bool GameSettings::typeColumnCount(int columns)
 {
-    if (columns < kFewestLines || columns > kMostLines)
+    if (!HoldsGrid(columns, kSmallestSide))
         return false;
     SetColumnCount(*this, columns);
     return true;

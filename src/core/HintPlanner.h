@@ -7,7 +7,6 @@
 #include "core/Solver.h"
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,19 +38,15 @@ public:
     // otherwise the exact search gets the time budget, and when it runs out the game's shifts
     // undone, reduced, are the way home. Following hints alone therefore always ends solved: each
     // followed hint shortens the way it came from.
-    Hint nextHint(const SlotGrid &grid, int columns, int rows, std::span<const Shift> gameShifts,
+    Hint nextHint(const SlotGrid &grid, std::span<const Shift> gameShifts,
                   std::chrono::nanoseconds budget, const ElapsedTime &clock);
 
 private:
-    using Position = std::vector<std::int16_t>;
+    std::optional<Shift> plannedShift(const SlotGrid &grid) const;
+    void keepPlan(const SlotGrid &grid, std::vector<Shift> shifts);
 
-    std::optional<Shift> plannedShift(const Position &position, int columns, int rows) const;
-    void keepPlan(const SlotGrid &grid, std::vector<Shift> shifts, int columns, int rows);
-
-    int m_columns = 0;
-    int m_rows = 0;
     std::vector<Shift> m_plan;
-    std::vector<Position> m_planPositions; // m_planPositions[i] is where m_plan[i] is made
+    std::vector<SlotGrid> m_planPositions; // m_planPositions[i] is where m_plan[i] is made
 };
 
 } // namespace quilterama

@@ -1,4 +1,4 @@
-// The solved arrangement, the four cyclic line rotations and the solved test on a SlotGrid.
+// The four cyclic line rotations and the solved test on a SlotGrid.
 #pragma once
 
 #include "core/SlotGrid.h"
@@ -7,15 +7,12 @@
 
 namespace quilterama {
 
-// Writes the solved arrangement into the columns x rows active area; nothing outside it changes.
-void ResetSlotGrid(SlotGrid &grid, int columns, int rows);
-
-// Each rotation moves the tiles of one line of n slots by one, the tile pushed out re-entering at
-// the far end. The line index is not checked against the active area: callers keep it inside.
-void RotateColumnUp(SlotGrid &grid, int rows, int column);
-void RotateColumnDown(SlotGrid &grid, int rows, int column);
-void RotateRowLeft(SlotGrid &grid, int columns, int row);
-void RotateRowRight(SlotGrid &grid, int columns, int row);
+// Each rotation moves the tiles of one line of the grid by one slot, the tile pushed out
+// re-entering at the far end. A line outside the grid throws std::out_of_range.
+void RotateColumnUp(SlotGrid &grid, int column);
+void RotateColumnDown(SlotGrid &grid, int column);
+void RotateRowLeft(SlotGrid &grid, int row);
+void RotateRowRight(SlotGrid &grid, int row);
 
 template<typename Grid>
 concept ReadableGrid = requires(const Grid &grid, int x, int y)
@@ -23,14 +20,21 @@ concept ReadableGrid = requires(const Grid &grid, int x, int y)
     {
         grid.at(x, y)
         } -> std::convertible_to<int>;
+    {
+        grid.columns()
+        } -> std::convertible_to<int>;
+    {
+        grid.rows()
+        } -> std::convertible_to<int>;
 };
 
 // Visits the slots row by row from the top, each row left to right, and reads no slot after the
 // first one that does not hold its own tile.
 template<ReadableGrid Grid>
-bool IsSolved(const Grid &grid, int columns, int rows)
+bool IsSolved(const Grid &grid)
 {
-    const int tileCount = columns * rows;
+    const int columns = grid.columns();
+    const int tileCount = columns * grid.rows();
     for (int k = 0; k < tileCount; ++k) {
         if (grid.at(k % columns, k / columns) != k)
             return false;
@@ -38,6 +42,6 @@ bool IsSolved(const Grid &grid, int columns, int rows)
     return true;
 }
 
-bool IsSolved(const SlotGrid &grid, int columns, int rows);
+bool IsSolved(const SlotGrid &grid);
 
 } // namespace quilterama

@@ -1,4 +1,4 @@
-// Maps a shift onto its data rotation and its inverse.
+// Maps a shift onto its line, its data rotation and its inverse.
 #include "core/Shift.h"
 
 #include "core/Rotations.h"
@@ -21,20 +21,31 @@ Shift Inverse(const Shift &shift)
     return shift;
 }
 
-void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows)
+int LineLength(const Shift &shift, const SlotGrid &grid)
+{
+    return IsColumnShift(shift) ? grid.rows() : grid.columns();
+}
+
+bool IsOnGrid(const Shift &shift, const SlotGrid &grid)
+{
+    const int lines = IsColumnShift(shift) ? grid.columns() : grid.rows();
+    return shift.line >= 0 && shift.line < lines;
+}
+
+void ApplyShift(SlotGrid &grid, const Shift &shift)
 {
     switch (shift.direction) {
     case Shift::Direction::ColumnUp:
-        RotateColumnUp(grid, rows, shift.line);
+        RotateColumnUp(grid, shift.line);
         break;
     case Shift::Direction::ColumnDown:
-        RotateColumnDown(grid, rows, shift.line);
+        RotateColumnDown(grid, shift.line);
         break;
     case Shift::Direction::RowLeft:
-        RotateRowLeft(grid, columns, shift.line);
+        RotateRowLeft(grid, shift.line);
         break;
     case Shift::Direction::RowRight:
-        RotateRowRight(grid, columns, shift.line);
+        RotateRowRight(grid, shift.line);
         break;
     }
 }

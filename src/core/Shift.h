@@ -33,7 +33,13 @@ constexpr bool TravelsBackward(const Shift &shift)
 // The shift that undoes the given one: the same line in the opposite direction.
 Shift Inverse(const Shift &shift);
 
-// Runs the rotation that matches the shift's direction on the columns x rows active area.
-void ApplyShift(SlotGrid &grid, const Shift &shift, int columns, int rows);
+// How many slots the shift's line has on the grid: its rows for a column, its columns for a row.
+int LineLength(const Shift &shift, const SlotGrid &grid);
+
+// Whether the shift moves a line the grid has.
+bool IsOnGrid(const Shift &shift, const SlotGrid &grid);
+
+// Runs the rotation that matches the shift's direction on the grid.
+void ApplyShift(SlotGrid &grid, const Shift &shift);
 
 } // namespace quilterama

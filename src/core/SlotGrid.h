@@ -1,4 +1,5 @@
-// Which tile stands in which slot: a fixed 16 x 16 table of tile numbers, column first.
+// Which tile stands in which slot of a board of columns x rows: a small copyable value, solved
+// when it is made.
 #pragma once
 
 #include <array>
@@ -9,18 +10,29 @@ namespace quilterama {
 class SlotGrid
 {
 public:
-    static constexpr int Size = 16;
+    // The table's side: a grid has at most this many columns and rows.
+    static constexpr int MaxSide = 16;
 
-    // Every access checks both indices against 0..Size - 1 and throws std::out_of_range.
+    // Every tile in its home slot: tile k at column k mod columns, row k div columns. Both sides
+    // must be 1..MaxSide (std::out_of_range otherwise).
+    SlotGrid(int columns, int rows);
+
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
+    int tileCount() const { return m_columns * m_rows; }
+
+    // Every access checks both indices against the grid's own size and throws std::out_of_range.
     std::int16_t at(int x, int y) const;
     void set(int x, int y, std::int16_t tile);
 
     friend bool operator==(const SlotGrid &, const SlotGrid &) = default;
 
 private:
-    static std::size_t indexOf(int x, int y);
+    std::size_t indexOf(int x, int y) const;
 
-    std::array<std::int16_t, Size * Size> m_tiles{};
+    int m_columns;
+    int m_rows;
+    std::array<std::int16_t, MaxSide * MaxSide> m_tiles{};
 };
 
 } // namespace quilterama

@@ -69,27 +69,29 @@ enum class LanguageLine {
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
+    OneFileLeftOut, // 54: "%1" is the one file of the pictures folders that is no picture
+    FilesLeftOut, // 55: "%1" files of the pictures folders are no pictures, "%2" the first
     // The records a game set and what they beat, and how a time writes its fraction of a second.
-    DecimalSign, // 54: "." in "0:07.4"
-    FirstRecord, // 55: the first game of its grid size and level
-    FewestMoves, // 56: "%1" the moves of the record beaten
-    ShortestTime, // 57: "%1" the time of the record beaten
-    FewestMovesAndShortestTime, // 58: "%1" and "%2" both
+    DecimalSign, // 56: "." in "0:07.4"
+    FirstRecord, // 57: the first game of its grid size and level
+    FewestMoves, // 58: "%1" the moves of the record beaten
+    ShortestTime, // 59: "%1" the time of the record beaten
+    FewestMovesAndShortestTime, // 60: "%1" and "%2" both
     // Tooltips: what a control does, with its keys.
-    ShuffleTip, // 59 to 62: the board's corner buttons
+    ShuffleTip, // 61 to 64: the board's corner buttons
     BordersTip,
     ChangePictureTip,
     ExitTip,
-    PreviousPageTip, // 63, 64: the chooser's paging buttons
+    PreviousPageTip, // 65, 66: the chooser's paging buttons
     NextPageTip,
-    ColumnsTip, // 65, 66: the size selectors
+    ColumnsTip, // 67, 68: the size selectors
     RowsTip,
     // The splash screen's credits, top to bottom.
-    SplashVersion, // 67
-    SplashCreditHeading, // 68: "Created by"
-    SplashAuthor, // 69
-    SplashAddress, // 70
-    SplashDate, // 71
+    SplashVersion, // 69
+    SplashCreditHeading, // 70: "Created by"
+    SplashAuthor, // 71
+    SplashAddress, // 72
+    SplashDate, // 73
 };
 
 inline constexpr int kLanguageLineCount = int(LanguageLine::SplashDate) + 1;
@@ -103,6 +105,8 @@ public:
     // The line with %1, %2, ... filled in from the values wherever the language puts them, in
     // one pass, so a value is never searched for placeholders; one without a value stays.
     QString withValues(LanguageLine line, std::initializer_list<QString> values) const;
+    // The same for a line's text kept apart from its file.
+    static QString filled(const QString &text, std::initializer_list<QString> values);
 
 private:
     friend LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage);

@@ -17,11 +17,11 @@ struct ScoreTexts
     QString hintsUsed; // 10: "with %1 hints"
     QString oneMoveAndTime; // 51: "%1 move in %2"
     QString oneHintUsed; // 52: "with %1 hint"
-    QString decimalSign; // 54
-    QString firstRecord; // 55
-    QString fewestMoves; // 56: "%1" the moves beaten
-    QString shortestTime; // 57: "%1" the time beaten
-    QString fewestMovesAndShortestTime; // 58
+    QString decimalSign; // 56
+    QString firstRecord; // 57
+    QString fewestMoves; // 58: "%1" the moves beaten
+    QString shortestTime; // 59: "%1" the time beaten
+    QString fewestMovesAndShortestTime; // 60
 };
 
 // A time as far as a score line tells it: at least from, less than until, in milliseconds.

@@ -37,17 +37,20 @@ constexpr LineRole roles[] = {
     {12, 481, 12}, // empty browser, the player's folder on a line of its own
     {13, 481, 9}, // refused file, with room left for the file's name
     {53, 481, 9}, // file that could not be copied, in the same place
-    {67, 217, 14}, // the splash's version line
-    {68, 297, 14}, // the credit's heading
-    {69, 353, 14}, // its name
-    {70, 217, 14}, // its address
-    {71, 321, 14}, // its date
+    {54, 481, 9}, // the one file of the folders left out, in the same place
+    {55, 481, 9}, // several files of the folders left out, in the same place
+    {69, 217, 14}, // the splash's version line
+    {70, 297, 14}, // the credit's heading
+    {71, 353, 14}, // its name
+    {72, 217, 14}, // its address
+    {73, 321, 14}, // its date
 };
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help, then the score line's forms for one and the copy failure,
-// then the decimal sign and the records' lines, the tooltips and the splash screen's credits.
+// reader announces, then the key help, then the score line's forms for one, the copy failure and
+// the files of the folders left out, one and several, then the decimal sign and the records'
+// lines, the tooltips and the splash screen's credits.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -102,6 +105,8 @@ const QStringList spanish{
     QStringLiteral("%1 movimiento en %2"),
     QStringLiteral("con %1 pista"),
     QStringLiteral("No se pudo copiar: %1"),
+    QStringLiteral("Se dejó fuera, no es una imagen: %1"),
+    QStringLiteral("%1 archivos dejados fuera, no son imágenes: %2, …"),
     QStringLiteral(","),
     QStringLiteral("¡Primer récord!"),
     QStringLiteral("¡Menos movimientos! Antes: %1"),
@@ -177,6 +182,8 @@ const QStringList english{
     QStringLiteral("%1 move in %2"),
     QStringLiteral("with %1 hint"),
     QStringLiteral("Could not copy: %1"),
+    QStringLiteral("Left out, not a picture: %1"),
+    QStringLiteral("%1 files left out, not pictures: %2, …"),
     QStringLiteral("."),
     QStringLiteral("First record!"),
     QStringLiteral("Fewest moves! Before: %1"),

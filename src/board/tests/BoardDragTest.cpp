@@ -182,7 +182,7 @@ private slots:
         board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         Pointer pointer(board);
-        SlotGrid atCue;
+        SlotGrid atCue = Solved(3, 2);
         fixture.sounds.onPlay = [&](SoundCue) {
             if (fixture.sounds.played().size() == 1)
                 QTimer::singleShot(40, &board, [&] {

@@ -129,22 +129,20 @@ struct Board
 // The solved arrangement of a columns x rows board.
 inline SlotGrid Solved(int columns, int rows)
 {
-    SlotGrid grid;
-    ResetSlotGrid(grid, columns, rows);
-    return grid;
+    return SlotGrid(columns, rows);
 }
 
 // The arrangement after the shifts, in order.
-inline SlotGrid Shifted(SlotGrid grid, std::initializer_list<Shift> shifts, int columns, int rows)
+inline SlotGrid Shifted(SlotGrid grid, std::initializer_list<Shift> shifts)
 {
     for (const Shift &shift : shifts)
-        ApplyShift(grid, shift, columns, rows);
+        ApplyShift(grid, shift);
     return grid;
 }
 
 inline SlotGrid Shifted(std::initializer_list<Shift> shifts, int columns, int rows)
 {
-    return Shifted(Solved(columns, rows), shifts, columns, rows);
+    return Shifted(Solved(columns, rows), shifts);
 }
 
 // Handles what the window system has queued, slides and all.

@@ -281,7 +281,7 @@ private slots:
             fixture.random.script({KindDraw(4), LineDraw(1, 2)});
             Press(board, key, modifiers);
             QVERIFY(fixture.random.exhausted());
-            QCOMPARE(board.slotGrid(), Shifted(before, {{Direction::RowRight, 1}}, 3, 2));
+            QCOMPARE(board.slotGrid(), Shifted(before, {{Direction::RowRight, 1}}));
         }
         Press(board, Qt::Key_B);
         QCOMPARE(board.tiles()(5).BorderStyle(), 1);

@@ -262,10 +262,10 @@ private slots:
             const ControlArray<CommandButton> *strips[] = {
                 &board.upArrows(), &board.downArrows(), &board.leftArrows(), &board.rightArrows()};
             QTest::mouseClick(&(*strips[static_cast<int>(direction)])(line), Qt::LeftButton);
-            ApplyShift(expected, {direction, line}, 5, 3);
+            ApplyShift(expected, {direction, line});
             QCOMPARE(board.slotGrid(), expected);
             QVERIFY(TilesStandOnTheirSlots(board, layout));
-            if (IsSolved(expected, 5, 3)) {
+            if (IsSolved(expected)) {
                 // A won game disables the arrows: start the next one.
                 fixture.choose(m_gradient, 5, 3);
                 expected = Solved(5, 3);
@@ -387,12 +387,12 @@ private slots:
 
         SlotGrid expected = Solved(3, 2);
         QCOMPARE(seen[0].grid, expected);
-        ApplyShift(expected, {Direction::ColumnUp, 0}, 3, 2);
+        ApplyShift(expected, {Direction::ColumnUp, 0});
         QCOMPARE(seen[1].work, BoardScreen::Work::Idle);
         QCOMPARE(seen[1].grid, expected);
-        ApplyShift(expected, {Direction::RowLeft, 0}, 3, 2);
+        ApplyShift(expected, {Direction::RowLeft, 0});
         QCOMPARE(seen[2].grid, expected);
-        ApplyShift(expected, {Direction::RowLeft, 0}, 3, 2);
+        ApplyShift(expected, {Direction::RowLeft, 0});
         QCOMPARE(board.slotGrid(), expected);
     }
 
@@ -407,11 +407,13 @@ private slots:
         fixture.random.script(turns);
         ScriptedRandom headless(turns);
         SlotGrid expected = Solved(3, 2);
-        quilterama::Shuffle(headless, 4, 3, 2,
-                            [&](const Shift &shift) { ApplyShift(expected, shift, 3, 2); });
+        for (const ShuffleTurn &turn : quilterama::Shuffle(headless, 4, expected)) {
+            if (turn)
+                ApplyShift(expected, *turn);
+        }
 
         BoardScreen::Work workAtCue = BoardScreen::Work::Sliding;
-        SlotGrid gridAtCue;
+        SlotGrid gridAtCue = expected;
         fixture.sounds.onPlay = [&](SoundCue) {
             workAtCue = board.work();
             gridAtCue = board.slotGrid();
@@ -421,7 +423,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 1, 5000);
         QCOMPARE(workAtCue, BoardScreen::Work::Idle);
         QCOMPARE(gridAtCue, expected);
-        ApplyShift(expected, {Direction::ColumnDown, 1}, 3, 2);
+        ApplyShift(expected, {Direction::ColumnDown, 1});
         QTRY_COMPARE(board.slotGrid(), expected);
     }
 
@@ -456,8 +458,8 @@ private slots:
         QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
     }
 
-    // A game never starts with the picture whole: the first shuffle here makes no move, so the
-    // board shuffles again, reseeded, and only that second shuffle's move stands.
+    // A game never starts with the picture whole: the first round of turns here makes no move, so
+    // the deal draws on from the same numbers, unreseeded, and only the second round's move stands.
     void shuffleThatLeavesTheBoardSolvedShufflesAgain()
     {
         Board fixture(3, 2);
@@ -465,9 +467,9 @@ private slots:
         fixture.random.script({KindDraw(3), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
         BoardScreen &board = fixture.show(m_gradient);
         QTRY_VERIFY_WITH_TIMEOUT(!board.shuffleTimer()->Enabled(), 3000);
-        QCOMPARE(fixture.random.log(), std::string("SnnnnSnnnnn"));
+        QCOMPARE(fixture.random.log(), std::string("Snnnnnnnnn"));
         SlotGrid expected = Solved(3, 2);
-        ApplyShift(expected, {Direction::RowLeft, 1}, 3, 2);
+        ApplyShift(expected, {Direction::RowLeft, 1});
         QCOMPARE(board.slotGrid(), expected);
         QVERIFY(!board.winTimer()->Enabled());
         QVERIFY(board.upArrows()(0).Enabled());
@@ -479,7 +481,7 @@ private slots:
         QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
         QVERIFY(fixture.random.exhausted());
         expected = Solved(3, 2);
-        ApplyShift(expected, {Direction::ColumnDown, 2}, 3, 2);
+        ApplyShift(expected, {Direction::ColumnDown, 2});
         QCOMPARE(board.slotGrid(), expected);
     }
 
@@ -505,7 +507,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             fixture.random.exhausted() && board.work() == BoardScreen::Work::Idle, 5000);
         SlotGrid scrambled = Solved(3, 2);
-        ApplyShift(scrambled, {Direction::ColumnUp, 1}, 3, 2);
+        ApplyShift(scrambled, {Direction::ColumnUp, 1});
         QCOMPARE(board.slotGrid(), scrambled);
         QVERIFY(!board.shuffleTimer()->Enabled());
 
@@ -591,10 +593,10 @@ private slots:
         QTest::mouseClick(&board.tiles()(4), Qt::LeftButton);
 
         SlotGrid expected = Solved(3, 2);
-        ApplyShift(expected, {Direction::ColumnUp, 2}, 3, 2);
-        ApplyShift(expected, {Direction::RowRight, 1}, 3, 2);
-        ApplyShift(expected, {Direction::ColumnDown, 2}, 3, 2);
-        ApplyShift(expected, {Direction::RowRight, 1}, 3, 2);
+        ApplyShift(expected, {Direction::ColumnUp, 2});
+        ApplyShift(expected, {Direction::RowRight, 1});
+        ApplyShift(expected, {Direction::ColumnDown, 2});
+        ApplyShift(expected, {Direction::RowRight, 1});
         QCOMPARE(board.slotGrid(), expected);
         QVERIFY(IsPermutation(board.slotGrid(), 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));

@@ -99,10 +99,9 @@ TEST(LineDrag, TheShiftsPutEveryTileWhereTheSnappedLineShowsIt)
 {
     for (int tiles = -7; tiles <= 7; ++tiles) {
         const LineDrag drag = Dragged({{tiles * kTile + 200, 0}});
-        SlotGrid grid;
-        ResetSlotGrid(grid, 4, 3);
+        SlotGrid grid(4, 3);
         for (const Shift &shift : drag.shifts())
-            ApplyShift(grid, shift, 4, 3);
+            ApplyShift(grid, shift);
         const int shown = drag.snappedTravel() / kTile;
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(grid.at(x, 2), 2 * 4 + ((x - shown) % 4 + 4) % 4) << tiles << " tiles";

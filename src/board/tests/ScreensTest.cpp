@@ -162,8 +162,7 @@ private slots:
         const BoardLayout layout = ScreenLayout(7, 2);
         if (ScreenWidth() > std::numeric_limits<short>::max())
             QVERIFY(layout.slotLeft(6) > std::numeric_limits<short>::max());
-        SlotGrid expected;
-        ResetSlotGrid(expected, 7, 2);
+        SlotGrid expected(7, 2);
         const struct
         {
             const ControlArray<CommandButton> &strip;
@@ -177,7 +176,7 @@ private slots:
         };
         for (const auto &move : moves) {
             QTest::mouseClick(&move.strip(move.shift.line), Qt::LeftButton);
-            ApplyShift(expected, move.shift, 7, 2);
+            ApplyShift(expected, move.shift);
             QCOMPARE(board.slotGrid(), expected);
             QVERIFY(TilesStandOnTheirSlots(board, layout));
         }

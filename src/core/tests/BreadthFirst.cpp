@@ -34,9 +34,8 @@ std::vector<SlotSources> everyShift(int columns, int rows)
     }
     std::vector<SlotSources> sources;
     for (const Shift &shift : shifts) {
-        SlotGrid slots; // each slot starts out holding its own index
-        ResetSlotGrid(slots, columns, rows);
-        ApplyShift(slots, shift, columns, rows);
+        SlotGrid slots(columns, rows); // each slot starts out holding its own index
+        ApplyShift(slots, shift);
         SlotSources from{};
         for (int slot = 0; slot < columns * rows; ++slot)
             from[static_cast<std::size_t>(slot)] = slots.at(slot % columns, slot / columns);
@@ -80,14 +79,14 @@ std::size_t arrangements(int tileCount)
 // Calls visit(position, distance) once for every position in order of distance from start,
 // until visit returns true.
 template<typename Visit>
-std::uint64_t searchOutwards(const SlotGrid &start, int columns, int rows, Visit visit)
+std::uint64_t searchOutwards(const SlotGrid &start, Visit visit)
 {
-    const int tileCount = columns * rows;
+    const int tileCount = start.tileCount();
     if (tileCount > maxTiles)
         throw std::invalid_argument("BreadthFirst: more tiles than it can keep track of");
-    const std::vector<SlotSources> shifts = everyShift(columns, rows);
+    const std::vector<SlotSources> shifts = everyShift(start.columns(), start.rows());
     std::vector<std::int8_t> distances(arrangements(tileCount), -1);
-    const PackedPosition first = Pack(start, columns, rows);
+    const PackedPosition first = Pack(start);
     distances[rankOf(first, tileCount)] = 0;
     std::deque<PackedPosition> queue{first};
     std::uint64_t nodes = 0;
@@ -112,18 +111,18 @@ std::uint64_t searchOutwards(const SlotGrid &start, int columns, int rows, Visit
 
 } // namespace
 
-PackedPosition Pack(const SlotGrid &grid, int columns, int rows)
+PackedPosition Pack(const SlotGrid &grid)
 {
     PackedPosition packed = 0;
-    for (int y = rows - 1; y >= 0; --y)
-        for (int x = columns - 1; x >= 0; --x)
+    for (int y = grid.rows() - 1; y >= 0; --y)
+        for (int x = grid.columns() - 1; x >= 0; --x)
             packed = packed << 4 | static_cast<PackedPosition>(grid.at(x, y));
     return packed;
 }
 
 SlotGrid Unpack(PackedPosition position, int columns, int rows)
 {
-    SlotGrid grid;
+    SlotGrid grid(columns, rows);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             grid.set(x, y, static_cast<std::int16_t>(position & 0xf));
@@ -133,13 +132,11 @@ SlotGrid Unpack(PackedPosition position, int columns, int rows)
     return grid;
 }
 
-BreadthFirstResult BreadthFirstDistance(const SlotGrid &grid, int columns, int rows)
+BreadthFirstResult BreadthFirstDistance(const SlotGrid &grid)
 {
-    SlotGrid home;
-    ResetSlotGrid(home, columns, rows);
-    const PackedPosition solved = Pack(home, columns, rows);
+    const PackedPosition solved = Pack(SlotGrid(grid.columns(), grid.rows()));
     int length = -1;
-    const std::uint64_t nodes = searchOutwards(grid, columns, rows, [&](PackedPosition p, int d) {
+    const std::uint64_t nodes = searchOutwards(grid, [&](PackedPosition p, int d) {
         length = d;
         return p == solved;
     });
@@ -148,10 +145,8 @@ BreadthFirstResult BreadthFirstDistance(const SlotGrid &grid, int columns, int r
 
 std::vector<std::pair<PackedPosition, int>> DistancesFromHome(int columns, int rows)
 {
-    SlotGrid home;
-    ResetSlotGrid(home, columns, rows);
     std::vector<std::pair<PackedPosition, int>> distances;
-    searchOutwards(home, columns, rows, [&](PackedPosition p, int d) {
+    searchOutwards(SlotGrid(columns, rows), [&](PackedPosition p, int d) {
         distances.emplace_back(p, d);
         return false;
     });

@@ -14,7 +14,7 @@ namespace quilterama {
 // up to 10 tiles.
 using PackedPosition = std::uint64_t;
 
-PackedPosition Pack(const SlotGrid &grid, int columns, int rows);
+PackedPosition Pack(const SlotGrid &grid);
 SlotGrid Unpack(PackedPosition position, int columns, int rows);
 
 struct BreadthFirstResult
@@ -24,7 +24,7 @@ struct BreadthFirstResult
 };
 
 // The length of a shortest way home, searched outwards from the given position.
-BreadthFirstResult BreadthFirstDistance(const SlotGrid &grid, int columns, int rows);
+BreadthFirstResult BreadthFirstDistance(const SlotGrid &grid);
 
 // Every position reachable from the solved one with its distance from home, nearest first.
 std::vector<std::pair<PackedPosition, int>> DistancesFromHome(int columns, int rows);

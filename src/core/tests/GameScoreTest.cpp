@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-TEST(GameScore, CountsShiftsAndHintsUntilTheGameIsWon)
+TEST(GameScore, CountsShiftsAndHints)
 {
     GameScore score;
     score.countHint();
@@ -21,8 +21,6 @@ TEST(GameScore, CountsShiftsAndHintsUntilTheGameIsWon)
     score.countHint();
     score.countShift(3s);
     score.finish(3s);
-    score.countShift(4s);
-    score.countHint();
     EXPECT_EQ(score.moves(), 3);
     EXPECT_EQ(score.hints(), 2);
     EXPECT_TRUE(score.finished());
@@ -36,9 +34,21 @@ TEST(GameScore, CountsForTheEasiestLevelItWasShuffledAt)
     score.countShuffle(8);
     score.countShuffle(20);
     EXPECT_EQ(score.shuffleMoves(), 8);
-    score.finish(1s);
-    score.countShuffle(4); // the shuffle button after the win
+}
+
+TEST(GameScore, ReadBackItsClockWaitsForTheNextShift)
+{
+    GameScore score(12, 2, 8, 40s, false);
+    EXPECT_EQ(score.played(500s), 40s);
+    score.countShift(600s);
+    EXPECT_EQ(score.played(605s), 45s);
+    EXPECT_EQ(score.moves(), 13);
+    EXPECT_EQ(score.hints(), 2);
     EXPECT_EQ(score.shuffleMoves(), 8);
+
+    GameScore won(12, 0, 4, 40s, true);
+    won.countShift(600s);
+    EXPECT_EQ(won.played(700s), 40s);
 }
 
 enum class Event { Shift, Away, Back, Finish };

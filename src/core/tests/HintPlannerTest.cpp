@@ -33,21 +33,16 @@ struct CountingClock
 
 struct Game
 {
-    int columns;
-    int rows;
     SlotGrid grid;
     std::vector<Shift> shifts;
 
-    Game(int c, int r)
-        : columns(c)
-        , rows(r)
-    {
-        ResetSlotGrid(grid, columns, rows);
-    }
+    Game(int columns, int rows)
+        : grid(columns, rows)
+    { }
 
     void shift(const Shift &shift)
     {
-        ApplyShift(grid, shift, columns, rows);
+        ApplyShift(grid, shift);
         shifts.push_back(shift);
     }
 
@@ -68,10 +63,13 @@ TEST(HintPlanner, FollowingHintsAloneSolvesEveryGame)
             for (const int turns : {4, 8, 12, 16, 20}) {
                 for (int seed = 0; seed < 10; ++seed) {
                     Game game(columns, rows);
-                    Shuffle(random, turns, columns, rows, [&](const Shift &s) { game.shift(s); });
+                    for (const ShuffleTurn &turn : Shuffle(random, turns, game.grid)) {
+                        if (turn)
+                            game.shift(*turn);
+                    }
                     // Some players wander before asking.
                     for (int wander = random.below(3) * 3; wander > 0; --wander) {
-                        if (const auto turn = DrawTurn(random, columns, rows))
+                        if (const auto turn = DrawTurn(random, game.grid))
                             game.shift(*turn);
                     }
                     const std::size_t limit = ReducedInverse(game.shifts, columns, rows).size();
@@ -79,7 +77,7 @@ TEST(HintPlanner, FollowingHintsAloneSolvesEveryGame)
                     std::size_t hints = 0;
                     // Budgets from none to a few thousand positions, so the search runs out at
                     // some hints and not at others.
-                    Hint hint = planner.nextHint(game.grid, columns, rows, game.shifts,
+                    Hint hint = planner.nextHint(game.grid, game.shifts,
                                                  std::chrono::milliseconds(random.below(4)), clock);
                     while (hint.source != Hint::Source::Solved) {
                         ASSERT_TRUE(hint.shift.has_value())
@@ -88,10 +86,10 @@ TEST(HintPlanner, FollowingHintsAloneSolvesEveryGame)
                             << columns << " x " << rows << ", " << ShiftText(game.shifts);
                         game.shift(*hint.shift);
                         ++hints;
-                        hint = planner.nextHint(game.grid, columns, rows, game.shifts,
+                        hint = planner.nextHint(game.grid, game.shifts,
                                                 std::chrono::milliseconds(random.below(4)), clock);
                     }
-                    EXPECT_TRUE(IsSolved(game.grid, columns, rows));
+                    EXPECT_TRUE(IsSolved(game.grid));
                 }
             }
         }
@@ -104,13 +102,13 @@ TEST(HintPlanner, FollowsAFoundWayHomeWithoutSearchingAgain)
     game.play("L0 U1 L2 U3 R4 D5 L6 U0 R1");
     CountingClock counting;
     HintPlanner planner;
-    Hint hint = planner.nextHint(game.grid, 7, 7, game.shifts, 1h, counting.clock());
+    Hint hint = planner.nextHint(game.grid, game.shifts, 1h, counting.clock());
     ASSERT_EQ(hint.source, Hint::Source::Exact);
     // No budget at all from here on: every hint comes from the way already found.
     while (hint.source != Hint::Source::Solved) {
         ASSERT_EQ(hint.source, Hint::Source::Exact);
         game.shift(*hint.shift);
-        hint = planner.nextHint(game.grid, 7, 7, game.shifts, 0ns, counting.clock());
+        hint = planner.nextHint(game.grid, game.shifts, 0ns, counting.clock());
     }
     EXPECT_EQ(game.shifts.size(), 18u);
 }
@@ -146,8 +144,7 @@ TEST(HintPlanner, SaysWhereEachHintComesFrom)
     for (const auto &c : cases) {
         HintPlanner planner;
         CountingClock counting;
-        const Hint hint = planner.nextHint(c.game.grid, c.game.columns, c.game.rows, c.game.shifts,
-                                           c.budget, counting.clock());
+        const Hint hint = planner.nextHint(c.game.grid, c.game.shifts, c.budget, counting.clock());
         EXPECT_EQ(hint.source, c.source) << c.name;
         EXPECT_EQ(hint.shift ? ShiftText({*hint.shift}) : "", c.shift) << c.name;
     }
@@ -159,10 +156,10 @@ TEST(HintPlanner, SearchesAgainWhenThePlayerLeavesTheWayHome)
     game.play("L0 U1 L1");
     CountingClock counting;
     HintPlanner planner;
-    ASSERT_EQ(planner.nextHint(game.grid, 4, 3, game.shifts, 1h, counting.clock()).shift,
+    ASSERT_EQ(planner.nextHint(game.grid, game.shifts, 1h, counting.clock()).shift,
               ParseShifts("R1").front());
     game.play("U3");
-    const Hint hint = planner.nextHint(game.grid, 4, 3, game.shifts, 1h, counting.clock());
+    const Hint hint = planner.nextHint(game.grid, game.shifts, 1h, counting.clock());
     EXPECT_EQ(hint.source, Hint::Source::Exact);
     EXPECT_EQ(hint.shift, ParseShifts("D3").front());
 }

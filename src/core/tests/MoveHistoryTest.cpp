@@ -95,6 +95,28 @@ TEST(MoveHistory, UndoesAndRedoesInOrder)
     }
 }
 
+TEST(MoveHistory, EntersEachKindOfPlayerMove)
+{
+    MoveHistory history;
+    EXPECT_EQ(history.enter(PlayerMove::single(up0)), std::vector<Shift>{up0});
+    EXPECT_EQ(history.enter(PlayerMove::drag(left1, 3)), (std::vector<Shift>{left1, left1, left1}));
+    EXPECT_EQ(history, MoveHistory({up0, left1, left1, left1}, 4));
+    EXPECT_EQ(history.enter(PlayerMove::undo()), std::vector<Shift>{right1});
+    EXPECT_EQ(history.enter(PlayerMove::redo()), std::vector<Shift>{left1});
+    EXPECT_TRUE(history.enter(PlayerMove::redo()).empty());
+    EXPECT_TRUE(MoveHistory().enter(PlayerMove::undo()).empty());
+}
+
+TEST(MoveHistory, IsMadeFromItsShiftsAndUndoPosition)
+{
+    const MoveHistory kept({up0, left1}, 1);
+    EXPECT_EQ(kept.shifts(), (std::vector<Shift>{up0, left1}));
+    EXPECT_EQ(kept.done(), 1u);
+    MoveHistory history = kept;
+    EXPECT_EQ(history.redo(), left1);
+    EXPECT_EQ(MoveHistory({up0}, 5).done(), 1u);
+}
+
 TEST(MoveHistory, HasNoLimit)
 {
     MoveHistory history;

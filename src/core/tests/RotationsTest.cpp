@@ -1,4 +1,4 @@
-// Tests of the reset, the four line rotations and the solved test.
+// Tests of the four line rotations and the solved test.
 #include "core/Rotations.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 // Tiles are laid out rows top to bottom, each row left to right.
 SlotGrid gridOf(int columns, const std::vector<std::int16_t> &tiles)
 {
-    SlotGrid grid;
+    SlotGrid grid(columns, static_cast<int>(tiles.size()) / columns);
     for (int k = 0; k < static_cast<int>(tiles.size()); ++k)
         grid.set(k % columns, k / columns, tiles[static_cast<std::size_t>(k)]);
     return grid;
@@ -26,14 +26,13 @@ SlotGrid gridOf(int columns, const std::vector<std::int16_t> &tiles)
 
 TEST(Rotations, WorkedExample)
 {
-    SlotGrid grid;
-    ResetSlotGrid(grid, 3, 2);
+    SlotGrid grid(3, 2);
     EXPECT_EQ(grid, gridOf(3, {0, 1, 2, 3, 4, 5}));
 
-    RotateRowLeft(grid, 3, 0);
+    RotateRowLeft(grid, 0);
     EXPECT_EQ(grid, gridOf(3, {1, 2, 0, 3, 4, 5}));
 
-    RotateColumnDown(grid, 2, 2);
+    RotateColumnDown(grid, 2);
     EXPECT_EQ(grid, gridOf(3, {1, 2, 5, 3, 4, 0}));
 }
 
@@ -42,26 +41,24 @@ TEST(Rotations, BothDirectionsSwapALineOfTwo)
     const SlotGrid solved = gridOf(2, {0, 1, 2, 3});
     for (const auto rotate : {RotateColumnUp, RotateColumnDown}) {
         SlotGrid grid = solved;
-        rotate(grid, 2, 1);
+        rotate(grid, 1);
         EXPECT_EQ(grid, gridOf(2, {0, 3, 2, 1}));
     }
     for (const auto rotate : {RotateRowLeft, RotateRowRight}) {
         SlotGrid grid = solved;
-        rotate(grid, 2, 1);
+        rotate(grid, 1);
         EXPECT_EQ(grid, gridOf(2, {0, 1, 3, 2}));
     }
 }
 
-TEST(Rotations, LinesOutsideTheTableThrow)
+TEST(Rotations, LinesOutsideTheGridThrow)
 {
-    SlotGrid grid;
-    ResetSlotGrid(grid, 3, 3);
+    SlotGrid grid(4, 3);
     const SlotGrid before = grid;
-    EXPECT_THROW(RotateColumnUp(grid, 3, 16), std::out_of_range);
-    EXPECT_THROW(RotateColumnDown(grid, 3, -1), std::out_of_range);
-    EXPECT_THROW(RotateRowLeft(grid, 3, 16), std::out_of_range);
-    EXPECT_THROW(RotateRowRight(grid, 3, -1), std::out_of_range);
-    EXPECT_THROW(RotateRowRight(grid, 17, 0), std::out_of_range);
+    EXPECT_THROW(RotateColumnUp(grid, 4), std::out_of_range);
+    EXPECT_THROW(RotateColumnDown(grid, -1), std::out_of_range);
+    EXPECT_THROW(RotateRowLeft(grid, 3), std::out_of_range);
+    EXPECT_THROW(RotateRowRight(grid, -1), std::out_of_range);
     EXPECT_EQ(grid, before);
 }
 
@@ -78,6 +75,8 @@ public:
         m_reads.emplace_back(x, y);
         return m_grid.at(x, y);
     }
+    int columns() const { return m_grid.columns(); }
+    int rows() const { return m_grid.rows(); }
 
     const std::vector<std::pair<int, int>> &reads() const { return m_reads; }
 
@@ -90,8 +89,7 @@ TEST(IsSolved, ReadsRowByRowAndStopsAtTheFirstStrangerTile)
 {
     constexpr int columns = 4;
     constexpr int rows = 3;
-    SlotGrid solved;
-    ResetSlotGrid(solved, columns, rows);
+    SlotGrid solved(columns, rows);
 
     std::vector<std::pair<int, int>> rowOrder;
     for (int y = 0; y < rows; ++y) {
@@ -100,14 +98,14 @@ TEST(IsSolved, ReadsRowByRowAndStopsAtTheFirstStrangerTile)
     }
 
     const RecordingGrid whole(solved);
-    EXPECT_TRUE(IsSolved(whole, columns, rows));
+    EXPECT_TRUE(IsSolved(whole));
     EXPECT_EQ(whole.reads(), rowOrder);
 
     for (int k = 0; k < columns * rows; ++k) {
         SlotGrid unsolved = solved;
         unsolved.set(k % columns, k / columns, -1);
         const RecordingGrid recorder(unsolved);
-        EXPECT_FALSE(IsSolved(recorder, columns, rows)) << "stranger at " << k;
+        EXPECT_FALSE(IsSolved(recorder)) << "stranger at " << k;
         const std::vector<std::pair<int, int>> expected(rowOrder.begin(), rowOrder.begin() + k + 1);
         EXPECT_EQ(recorder.reads(), expected) << "stranger at " << k;
     }
@@ -127,8 +125,8 @@ void PrintTo(const BoardSize &size, std::ostream *out)
 struct Rotation
 {
     const char *name;
-    void (*rotate)(SlotGrid &, int, int);
-    void (*inverse)(SlotGrid &, int, int);
+    void (*rotate)(SlotGrid &, int);
+    void (*inverse)(SlotGrid &, int);
     bool column;
     int step; // the rotated line's entry i comes from entry i + step, cyclically
 };
@@ -144,21 +142,13 @@ class EverySize : public testing::TestWithParam<BoardSize>
 {
 protected:
     EverySize()
-    {
-        for (int x = 0; x < SlotGrid::Size; ++x) {
-            for (int y = 0; y < SlotGrid::Size; ++y)
-                m_sentinels.set(x, y, static_cast<std::int16_t>(1000 + 16 * x + y));
-        }
-        m_solved = m_sentinels;
-        ResetSlotGrid(m_solved, columns(), rows());
-    }
+        : m_solved(columns(), rows())
+    { }
 
     int columns() const { return GetParam().columns; }
     int rows() const { return GetParam().rows; }
     int length(const Rotation &rotation) const { return rotation.column ? rows() : columns(); }
     int lineCount(const Rotation &rotation) const { return rotation.column ? columns() : rows(); }
-
-    bool isActive(int x, int y) const { return x < columns() && y < rows(); }
 
     // Built from the meaning of a rotation, independently of its save-and-copy steps.
     SlotGrid expectedAfter(const SlotGrid &before, const Rotation &rotation, int line) const
@@ -175,18 +165,17 @@ protected:
         return expected;
     }
 
-    SlotGrid m_sentinels;
     SlotGrid m_solved;
 };
 
-TEST_P(EverySize, ResetSolvesTheActiveAreaAndNothingElse)
+TEST_P(EverySize, IsMadeSolved)
 {
-    EXPECT_TRUE(IsSolved(m_solved, columns(), rows()));
-    for (int x = 0; x < SlotGrid::Size; ++x) {
-        for (int y = 0; y < SlotGrid::Size; ++y) {
-            const int expected = isActive(x, y) ? y * columns() + x : m_sentinels.at(x, y);
-            EXPECT_EQ(m_solved.at(x, y), expected) << "slot " << x << ", " << y;
-        }
+    EXPECT_TRUE(IsSolved(m_solved));
+    EXPECT_EQ(m_solved.columns(), columns());
+    EXPECT_EQ(m_solved.rows(), rows());
+    for (int x = 0; x < columns(); ++x) {
+        for (int y = 0; y < rows(); ++y)
+            EXPECT_EQ(m_solved.at(x, y), y * columns() + x) << "slot " << x << ", " << y;
     }
 }
 
@@ -198,38 +187,34 @@ TEST_P(EverySize, EachRotationMovesOnlyItsLineAndIsUndone)
             SlotGrid grid = m_solved;
             const int n = length(rotation);
 
-            rotation.rotate(grid, n, line);
+            rotation.rotate(grid, line);
             EXPECT_EQ(grid, expectedAfter(m_solved, rotation, line));
-            EXPECT_FALSE(IsSolved(grid, columns(), rows()));
+            EXPECT_FALSE(IsSolved(grid));
 
-            rotation.inverse(grid, n, line);
+            rotation.inverse(grid, line);
             EXPECT_EQ(grid, m_solved);
 
             for (int turn = 0; turn < n; ++turn)
-                rotation.rotate(grid, n, line);
+                rotation.rotate(grid, line);
             EXPECT_EQ(grid, m_solved);
         }
     }
 }
 
-TEST_P(EverySize, RandomRotationsKeepThePermutationAndTheOutside)
+TEST_P(EverySize, RandomRotationsKeepThePermutation)
 {
     std::mt19937 engine(static_cast<unsigned>(columns() * 16 + rows()));
     SlotGrid grid = m_solved;
     for (int move = 0; move < 2000; ++move) {
         const Rotation &rotation = rotations[engine() % std::size(rotations)];
         const int line = static_cast<int>(engine() % static_cast<unsigned>(lineCount(rotation)));
-        rotation.rotate(grid, length(rotation), line);
+        rotation.rotate(grid, line);
     }
 
     std::vector<int> tiles;
-    for (int x = 0; x < SlotGrid::Size; ++x) {
-        for (int y = 0; y < SlotGrid::Size; ++y) {
-            if (isActive(x, y))
-                tiles.push_back(grid.at(x, y));
-            else
-                EXPECT_EQ(grid.at(x, y), m_sentinels.at(x, y)) << "slot " << x << ", " << y;
-        }
+    for (int x = 0; x < columns(); ++x) {
+        for (int y = 0; y < rows(); ++y)
+            tiles.push_back(grid.at(x, y));
     }
     std::vector<int> everyTile(tiles.size());
     std::iota(everyTile.begin(), everyTile.end(), 0);

@@ -16,10 +16,9 @@ namespace {
 
 SlotGrid after(const std::vector<Shift> &shifts, int columns, int rows)
 {
-    SlotGrid grid;
-    ResetSlotGrid(grid, columns, rows);
+    SlotGrid grid(columns, rows);
     for (const Shift &shift : shifts)
-        ApplyShift(grid, shift, columns, rows);
+        ApplyShift(grid, shift);
     return grid;
 }
 
@@ -79,8 +78,8 @@ TEST(ReducedInverse, LeadsHomeAndShrinksByOneWhenItsFirstShiftIsMade)
         ASSERT_LE(back.size(), shifts.size());
         SlotGrid grid = after(shifts, columns, rows);
         for (const Shift &shift : back)
-            ApplyShift(grid, shift, columns, rows);
-        ASSERT_TRUE(IsSolved(grid, columns, rows)) << ShiftText(shifts);
+            ApplyShift(grid, shift);
+        ASSERT_TRUE(IsSolved(grid)) << ShiftText(shifts);
         if (!back.empty()) {
             shifts.push_back(back.front());
             EXPECT_EQ(ReducedInverse(shifts, columns, rows).size(), back.size() - 1)

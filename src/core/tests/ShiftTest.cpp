@@ -27,9 +27,8 @@ TEST(ApplyShift, MovesItsOwnLineTheWayItNames)
         {{Shift::Direction::RowRight, 0}, {2, 0, 1, 3, 4, 5, 6, 7, 8}},
     };
     for (const auto &[shift, after] : cases) {
-        SlotGrid grid;
-        ResetSlotGrid(grid, 3, 3);
-        ApplyShift(grid, shift, 3, 3);
+        SlotGrid grid(3, 3);
+        ApplyShift(grid, shift);
         Grid tiles{};
         for (int k = 0; k < 9; ++k)
             tiles[std::size_t(k)] = grid.at(k % 3, k / 3);
@@ -46,9 +45,8 @@ TEST(ShiftDirection, NamesTheMovingLineAndTheWrappingEnd)
     for (const auto direction : {Shift::Direction::ColumnUp, Shift::Direction::ColumnDown,
                                  Shift::Direction::RowLeft, Shift::Direction::RowRight}) {
         const Shift shift{direction, 1};
-        SlotGrid grid;
-        ResetSlotGrid(grid, columns, rows);
-        ApplyShift(grid, shift, columns, rows);
+        SlotGrid grid(columns, rows);
+        ApplyShift(grid, shift);
         const bool column = IsColumnShift(shift);
         const int length = column ? rows : columns;
         const auto at = [&](int position) {
@@ -67,15 +65,14 @@ TEST(ShiftDirection, NamesTheMovingLineAndTheWrappingEnd)
 
 TEST(Inverse, TakesEveryShiftBack)
 {
-    SlotGrid start;
-    ResetSlotGrid(start, 5, 3);
-    RotateRowLeft(start, 5, 1); // not solved, so that a rotation of the wrong line shows
+    SlotGrid start(5, 3);
+    RotateRowLeft(start, 1); // not solved, so that a rotation of the wrong line shows
     for (const auto direction : {Shift::Direction::ColumnUp, Shift::Direction::ColumnDown,
                                  Shift::Direction::RowLeft, Shift::Direction::RowRight}) {
         const Shift shift{direction, 2};
         SlotGrid grid = start;
-        ApplyShift(grid, shift, 5, 3);
-        ApplyShift(grid, Inverse(shift), 5, 3);
+        ApplyShift(grid, shift);
+        ApplyShift(grid, Inverse(shift));
         EXPECT_EQ(grid, start) << "direction " << static_cast<int>(direction);
         EXPECT_EQ(Inverse(Inverse(shift)), shift);
     }

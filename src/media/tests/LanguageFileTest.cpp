@@ -225,7 +225,7 @@ private slots:
             << u"More rows: click or Enter; fewer: right-click, Shift+click or minus"_s
             << u"December 2026"_s;
         QTest::newRow("every line before them")
-            << int(LanguageLine::CopyFailed) + 1 << numbered(LanguageLine::NewRecord)
+            << int(LanguageLine::DecimalSign) << numbered(LanguageLine::NewRecord)
             << numbered(LanguageLine::ShuffleButton) << numbered(LanguageLine::RowsDescription)
             << u"December 2026"_s;
         QTest::newRow("every line")
@@ -257,23 +257,28 @@ private slots:
         QTest::addColumn<QString>("level5");
         QTest::addColumn<QString>("movesAndTime");
         QTest::addColumn<QString>("firstRecord");
-        const int beforeRecords = int(LanguageLine::CopyFailed) + 1;
+        const int beforeRecords = int(LanguageLine::DecimalSign);
+        const auto firstRecord = [](const char *file) {
+            return u"%1 %2"_s.arg(QString::fromLatin1(file))
+                .arg(int(LanguageLine::FirstRecord) + 1);
+        };
         QTest::newRow("eight lines alone")
             << 8 << -1 << u"own 8"_s << u"%1 moves in %2"_s << u"First record!"_s;
         QTest::newRow("eight lines and their language's")
-            << 8 << kLanguageLineCount << u"own 8"_s << u"same 9"_s << u"same 55"_s;
+            << 8 << kLanguageLineCount << u"own 8"_s << u"same 9"_s << firstRecord("same");
         QTest::newRow("three lines: the held text, not the other file's")
-            << 3 << kLanguageLineCount << u"own 3"_s << u"same 9"_s << u"same 55"_s;
+            << 3 << kLanguageLineCount << u"own 3"_s << u"same 9"_s << firstRecord("same");
         QTest::newRow("the other file before the file's own stand-in")
-            << beforeRecords << kLanguageLineCount << u"own 8"_s << u"own 9"_s << u"same 55"_s;
+            << beforeRecords << kLanguageLineCount << u"own 8"_s << u"own 9"_s
+            << firstRecord("same");
         QTest::newRow("the file's own stand-in before the English")
             << beforeRecords << beforeRecords << u"own 8"_s << u"own 9"_s << u"own 11"_s;
         QTest::newRow("a short file of the language: English after it")
             << 8 << 10 << u"own 8"_s << u"same 9"_s << u"First record!"_s;
         QTest::newRow("a file of the language that is missing")
             << 8 << 0 << u"own 8"_s << u"%1 moves in %2"_s << u"First record!"_s;
-        QTest::newRow("every line of its own")
-            << kLanguageLineCount << kLanguageLineCount << u"own 8"_s << u"own 9"_s << u"own 55"_s;
+        QTest::newRow("every line of its own") << kLanguageLineCount << kLanguageLineCount
+                                               << u"own 8"_s << u"own 9"_s << firstRecord("own");
     }
 
     void missingLinesComeFromTheFileOfTheSameLanguage()

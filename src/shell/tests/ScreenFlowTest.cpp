@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 Q_IMPORT_PLUGIN(CountedPictureFormat)
 
@@ -424,7 +425,8 @@ private slots:
             QTest::mouseClick(program.flow->board()->changePictureButton(), Qt::LeftButton);
         }
         const GameSettings before = program.flow->settings();
-        const SlotGrid grid = boardFirst ? program.flow->board()->slotGrid() : SlotGrid();
+        const std::optional<SlotGrid> grid
+            = boardFirst ? std::optional(program.flow->board()->slotGrid()) : std::nullopt;
         QFile file(jpeg);
         if (content.isEmpty()) {
             QVERIFY(file.remove());
@@ -441,7 +443,7 @@ private slots:
         QCOMPARE(chooser.pageOffset(), 0);
         QVERIFY(!chooser.thumbnails()(0).Picture().isNull());
         if (boardFirst)
-            QCOMPARE(program.flow->board()->slotGrid(), grid);
+            QCOMPARE(program.flow->board()->slotGrid(), *grid);
         else
             QVERIFY(!program.flow->board());
     }
