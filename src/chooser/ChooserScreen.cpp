@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,6 +107,9 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     designBrowser();
     designMessages();
     orderTabs();
+    // Whichever control has the focus, as on every other screen.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &ChooserScreen::exitRequested);
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
     m_thumbnailPages.setBrokenFoundHandler(this, [this] { updateFilesLeftOut(); });
@@ -122,6 +126,9 @@ void ChooserScreen::designSettingsPanel()
     m_sizeButtons(0).setBackColor(kLightRed);
     m_sizeButtons(0).setFontSize(27.75);
     loadDesigned(m_sizeButtons, 1).setTop(1680);
+    for (int i = 0; i < kSelectorCount; ++i)
+        connect(&m_sizeButtons(i), &Control::AlternateClick, this,
+                [this, i] { sizeButtonSteppedDown(i); });
 
     m_levelButtons(0).Move(120, 2880, 2535, 615);
     m_levelButtons(0).setBackColor(kLightPink);
@@ -290,6 +297,16 @@ void ChooserScreen::sizeButtonClicked(int index)
     showSizeCaptions();
 }
 
+// A right-click, a click with Shift or the minus key: the selector's step the other way.
+void ChooserScreen::sizeButtonSteppedDown(int index)
+{
+    if (index == 0)
+        m_settings.previousColumnCount();
+    else
+        m_settings.previousRowCount();
+    showSizeCaptions();
+}
+
 void ChooserScreen::showSizeCaptions()
 {
     // Every change of the grid size comes here, by click or by key.
@@ -307,14 +324,18 @@ void ChooserScreen::levelClicked(int index)
 }
 
 // The chosen level blue and the others light pink, told to a screen reader too. The cue sounds
-// while no level is highlighted.
+// while no level is highlighted. The blue's caption is white, which stands out from it by 8.6 : 1
+// where the buttons' own black would by 2.4 : 1.
 void ChooserScreen::highlightLevel(int index, LevelCue cue)
 {
-    for (int k = 0; k < kLevelCount; ++k)
+    for (int k = 0; k < kLevelCount; ++k) {
         m_levelButtons(k).setBackColor(kLightPink);
+        m_levelButtons(k).setForeColor(colour::SystemButtonText);
+    }
     if (cue == LevelCue::Played)
         m_sounds.play(SoundCue::LevelChosen);
     m_levelButtons(index).setBackColor(kBlue);
+    m_levelButtons(index).setForeColor(colour::White);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setChosen(k == index);
 }
@@ -434,6 +455,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         turnPageByKey(*m_nextPageButton, &ChooserScreen::nextPageClicked);
     else if (key >= Qt::Key_2 && key <= Qt::Key_7)
         typeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Minus)
+        stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
     else
@@ -483,6 +506,14 @@ void ChooserScreen::turnPageByKey(const CommandButton &button, void (ChooserScre
             m_thumbnails(s).setFocus(Qt::OtherFocusReason);
             return;
         }
+    }
+}
+
+void ChooserScreen::stepFocusedSizeDown()
+{
+    for (int i = 0; i < kSelectorCount; ++i) {
+        if (focusWidget() == &m_sizeButtons(i))
+            sizeButtonSteppedDown(i);
     }
 }
 
@@ -669,7 +700,8 @@ void ChooserScreen::loadLanguage()
     nameControls(texts);
 }
 
-// For a screen reader; a level without a caption is named by its number.
+// For a screen reader, and tooltips for what a click and a key do; a level without a caption is
+// named by its number.
 void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
     m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
@@ -686,6 +718,10 @@ void ChooserScreen::nameControls(const LanguageTexts &texts)
     }
     m_previousPageButton->setAccessibleName(texts[LanguageLine::PreviousPage]);
     m_nextPageButton->setAccessibleName(texts[LanguageLine::NextPage]);
+    m_previousPageButton->setToolTip(texts[LanguageLine::PreviousPageTip]);
+    m_nextPageButton->setToolTip(texts[LanguageLine::NextPageTip]);
+    m_sizeButtons(0).setToolTip(texts[LanguageLine::ColumnsTip]);
+    m_sizeButtons(1).setToolTip(texts[LanguageLine::RowsTip]);
     for (int s = 0; s < kPageSize; ++s)
         m_thumbnails(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }

@@ -72,6 +72,8 @@ signals:
     void unloaded();
     // Escape: the player wants back to a game in progress, if there is one.
     void returnToGameRequested();
+    // Ctrl+Q: the player ends the program.
+    void exitRequested();
 
 protected:
     void onLoad() override;
@@ -98,6 +100,7 @@ private:
     void nextPageClicked();
     void previousPageClicked();
     void sizeButtonClicked(int index);
+    void sizeButtonSteppedDown(int index);
     void levelClicked(int index);
     void thumbnailClicked(int index);
 
@@ -105,6 +108,7 @@ private:
     QList<Control *> focusOrder();
     QList<Control *> focusPlaces();
     void turnPageByKey(const CommandButton &button, void (ChooserScreen::*turn)());
+    void stepFocusedSizeDown();
     void typeColumnCount(int columns);
     void showSizeCaptions();
     enum class LevelCue { Silent, Played };

@@ -46,6 +46,7 @@ std::unique_ptr<SplashScreen> ScreenFlow::makeSplash()
 {
     auto splash = std::make_unique<SplashScreen>(*m_sounds, m_assets, m_player);
     connect(splash.get(), &SplashScreen::pictureClicked, this, &ScreenFlow::splashPictureClicked);
+    connect(splash.get(), &SplashScreen::exitRequested, this, &ScreenFlow::splashExitRequested);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
 }
@@ -60,6 +61,7 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::unloaded, this, &ScreenFlow::chooserUnloaded);
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
+    connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
     return chooser;
 }
 
@@ -92,6 +94,11 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
 void ScreenFlow::splashPictureClicked()
 {
     m_chooser.get().Show();
+}
+
+void ScreenFlow::splashExitRequested()
+{
+    EndProgram();
 }
 
 // With the splash gone no screen would be left.
@@ -155,6 +162,12 @@ void ScreenFlow::chooserReturnToGameRequested()
         board->Show();
 }
 
+// At once, whatever is behind the chooser, as the board's exit does.
+void ScreenFlow::chooserExitRequested()
+{
+    EndProgram();
+}
+
 void ScreenFlow::boardChangePictureRequested()
 {
     m_chooser.get().Show();
@@ -172,8 +185,8 @@ void ScreenFlow::boardGameSolved()
     const BoardScore &score = m_board.get().score();
     const GameResult result = score.result();
     const std::optional<RecordBoard> board = score.recordBoard();
-    const bool newRecord = board && m_records.enter(*board, result).newRecord();
-    m_winScore = {result.moves, result.time, result.hints, newRecord};
+    const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
+    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
 }
 
 void ScreenFlow::boardWinDialogDue()

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<WinDialog> makeWinDialog();
 
     void splashPictureClicked();
+    void splashExitRequested();
     void splashCloseRequested();
 
     void chooserSplashUnloadDue();
@@ -62,6 +63,7 @@ private:
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
+    void chooserExitRequested();
 
     void boardChangePictureRequested();
     void boardExitRequested();

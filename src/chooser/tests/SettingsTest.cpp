@@ -51,10 +51,16 @@ QList<int> grid(const GameSettings &settings)
     return {settings.ColumnCount, settings.RowCount, settings.ShuffleMoves};
 }
 
-// 'C' clicks the column selector, 'R' the row selector.
+// 'C' clicks the column selector and 'R' the row selector; 'c' and 'r' right-click them, 'x'
+// and 'y' click them with Shift held.
 void clickSelector(ChooserScreen &form, QChar which)
 {
-    ClickCentre(form.sizeButtons()(which == u'C' ? 0 : 1));
+    const int index = QStringLiteral("CcxRry").indexOf(which) / 3;
+    const Qt::MouseButton button
+        = which == u'c' || which == u'r' ? Qt::RightButton : Qt::LeftButton;
+    const Qt::KeyboardModifiers modifiers
+        = which == u'x' || which == u'y' ? Qt::ShiftModifier : Qt::NoModifier;
+    ClickCentre(form.sizeButtons()(index), button, modifiers);
 }
 
 void clickSelectors(ChooserScreen &form, const QString &clicks)
@@ -158,6 +164,13 @@ private slots:
         QTest::newRow("columns cycle through 2") << u"CCCCCC"_s << 3 << 2;
         QTest::newRow("smallest grid") << u"CCCCCR"_s << 2 << 2;
         QTest::newRow("rows below the columns survive a column click") << u"CRRC"_s << 5 << 4;
+        // Stepping down, by a right-click or a click with Shift.
+        QTest::newRow("columns down from 3") << u"c"_s << 2 << 2;
+        QTest::newRow("columns down round from 2 to 7") << u"cc"_s << 7 << 2;
+        QTest::newRow("columns down bring the rows as many as them along") << u"RxC"_s << 3 << 2;
+        QTest::newRow("rows down") << u"CCRRr"_s << 5 << 3;
+        QTest::newRow("rows stop at 2") << u"ryr"_s << 3 << 2;
+        QTest::newRow("the largest grid down to the smallest") << u"CCCCRRRRRcccccrr"_s << 2 << 2;
     }
 
     void selectorsKeepTheGridInRange()

@@ -35,14 +35,20 @@ QByteArray Lines(const QStringList &texts, const char *end = "\n")
     return texts.join(QString::fromLatin1(end)).toUtf8() + end;
 }
 
-// What a file of count lines, "line 1", "line 2" and so on, reads as.
-LanguageTexts ReadNumberedLines(int count)
+// count lines, "PREFIX 1", "PREFIX 2" and so on.
+QByteArray NumberedLines(const QString &prefix, int count)
 {
     QStringList lines;
     for (int k = 1; k <= count; ++k)
-        lines.append(u"line %1"_s.arg(k));
+        lines.append(u"%1 %2"_s.arg(prefix).arg(k));
+    return Lines(lines);
+}
+
+// What a file of count lines, "line 1", "line 2" and so on, reads as.
+LanguageTexts ReadNumberedLines(int count)
+{
     ProgramFolder folder;
-    folder.writeLanguageFile(Lines(lines));
+    folder.writeLanguageFile(NumberedLines(u"line"_s, count));
     return ReadLanguageFile(programFile(folder));
 }
 
@@ -243,6 +249,97 @@ private slots:
         QCOMPARE(texts[LanguageLine::OneMoveAndTime], oneMove);
         QCOMPARE(texts[LanguageLine::OneHintUsed], oneHint);
         QCOMPARE(texts[LanguageLine::CopyFailed], copyFailed);
+    }
+
+    // The records' lines and the tooltips came after the names they stand in for.
+    void recordsAndTooltipsFallBackToTheFilesOwnLines_data()
+    {
+        QTest::addColumn<int>("linesGiven");
+        QTest::addColumn<QString>("fewestMoves");
+        QTest::addColumn<QString>("shuffleTip");
+        QTest::addColumn<QString>("rowsTip");
+        QTest::addColumn<QString>("splashDate");
+        const auto numbered = [](LanguageLine line) {
+            return u"line %1"_s.arg(int(line) + 1);
+        };
+        QTest::newRow("eight lines")
+            << 8 << u"Fewest moves! Before: %1"_s << u"Shuffle the board (Ctrl+N or F2)"_s
+            << u"More rows: click or Enter; fewer: right-click, Shift+click or minus"_s
+            << u"December 2026"_s;
+        QTest::newRow("every line before them")
+            << int(LanguageLine::DecimalSign) << numbered(LanguageLine::NewRecord)
+            << numbered(LanguageLine::ShuffleButton) << numbered(LanguageLine::RowsDescription)
+            << u"December 2026"_s;
+        QTest::newRow("every line")
+            << kLanguageLineCount << numbered(LanguageLine::FewestMoves)
+            << numbered(LanguageLine::ShuffleTip) << numbered(LanguageLine::RowsTip)
+            << numbered(LanguageLine::SplashDate);
+    }
+
+    void recordsAndTooltipsFallBackToTheFilesOwnLines()
+    {
+        QFETCH(int, linesGiven);
+        QFETCH(QString, fewestMoves);
+        QFETCH(QString, shuffleTip);
+        QFETCH(QString, rowsTip);
+        QFETCH(QString, splashDate);
+        const LanguageTexts texts = ReadNumberedLines(linesGiven);
+        QCOMPARE(texts[LanguageLine::FewestMoves], fewestMoves);
+        QCOMPARE(texts[LanguageLine::ShuffleTip], shuffleTip);
+        QCOMPARE(texts[LanguageLine::RowsTip], rowsTip);
+        QCOMPARE(texts[LanguageLine::SplashDate], splashDate);
+    }
+
+    // A line the file lacks comes from the file of its language before the file's own stand-in
+    // line and before the English; the first eight keep the held-text rule.
+    void missingLinesComeFromTheFileOfTheSameLanguage_data()
+    {
+        QTest::addColumn<int>("ownLines");
+        QTest::addColumn<int>("sameLanguageLines"); // -1: no such file
+        QTest::addColumn<QString>("level5");
+        QTest::addColumn<QString>("movesAndTime");
+        QTest::addColumn<QString>("firstRecord");
+        const int beforeRecords = int(LanguageLine::DecimalSign);
+        const auto firstRecord = [](const char *file) {
+            return u"%1 %2"_s.arg(QString::fromLatin1(file))
+                .arg(int(LanguageLine::FirstRecord) + 1);
+        };
+        QTest::newRow("eight lines alone")
+            << 8 << -1 << u"own 8"_s << u"%1 moves in %2"_s << u"First record!"_s;
+        QTest::newRow("eight lines and their language's")
+            << 8 << kLanguageLineCount << u"own 8"_s << u"same 9"_s << firstRecord("same");
+        QTest::newRow("three lines: the held text, not the other file's")
+            << 3 << kLanguageLineCount << u"own 3"_s << u"same 9"_s << firstRecord("same");
+        QTest::newRow("the other file before the file's own stand-in")
+            << beforeRecords << kLanguageLineCount << u"own 8"_s << u"own 9"_s
+            << firstRecord("same");
+        QTest::newRow("the file's own stand-in before the English")
+            << beforeRecords << beforeRecords << u"own 8"_s << u"own 9"_s << u"own 11"_s;
+        QTest::newRow("a short file of the language: English after it")
+            << 8 << 10 << u"own 8"_s << u"same 9"_s << u"First record!"_s;
+        QTest::newRow("a file of the language that is missing")
+            << 8 << 0 << u"own 8"_s << u"%1 moves in %2"_s << u"First record!"_s;
+        QTest::newRow("every line of its own") << kLanguageLineCount << kLanguageLineCount
+                                               << u"own 8"_s << u"own 9"_s << firstRecord("own");
+    }
+
+    void missingLinesComeFromTheFileOfTheSameLanguage()
+    {
+        QFETCH(int, ownLines);
+        QFETCH(int, sameLanguageLines);
+        QFETCH(QString, level5);
+        QFETCH(QString, movesAndTime);
+        QFETCH(QString, firstRecord);
+        ProgramFolder folder;
+        folder.writeLanguageFile(NumberedLines(u"own"_s, ownLines));
+        const QString sameLanguage = folder.filePath(u"configuracion/idioma.en.txt"_s);
+        if (sameLanguageLines > 0)
+            folder.write(u"configuracion/idioma.en.txt"_s,
+                         NumberedLines(u"same"_s, sameLanguageLines));
+        const LanguageTexts texts = ReadLanguageFile(programFile(folder), sameLanguage);
+        QCOMPARE(texts[LanguageLine::Level5], level5);
+        QCOMPARE(texts[LanguageLine::MovesAndTime], movesAndTime);
+        QCOMPARE(texts[LanguageLine::FirstRecord], firstRecord);
     }
 
     void anEmptyPluralLineStandsInAsItIs()

@@ -566,6 +566,36 @@ private slots:
         QVERIFY(!board.Enabled());
     }
 
+    // Ctrl+Q is a way out of every screen: from the splash, from the chooser alone, and from
+    // the chooser over a game, without going back to it; nothing else ends the program there.
+    void ctrlQOnTheSplashOrTheChooserEndsTheProgram()
+    {
+        Program program;
+        program.flow->start();
+        SplashScreen &splash = *program.flow->splash();
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
+        SendKey(splash, Qt::Key_Q);
+        QCOMPARE(m_ends, 0);
+        SendKey(splash, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_ends, 1);
+
+        ClickAt(splash, kSplashPicture);
+        ChooserScreen &chooser = *program.flow->chooser();
+        SendKey(chooser, Qt::Key_Q);
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(m_ends, 1);
+        SendKey(chooser, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_ends, 2);
+
+        program.choosePicture();
+        BoardScreen &board = *program.flow->board();
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        QCOMPARE(Form::activeScreen(), &chooser);
+        SendKey(chooser, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_ends, 3);
+        QCOMPARE(Form::activeScreen(), &chooser);
+    }
+
 private:
     int m_ends = 0;
 };
