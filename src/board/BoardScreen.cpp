@@ -319,6 +319,11 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
     m_bordersButton->setAccessibleName(texts[LanguageLine::BordersButton]);
     m_changePictureButton->setAccessibleName(texts[LanguageLine::ChangePictureButton]);
     m_exitButton->setAccessibleName(texts[LanguageLine::ExitButton]);
+    // The corner buttons are symbols alone: a tooltip says what each does, and its keys.
+    m_shuffleButton->setToolTip(texts[LanguageLine::ShuffleTip]);
+    m_bordersButton->setToolTip(texts[LanguageLine::BordersTip]);
+    m_changePictureButton->setToolTip(texts[LanguageLine::ChangePictureTip]);
+    m_exitButton->setToolTip(texts[LanguageLine::ExitTip]);
 }
 
 // Tile k copies its own square of the stretched picture, at device resolution.
@@ -496,25 +501,20 @@ std::vector<PictureBox *> BoardScreen::tilesOfLine(const Shift &shift)
     return tiles;
 }
 
-// A shuffle never leaves the picture whole: one that did shuffles again, its turns shown as
-// usual. Only a random source that never draws a move runs out of tries.
+// A shuffle never leaves the picture whole: the deal draws on while it would, its turns shown as
+// usual.
 void BoardScreen::shuffle()
 {
     cancelDrag();
     m_history.clear();
-    constexpr int kTries = 100;
     LongHandler shuffle;
     const WorkScope busy(m_work, Work::Shuffling);
     m_hint.stopFlash();
     m_score->shuffled(m_settings.ShuffleMoves);
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        for (const ShuffleTurn &turn :
-             quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_slotGrid)) {
-            if (turn)
-                slideLine(*turn);
-        }
-        if (!IsSolved(m_slotGrid))
-            return;
+    for (const ShuffleTurn &turn :
+         quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_slotGrid)) {
+        if (turn)
+            slideLine(*turn);
     }
 }
 

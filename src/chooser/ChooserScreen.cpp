@@ -1,7 +1,6 @@
 // The chooser screen.
 #include "chooser/ChooserScreen.h"
 
-#include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "media/AssetPaths.h"
@@ -16,9 +15,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,8 +107,12 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     designBrowser();
     designMessages();
     orderTabs();
+    // Whichever control has the focus, as on every other screen.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &ChooserScreen::exitRequested);
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
+    m_thumbnailPages.setBrokenFoundHandler(this, [this] { updateFilesLeftOut(); });
 }
 
 void ChooserScreen::designSettingsPanel()
@@ -121,6 +126,9 @@ void ChooserScreen::designSettingsPanel()
     m_sizeButtons(0).setBackColor(kLightRed);
     m_sizeButtons(0).setFontSize(27.75);
     loadDesigned(m_sizeButtons, 1).setTop(1680);
+    for (int i = 0; i < kSelectorCount; ++i)
+        connect(&m_sizeButtons(i), &Control::AlternateClick, this,
+                [this, i] { sizeButtonSteppedDown(i); });
 
     m_levelButtons(0).Move(120, 2880, 2535, 615);
     m_levelButtons(0).setBackColor(kLightPink);
@@ -146,11 +154,11 @@ void ChooserScreen::designBrowser()
     connect(m_nextPageButton, &Control::Click, this, &ChooserScreen::nextPageClicked);
     connect(m_previousPageButton, &Control::Click, this, &ChooserScreen::previousPageClicked);
 
-    // Only what the picture loader can read is a picture to choose from; a file that turned out
-    // not to decode stays out when the folder is read again.
-    m_pictureFiles.setFilter([this](const QString &path) {
-        return IsPictureFile(path) && !m_thumbnailPages.knownBroken(path);
-    });
+    // A file found to be no picture, or not to decode, stays out when the folder is read again.
+    // The others are looked at only when a page would show them: a page costs the same in a
+    // folder of five thousand files as in one of fifty.
+    m_pictureFiles.setFilter(
+        [this](const QString &path) { return !m_thumbnailPages.knownBroken(path); });
 }
 
 // Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
@@ -199,18 +207,39 @@ void ChooserScreen::onLoad()
     emit splashUnloadDue();
     loadLanguage();
     showEmptyBrowserLine();
+    showFilesLeftOut();
     setPanelFonts();
 }
 
 void ChooserScreen::bindFileList()
 {
     m_pictureFiles.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
+    checkListedFiles();
+}
+
+// Each page click looks at the folders, so that a picture added or taken away shows at once; the
+// names are read again only when a file came, went or was renamed.
+void ChooserScreen::refreshFileList()
+{
+    if (m_pictureFiles.RefreshIfChanged())
+        checkListedFiles();
+}
+
+// The count of files left out is completed in the background, never by looking at every file
+// before a page shows.
+void ChooserScreen::checkListedFiles()
+{
+    m_listedPaths = m_pictureFiles.ListedFilePaths();
+    m_brokenShown = -1;
+    m_thumbnailPages.checkInBackground(m_listedPaths);
 }
 
 // The settings the player chose last, with the captions and the highlighted level to match.
 void ChooserScreen::restoreSettings()
 {
-    const GameSettings remembered = RememberedSettings(m_player);
+    const SettingsFile::Reading file = m_player.settings().read();
+    m_settingsSetAsideAs = file.setAsideAs;
+    const GameSettings remembered = RememberedSettings(file.text);
     // The remembered settings always hold a level's shuffle.
     highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
     m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
@@ -225,10 +254,9 @@ void ChooserScreen::onUnload()
     emit unloaded();
 }
 
-// Each page reads the folder again, so that a picture added or taken away shows at once.
 void ChooserScreen::nextPageClicked()
 {
-    m_pictureFiles.Refresh();
+    refreshFileList();
     // Forward only onto a page that holds a picture; the last page disables it instead. The
     // entries after this page may all turn out to be broken once they are decoded.
     const int next = m_pageOffset + kPageSize;
@@ -247,7 +275,7 @@ void ChooserScreen::nextPageClicked()
 
 void ChooserScreen::previousPageClicked()
 {
-    m_pictureFiles.Refresh();
+    refreshFileList();
     if (m_pageOffset > kPageSize - 1) {
         // Pictures taken away since may have emptied the pages in between.
         const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
@@ -269,6 +297,16 @@ void ChooserScreen::sizeButtonClicked(int index)
     showSizeCaptions();
 }
 
+// A right-click, a click with Shift or the minus key: the selector's step the other way.
+void ChooserScreen::sizeButtonSteppedDown(int index)
+{
+    if (index == 0)
+        m_settings.previousColumnCount();
+    else
+        m_settings.previousRowCount();
+    showSizeCaptions();
+}
+
 void ChooserScreen::showSizeCaptions()
 {
     // Every change of the grid size comes here, by click or by key.
@@ -286,14 +324,18 @@ void ChooserScreen::levelClicked(int index)
 }
 
 // The chosen level blue and the others light pink, told to a screen reader too. The cue sounds
-// while no level is highlighted.
+// while no level is highlighted. The blue's caption is white, which stands out from it by 8.6 : 1
+// where the buttons' own black would by 2.4 : 1.
 void ChooserScreen::highlightLevel(int index, LevelCue cue)
 {
-    for (int k = 0; k < kLevelCount; ++k)
+    for (int k = 0; k < kLevelCount; ++k) {
         m_levelButtons(k).setBackColor(kLightPink);
+        m_levelButtons(k).setForeColor(colour::SystemButtonText);
+    }
     if (cue == LevelCue::Played)
         m_sounds.play(SoundCue::LevelChosen);
     m_levelButtons(index).setBackColor(kBlue);
+    m_levelButtons(index).setForeColor(colour::White);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setChosen(k == index);
 }
@@ -309,26 +351,49 @@ void ChooserScreen::thumbnailClicked(int index)
     emit pictureChosen(path);
 }
 
-void ChooserScreen::pictureNotPlayed()
+void ChooserScreen::pictureNotPlayed(const QString &path)
 {
-    prefetchNeighbours();
+    // The board's decode said no to a file that may still pass the check: it is no picture.
+    refusePicture(path, PictureRefusal(path).value_or(RefusalReason::NotPicture));
+    dropFromPage(path);
 }
 
-void ChooserScreen::refusePicture(const QString &path)
+void ChooserScreen::refusePicture(const QString &path, RefusalReason reason)
 {
-    showFilesLeftOut({QFileInfo(path).fileName()}, {});
+    m_refused = {{QFileInfo(path).fileName(), reason}};
+    m_notCopiedNames.clear();
+    showFilesLeftOut();
+}
+
+// The folders' names may not have changed (a file made unreadable), so the entry is taken out by
+// hand too.
+void ChooserScreen::dropFromPage(const QString &path)
+{
+    refreshFileList();
+    for (int i = 0; i < m_pictureFiles.ListCount(); ++i) {
+        if (m_pictureFiles.FilePath(i) == path) {
+            m_pictureFiles.RemoveItem(i);
+            break;
+        }
+    }
+    const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
+    m_pageOffset = static_cast<std::int16_t>(std::min<int>(m_pageOffset, lastPage));
+    showThumbnailPage();
+    m_previousPageButton->setEnabled(m_pageOffset > 0);
+    showEmptyBrowserLine();
 }
 
 void ChooserScreen::dropPictures(const QStringList &paths)
 {
     const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
-    QStringList notCopied;
+    m_notCopiedNames.clear();
     for (const QString &failed : import.failed) {
         qWarning("quilterama: could not copy %s into %s", qPrintable(failed),
                  qPrintable(m_player.picturesFolder()));
-        notCopied.append(QFileInfo(failed).fileName());
+        m_notCopiedNames.append(QFileInfo(failed).fileName());
     }
-    showFilesLeftOut(import.refused, notCopied);
+    m_refused = import.refused;
+    showFilesLeftOut();
     if (import.arrived.isEmpty())
         return;
     bindFileList();
@@ -390,6 +455,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         turnPageByKey(*m_nextPageButton, &ChooserScreen::nextPageClicked);
     else if (key >= Qt::Key_2 && key <= Qt::Key_7)
         typeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Minus)
+        stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
     else
@@ -442,6 +509,14 @@ void ChooserScreen::turnPageByKey(const CommandButton &button, void (ChooserScre
     }
 }
 
+void ChooserScreen::stepFocusedSizeDown()
+{
+    for (int i = 0; i < kSelectorCount; ++i) {
+        if (focusWidget() == &m_sizeButtons(i))
+            sizeButtonSteppedDown(i);
+    }
+}
+
 // As a step of the column selector, to the typed count.
 void ChooserScreen::typeColumnCount(int columns)
 {
@@ -478,6 +553,7 @@ void ChooserScreen::hideEvent(QHideEvent *event)
 // to the board's.
 void ChooserScreen::restBackground()
 {
+    m_thumbnailPages.restCheck();
     m_thumbnailPages.prefetch({},
                               pagePaths(m_pageOffset - kPageSize) + pagePaths(m_pageOffset)
                                   + pagePaths(m_pageOffset + kPageSize),
@@ -499,6 +575,7 @@ void ChooserScreen::prefetchNeighbours()
     const QStringList next = pagePaths(m_pageOffset + kPageSize);
     const QStringList previous = pagePaths(m_pageOffset - kPageSize);
     m_thumbnailPages.prefetch(next + previous, pagePaths(m_pageOffset), devicePixelRatioF());
+    m_thumbnailPages.resumeCheck();
 }
 
 void ChooserScreen::showPage(const QList<LoadedPicture> &page)
@@ -512,6 +589,8 @@ void ChooserScreen::showPage(const QList<LoadedPicture> &page)
         else
             m_thumbnails(s).setPicture(LoadedPicture());
     }
+    // The page's own look may have found files that are no pictures.
+    updateFilesLeftOut();
 }
 
 QList<LoadedPicture> ChooserScreen::loadPageThumbnails(int offset)
@@ -555,18 +634,34 @@ void ChooserScreen::showEmptyBrowserLine()
     // The folder on a line of its own: a wrap inside it would split it at a separator.
     const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
     m_emptyBrowserLabel->setCaption(
-        QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+        QString(m_texts[LanguageLine::EmptyBrowser]).replace(kPlaceholder, u'\n' + folder));
     m_emptyBrowserLabel->setVisible(m_pictureFiles.ListCount() == 0);
 }
 
-// Both reasons share the one line, joined as the win dialog's score line joins its phrases.
-void ChooserScreen::showFilesLeftOut(const QStringList &refused, const QStringList &notCopied)
+// Every reason shares the one line, in the order the files came, joined as the win dialog's
+// score line joins its phrases.
+void ChooserScreen::showFilesLeftOut()
 {
+    m_brokenShown = m_thumbnailPages.brokenFound();
+    QList<RefusalReason> reasons;
+    QHash<RefusalReason, QStringList> names;
+    for (const RefusedFile &file : std::as_const(m_refused)) {
+        if (!names.contains(file.reason))
+            reasons.append(file.reason);
+        names[file.reason].append(file.name);
+    }
     QStringList phrases;
-    if (!refused.isEmpty())
-        phrases.append(namingFiles(m_refusedText, refused));
-    if (!notCopied.isEmpty())
-        phrases.append(namingFiles(m_copyFailedText, notCopied));
+    for (const RefusalReason reason : std::as_const(reasons))
+        phrases.append(namingFiles(m_texts[LineOfReason(reason)], names.value(reason)));
+    if (!m_notCopiedNames.isEmpty())
+        phrases.append(namingFiles(m_texts[LanguageLine::CopyFailed], m_notCopiedNames));
+    if (const QString folder = folderLeftOutPhrase(); !folder.isEmpty())
+        phrases.append(folder);
+    // The settings file set aside at the load is named where the player looks for what was left
+    // out.
+    if (!m_settingsSetAsideAs.isEmpty())
+        phrases.append(namingFiles(m_texts[LanguageLine::SettingsSetAside],
+                                   {QFileInfo(m_settingsSetAsideAs).fileName()}));
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
@@ -575,20 +670,38 @@ void ChooserScreen::showFilesLeftOut(const QStringList &refused, const QStringLi
     m_filesLeftOutLabel->setVisible(true);
 }
 
+void ChooserScreen::updateFilesLeftOut()
+{
+    if (m_thumbnailPages.brokenFound() != m_brokenShown)
+        showFilesLeftOut();
+}
+
+// How many files of the folders were left out and the first of them in the list's order.
+QString ChooserScreen::folderLeftOutPhrase() const
+{
+    const ThumbnailPages::Broken broken = m_thumbnailPages.brokenAmong(m_listedPaths);
+    const QString first = QFileInfo(broken.first).fileName();
+    if (broken.count == 0)
+        return {};
+    if (broken.count == 1)
+        return LanguageTexts::filled(m_texts[LanguageLine::OneFileLeftOut], {first});
+    return LanguageTexts::filled(m_texts[LanguageLine::FilesLeftOut],
+                                 {QString::number(broken.count), first});
+}
+
 void ChooserScreen::loadLanguage()
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    m_texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    const LanguageTexts &texts = m_texts;
     m_sizeLabels(0).setCaption(texts[LanguageLine::ColumnsLabel]);
     m_sizeLabels(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
-    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
-    m_refusedText = texts[LanguageLine::RefusedFile];
-    m_copyFailedText = texts[LanguageLine::CopyFailed];
     nameControls(texts);
 }
 
-// For a screen reader; a level without a caption is named by its number.
+// For a screen reader, and tooltips for what a click and a key do; a level without a caption is
+// named by its number.
 void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
     m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
@@ -605,6 +718,10 @@ void ChooserScreen::nameControls(const LanguageTexts &texts)
     }
     m_previousPageButton->setAccessibleName(texts[LanguageLine::PreviousPage]);
     m_nextPageButton->setAccessibleName(texts[LanguageLine::NextPage]);
+    m_previousPageButton->setToolTip(texts[LanguageLine::PreviousPageTip]);
+    m_nextPageButton->setToolTip(texts[LanguageLine::NextPageTip]);
+    m_sizeButtons(0).setToolTip(texts[LanguageLine::ColumnsTip]);
+    m_sizeButtons(1).setToolTip(texts[LanguageLine::RowsTip]);
     for (int s = 0; s < kPageSize; ++s)
         m_thumbnails(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }

@@ -1,9 +1,9 @@
 // The freedesktop thumbnail cache.
 #include "chooser/ThumbnailCache.h"
 
-#include "media/FileOpening.h"
 #include "media/PngReading.h"
 #include "media/PngWriting.h"
+#include "media/RegularFile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -104,17 +104,19 @@ bool isPlayersOwnFile(const QFile &file)
 }
 
 // The thumbnail in a cache file of the player's own in a folder of the player's own, or a null
-// image when there is none or it is not a whole PNG of a thumbnail's size. Read whole first, in
-// one read rather than libpng's many small ones.
+// image when there is none, it is no regular file (a pipe there would hold the page's decode) or
+// not a whole PNG of a thumbnail's size. A link is none either: the cache holds files that
+// programs wrote, and a link there could point anywhere. Read whole first, in one read rather
+// than libpng's many small ones.
 QImage readThumbnail(const QString &folder, const QString &name)
 {
     if (!isPlayersOwnFolder(folder))
         return {};
-    QFile file(folder + u'/' + name);
-    if (OpenForReading(file) != FileOpening::Opened || !isPlayersOwnFile(file)
-        || file.size() > kLargestThumbnailFile)
+    QFile file;
+    if (OpenRegularFile(file, folder + u'/' + name, kLargestThumbnailFile, SymbolicLinks::Refused)
+        || !isPlayersOwnFile(file))
         return {};
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(kLargestThumbnailFile);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return DecodePngWithTexts(buffer, QSize(kLongestThumbnailSide, kLongestThumbnailSide));

@@ -2,10 +2,10 @@
 #include "media/Picture.h"
 
 #include "media/BmpReading.h"
-#include "media/FileOpening.h"
 #include "media/GifReading.h"
 #include "media/PictureWarningFilter.h"
 #include "media/PngReading.h"
+#include "media/RegularFile.h"
 #include "media/ScaledJpeg.h"
 
 #include <QFile>
@@ -21,6 +21,8 @@ namespace quilterama {
 namespace {
 
 constexpr qint64 kLongestSignature = 8;
+// Far beyond any photo or scan the board could show: a file this large is something else.
+constexpr qint64 kLargestPictureFile = qint64{1} << 30;
 
 // A reader of the game's own, for a format named by its first bytes.
 struct OwnReader
@@ -33,16 +35,16 @@ constexpr OwnReader kPngReader{ReadPngHeader, DecodePngScaled};
 constexpr OwnReader kGifReader{ReadGifHeader, DecodeGifScaled};
 constexpr OwnReader kBmpReader{ReadBmpHeader, DecodeBmpScaled};
 
-// One picture file open for decoding, from its first bytes read as the game's own format or as
-// one for Qt's readers. Unbuffered, so that a read past the end is the decoder's own and not
-// read-ahead: the JPEG decoder shows what it has of a cut-off file instead of failing, and that
-// read is the only sign of it.
+// One picture file open for decoding, a regular file opened without blocking, from its first
+// bytes read as the game's own format or as one for Qt's readers. Unbuffered, so that a read past
+// the end is the decoder's own and not read-ahead: the JPEG decoder shows what it has of a cut-off
+// file instead of failing, and that read is the only sign of it.
 class PictureFile : public QFile
 {
 public:
     explicit PictureFile(const QString &path)
-        : QFile(path)
-        , m_opening(OpenForReading(*this))
+        : m_refusal(OpenRegularFile(*this, path, kLargestPictureFile, SymbolicLinks::Followed,
+                                    QIODevice::ReadOnly | QIODevice::Unbuffered))
     {
         if (!isOpen())
             return;
@@ -57,18 +59,20 @@ public:
             m_ownReader = &kBmpReader;
     }
 
-    // Why the file could not be opened; Playable once it is.
+    // Why the file could not be opened; none once it is.
+    std::optional<RefusalReason> refusal() const { return m_refusal; }
+
+    // The same as a verdict on the picture.
     PictureCheck openingCheck() const
     {
-        switch (m_opening) {
-        case FileOpening::Opened:
-            return PictureCheck::Playable;
-        case FileOpening::Refused:
+        switch (m_refusal.value_or(RefusalReason::NotPicture)) {
+        case RefusalReason::Unreadable:
             return PictureCheck::Unreadable;
-        case FileOpening::NotAFile:
-            break;
+        case RefusalReason::TooLarge:
+            return PictureCheck::TooLarge;
+        default:
+            return PictureCheck::NotAPicture;
         }
-        return PictureCheck::NotAPicture;
     }
 
     // Null for a format Qt's readers read.
@@ -89,7 +93,7 @@ protected:
     }
 
 private:
-    FileOpening m_opening;
+    std::optional<RefusalReason> m_refusal;
     const OwnReader *m_ownReader = nullptr;
     QByteArray m_qtFormat;
     bool m_readPastEnd = false;
@@ -202,16 +206,21 @@ private:
     QImageReader m_reader;
 };
 
-} // namespace
-
-PictureHeader ExaminePicture(const QString &path)
+PictureHeader headerOf(PictureFile &file)
 {
-    PictureFile file(path);
     if (!file.isOpen())
         return {file.openingCheck(), {}};
     if (const OwnReader *reader = file.ownReader())
         return reader->header(file);
     return QtPicture(file).header();
+}
+
+} // namespace
+
+PictureHeader ExaminePicture(const QString &path)
+{
+    PictureFile file(path);
+    return headerOf(file);
 }
 
 QSize PictureNaturalSize(const QString &path)
@@ -222,6 +231,25 @@ QSize PictureNaturalSize(const QString &path)
 bool IsPictureFile(const QString &path)
 {
     return ExaminePicture(path).check == PictureCheck::Playable;
+}
+
+std::optional<RefusalReason> PictureRefusal(const QString &path)
+{
+    PictureFile file(path);
+    if (file.refusal())
+        return file.refusal();
+    switch (headerOf(file).check) {
+    case PictureCheck::Playable:
+        return std::nullopt;
+    case PictureCheck::Unreadable:
+        return RefusalReason::Unreadable;
+    case PictureCheck::TooLarge:
+        return RefusalReason::TooLarge;
+    case PictureCheck::NotAPicture:
+    case PictureCheck::Damaged:
+        break;
+    }
+    return RefusalReason::NotPicture;
 }
 
 QImage LoadPicture(const QString &path)

@@ -3,18 +3,21 @@
 
 #include "media/LoadedPicture.h"
 #include "media/PictureCheck.h"
+#include "media/RefusalReason.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace quilterama {
 
 // All of these return QImage, never QPixmap, so that worker threads may call them. Every failure
-// (empty name, missing or unreadable file, not a picture, cut-off JPEG, GIF or PNG) gives a null
-// image or an invalid size. The format is found from the content, so the file name's suffix does
-// not matter. Sizes are as shown, with the EXIF orientation applied. Only regular files are read,
-// and a pipe never holds a call up.
+// (empty name, missing or unreadable file, not a regular file, not a picture, cut-off JPEG, GIF or
+// PNG) gives a null image or an invalid size; no open ever blocks (OpenRegularFile). The format is
+// found from the content, so the file name's suffix does not matter. Sizes are as shown, with the
+// EXIF orientation applied.
 //
 // A PNG, GIF or BMP is read by the game's own readers (PngReading, GifReading, BmpReading), a
 // JPEG scaled by DecodeJpegScaled, both a few rows at a time; any other format by Qt's readers,
@@ -30,6 +33,11 @@ QSize PictureNaturalSize(const QString &path);
 
 // Whether ExaminePicture finds the file Playable.
 bool IsPictureFile(const QString &path);
+
+// Why IsPictureFile says no, for the chooser's line of the files left out: the file's refusal as
+// it was opened, TooLarge beyond the bounds, NotPicture for a damaged one or one that is none;
+// nullopt for a picture.
+std::optional<RefusalReason> PictureRefusal(const QString &path);
 
 // The picture at its natural size. Null when it has more pixels than MostPixelsHeld (an
 // 8000 x 6000 photo has): LoadPictureScaled reads those.

@@ -10,12 +10,14 @@ namespace quilterama {
 // Why a file is or is not a picture the game can play, from its header alone.
 enum class PictureCheck {
     Playable,
-    // No picture format the game reads: text, an empty file, a folder or a pipe.
+    // No picture format the game reads: text, an empty file; or nothing to read one from: no file,
+    // a folder, a pipe.
     NotAPicture,
     // A file the player's account may not open.
     Unreadable,
     // A picture beyond every bound the decoders keep: more pixels than kMostPicturePixels, a side
-    // longer than kLongestPictureSide, or a layout that must be held whole and is too large to.
+    // longer than kLongestPictureSide, or a layout that must be held whole and is too large to;
+    // or a file larger than any picture's.
     TooLarge,
     // A picture whose header cannot be read, or claims more than the file could hold.
     Damaged,

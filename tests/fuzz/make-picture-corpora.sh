@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Writes the seed corpora of the picture fuzz targets (small pictures of every layout, made by
-# ImageMagick from one pattern) and the crafted inputs that once made a reader fail or allocate
-# what the file did not hold (regression-*). Inputs the fuzzers found are added by hand, named
-# regression-found-*, and left alone here.
+# ImageMagick from one pattern) and, into their regression corpora, the crafted inputs that once
+# made a reader fail or allocate what the file did not hold. Inputs the fuzzers found are added to
+# the regression corpora by hand, and left alone here.
 set -euo pipefail
-corpus=$(cd "$(dirname "$0")" && pwd)/corpus
+fuzz=$(cd "$(dirname "$0")" && pwd)
+corpus=$fuzz/corpus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -79,11 +80,11 @@ printf '\x02\x02\x00\x10\x20\x30\x40\x50\x60\x70\x80\x90\xa0\xb0\xc0\x02\x00\x0a
 printf '\x03\x01\x01\x00\x00\x00\x00\xff\xff\xff\x80\x10\x20\x30\xff\x01\x00\x0bThumb::URI \x00\x01x' \
     >"$corpus/png_writing/seed-alpha-with-a-bad-key"
 
-python3 - "$corpus" <<'EOF'
+python3 - "$fuzz" <<'EOF'
 # The crafted inputs: headers that claim more than the file holds or than any bound allows.
-import struct, sys, zlib
+import os, struct, sys, zlib
 
-corpus = sys.argv[1]
+fuzz = sys.argv[1]
 
 def chunk(kind, data):
     return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
@@ -92,7 +93,8 @@ def png_header(width, height, interlaced=0):
     return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, interlaced))
 
 def write(folder, name, data):
-    with open(f'{corpus}/{folder}/regression-{name}', 'wb') as out:
+    os.makedirs(f'{fuzz}/regressions/{folder}', exist_ok=True)
+    with open(f'{fuzz}/regressions/{folder}/{name}', 'wb') as out:
         out.write(data)
 
 text_bomb = png_header(1, 1) + struct.pack('>I', 0x60000000) + b'tEXtComment\0' + b'x' * 40
@@ -123,14 +125,14 @@ write('bmp_picture', 'claims-40000x40000.bmp', bmp(40000, 40000, 24))
 write('bmp_picture', 'rows-the-file-does-not-hold.bmp', bmp(800, 600, 24, 0, b'\0' * 1000))
 write('bmp_picture', 'run-length-claims-15000x15000.bmp', bmp(15000, 15000, 8, 1, b'\0' * 10))
 
-with open(f'{corpus}/other_picture/seed-baseline.jpg', 'rb') as seed:
+with open(f'{fuzz}/corpus/other_picture/seed-baseline.jpg', 'rb') as seed:
     jpeg = bytearray(seed.read())
 frame = jpeg.find(b'\xff\xc0')
 jpeg[frame + 5:frame + 9] = struct.pack('>HH', 65000, 65000)
 write('other_picture', 'jpeg-claims-65000x65000.jpg', bytes(jpeg))
 
 # Decoded, it would hold all its coefficients: 86 MiB from 700 bytes.
-with open(f'{corpus}/other_picture/seed-progressive.jpg', 'rb') as seed:
+with open(f'{fuzz}/corpus/other_picture/seed-progressive.jpg', 'rb') as seed:
     jpeg = bytearray(seed.read())
 frame = jpeg.find(b'\xff\xc2')
 jpeg[frame + 5:frame + 9] = struct.pack('>HH', 5000, 6000)

@@ -148,11 +148,30 @@ void AddLyingHeaders(ProgramFolder &folder)
                  testing::BmpHeader(claimed, 24) + QByteArray(1000, '\0'));
 }
 
+void AddPipeBehindALink(ProgramFolder &folder)
+{
+    folder.makeFifo(QStringLiteral("tuberia-lejana"));
+    folder.link(QStringLiteral("imagenes/tuberia-enlazada.jpg"),
+                QStringLiteral("../tuberia-lejana"));
+}
+
+void AddPipesInTheCache(ProgramFolder &folder)
+{
+    for (const char *size : {"normal", "large", "x-large", "xx-large"}) {
+        const QString sizeFolder = QStringLiteral("cache/thumbnails/") + QLatin1String(size);
+        QDir().mkpath(folder.filePath(sizeFolder));
+        for (const ProgramFolder::Picture &picture : folder.pictures()) {
+            const QString uri = ThumbnailUri(folder.picture(picture.name));
+            folder.makeFifo(sizeFolder + u'/' + ThumbnailFileName(uri));
+        }
+    }
+}
+
 void AddEveryKind(ProgramFolder &folder)
 {
     for (const auto add : {AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive,
                            AddDeepPng, AddAnimatedGif, AddSideways, AddOnePixel, AddHuge,
-                           AddLyingHeaders, AddLinks, AddOddNames})
+                           AddLyingHeaders, AddLinks, AddOddNames, AddPipeBehindALink})
         add(folder);
 }
 

@@ -43,8 +43,12 @@ void AddHuge(ProgramFolder &folder);
 // Headers that claim more than their files hold: a PNG whose text chunk claims 1.5 GB, and a
 // PNG, a GIF and a BMP of 15000 x 15000 pixels in a few bytes.
 void AddLyingHeaders(ProgramFolder &folder);
+// A link named as a picture that leads to a pipe, which a listing takes for a file.
+void AddPipeBehindALink(ProgramFolder &folder);
 
 // The cache as other programs and accounts may leave it.
+// A pipe at the name of every thumbnail the cache could hold for the folder's real pictures.
+void AddPipesInTheCache(ProgramFolder &folder);
 // Every real picture's thumbnail, where the game looks for it, replaced by bytes in a folder of
 // the player's own.
 void PlantThumbnails(ProgramFolder &folder, const QByteArray &bytes);

@@ -383,6 +383,43 @@ private slots:
             != std::string::npos);
     }
 
+    // Pages show pictures only, nine a page however many other files stand among them; the
+    // others are named in one line, which the background's look at the whole folder completes.
+    void filesThatAreNoPicturesAreNamedInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("one, past the pages")
+            << QStringList{u"zz notes.txt"_s} << u"Left out, not a picture: zz notes.txt"_s;
+        QTest::newRow("several, the first on the first page")
+            << QStringList{u"a.txt"_s, u"p03b.txt"_s, u"p15b.jpg"_s, u"zz.txt"_s}
+            << u"4 files left out, not pictures: a.txt, …"_s;
+    }
+
+    void filesThatAreNoPicturesAreNamedInOneLine()
+    {
+        QFETCH(QStringList, others);
+        QFETCH(QString, line);
+        ProgramFolder folder;
+        fillFolder(folder, 19);
+        for (const QString &name : others)
+            folder.write(u"imagenes/"_s + name, "not a picture\n");
+        Chooser chooser(folder);
+        ChooserScreen &form = *chooser.form;
+        checkPage(form, 19);
+        // What the background found reaches the line through the event loop.
+        form.thumbnailPages().waitForBackground();
+        QCoreApplication::processEvents();
+        QCOMPARE(form.filesLeftOutLabel()->Visible(), !line.isEmpty());
+        if (!line.isEmpty())
+            QCOMPARE(form.filesLeftOutLabel()->Caption(), line);
+        for (const QChar c : u"FFBB"_s) {
+            clickPaging(form, c);
+            checkPage(form, 19);
+        }
+    }
+
     void pagingWhileTheBackgroundDecodesShowsEachPageWhole()
     {
         ProgramFolder folder;
@@ -496,7 +533,8 @@ private slots:
     }
 
     // A click rests the background for the board's decode; one whose picture starts no game
-    // leaves the chooser in front, and the pages beside the shown one are decoded after all.
+    // (here deleted since its thumbnail showed) leaves the chooser in front, names the file and
+    // why, leaves the page without it, and the pages beside the shown one are decoded after all.
     void aClickedPictureThatStartsNoGameLeavesThePagesBesideDecoding()
     {
         ProgramFolder folder;
@@ -508,9 +546,17 @@ private slots:
         QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
         ClickCentre(form.thumbnails()(0));
         QCOMPARE(chosen.count(), 1);
-        form.pictureNotPlayed();
+        const QString gone = chosen.at(0).at(0).toString();
+        QVERIFY(QFile::remove(gone));
+        form.pictureNotPlayed(gone);
+        QCOMPARE(form.filesLeftOutLabel()->Caption(),
+                 u"Not found: %1"_s.arg(QFileInfo(gone).fileName()));
+        QVERIFY(form.filesLeftOutLabel()->Visible());
+        QCOMPARE(form.pageOffset(), 9);
+        QVERIFY(!form.thumbnails()(8).Picture().isNull());
+        QVERIFY(form.thumbnails()(0).accessibleName() != QFileInfo(gone).fileName());
         form.thumbnailPages().waitForBackground();
-        QCOMPARE(form.thumbnailPages().heldCount(), 27);
+        QCOMPARE(form.thumbnailPages().heldCount(), 26);
     }
 
     void aMissingPicturesFolderGivesAnEmptyBrowser()

@@ -4,8 +4,8 @@
 
 #include "DealtGames.h"
 #include "ShiftNotation.h"
-#include "core/ClockSeededRandom.h"
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ BoardGame InPhase(Phase phase)
     return game;
 }
 
-enum class Input { Shift, Drag, Undo, Redo, Hint, Shuffle, DialogOpened, Away, Back };
+enum class Input { Shift, Drag, Undo, Redo, Hint, Shuffle, DealFrom, DialogOpened, Away, Back };
 
 // Whether the game took the input.
 bool Give(BoardGame &game, Input input)
@@ -64,6 +64,8 @@ bool Give(BoardGame &game, Input input)
     case Input::Shuffle:
         ScriptDeal(random, "U0");
         return game.shuffle(random, kTurns).kind != Outcome::Kind::Refused;
+    case Input::DealFrom:
+        return game.dealFrom(7, kTurns).kind != Outcome::Kind::Refused;
     case Input::DialogOpened:
         return game.winDialogOpened();
     case Input::Away:
@@ -98,6 +100,7 @@ TEST(BoardGame, EachPhaseTakesOnlyItsInputs)
         {notShuffled, Input::Redo, true, notShuffled},
         {notShuffled, Input::Hint, true, notShuffled},
         {notShuffled, Input::Shuffle, true, playing},
+        {notShuffled, Input::DealFrom, true, playing},
         {notShuffled, Input::DialogOpened, false, notShuffled},
         {notShuffled, Input::Away, true, notShuffled},
         {notShuffled, Input::Back, true, notShuffled},
@@ -108,27 +111,32 @@ TEST(BoardGame, EachPhaseTakesOnlyItsInputs)
         {playing, Input::Redo, true, playing},
         {playing, Input::Hint, true, playing},
         {playing, Input::Shuffle, true, playing},
+        {playing, Input::DealFrom, true, playing},
         {playing, Input::DialogOpened, false, playing},
         {playing, Input::Away, true, playing},
         {playing, Input::Back, true, playing},
 
-        // The win wait scrambles on a shuffle and still opens the dialog; it takes no move.
+        // The win wait scrambles on a shuffle and still opens the dialog; it takes no move and no
+        // new game.
         {waiting, Input::Shift, false, waiting},
         {waiting, Input::Drag, false, waiting},
         {waiting, Input::Undo, false, waiting},
         {waiting, Input::Redo, false, waiting},
         {waiting, Input::Hint, false, waiting},
         {waiting, Input::Shuffle, true, waiting},
+        {waiting, Input::DealFrom, false, waiting},
         {waiting, Input::DialogOpened, true, won},
         {waiting, Input::Away, false, waiting},
         {waiting, Input::Back, false, waiting},
 
+        // Only a new game follows the dialog.
         {won, Input::Shift, false, won},
         {won, Input::Drag, false, won},
         {won, Input::Undo, false, won},
         {won, Input::Redo, false, won},
         {won, Input::Hint, false, won},
         {won, Input::Shuffle, false, won},
+        {won, Input::DealFrom, true, playing},
         {won, Input::DialogOpened, false, won},
         {won, Input::Away, false, won},
         {won, Input::Back, false, won},
@@ -315,7 +323,7 @@ TEST(BoardGame, LogsEveryMoveAtTheTimeTheScoreShows)
     EXPECT_EQ(game.score().moves(), 6);
 }
 
-TEST(BoardGame, AShuffleThatLeavesTheBoardSolvedShufflesAgain)
+TEST(BoardGame, AShuffleThatLeavesTheBoardSolvedDrawsOnFromTheSameSource)
 {
     BoardGame game(kColumns, kRows);
     ScriptedRandom random;
@@ -323,23 +331,25 @@ TEST(BoardGame, AShuffleThatLeavesTheBoardSolvedShufflesAgain)
     ScriptDeal(random, "L1");
     EXPECT_EQ(game.shuffle(random, kTurns),
               (Outcome{Outcome::Kind::Moved, ParseShifts("U0 D0 L1")}));
-    EXPECT_EQ(random.reseeds(), 2);
+    EXPECT_EQ(random.log(), "S" + std::string(11, 'n'));
     EXPECT_TRUE(random.exhausted());
-    const std::vector<ShuffleTurn> secondTry = {S("L1"), std::nullopt, std::nullopt, std::nullopt};
-    EXPECT_EQ(game.deal().turns, secondTry);
+    const std::vector<ShuffleTurn> bothRounds = {S("U0"), S("D0"),      std::nullopt, std::nullopt,
+                                                 S("L1"), std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(game.deal().turns, bothRounds);
+    EXPECT_EQ(game.deal().shuffleMoves, kTurns);
     EXPECT_EQ(game.deal().position, game.grid());
     EXPECT_EQ(game.sinceSolved(), ParseShifts("U0 D0 L1"));
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_EQ(game.score().shuffleMoves(), kTurns);
 }
 
-TEST(BoardGame, AShuffleThatNeverMovesGivesUpAfterItsTries)
+TEST(BoardGame, AShuffleThatNeverMovesGivesUpAfterItsRounds)
 {
     BoardGame game(kColumns, kRows);
     ScriptedRandom random;
     random.thenAlways(kNoMoveDraw);
     EXPECT_EQ(game.shuffle(random, kTurns), (Outcome{Outcome::Kind::Moved, {}}));
-    EXPECT_EQ(random.reseeds(), BoardGame::kShuffleTries);
+    EXPECT_EQ(random.log(), "S" + std::string(kTurns * kDealRounds, 'n'));
     EXPECT_TRUE(IsSolved(game.grid()));
     EXPECT_EQ(game.phase(), Phase::Playing) << "a shuffle never wins a game";
 }
@@ -347,15 +357,37 @@ TEST(BoardGame, AShuffleThatNeverMovesGivesUpAfterItsTries)
 TEST(BoardGame, TheDealKeepsTheSeedWhereTheRandomSourceKnowsIt)
 {
     BoardGame game(kColumns, kRows);
-    ClockSeededRandom clockSeeded;
+    SeededDeal clockSeeded;
     game.shuffle(clockSeeded, 20);
     EXPECT_TRUE(game.deal().seed.has_value());
     EXPECT_EQ(game.deal().seed, clockSeeded.seed());
-    EXPECT_EQ(game.deal().turns.size(), 20u);
+    EXPECT_EQ(game.deal().rule, kDealRule);
+    EXPECT_EQ(game.deal().turns.size() % 20, 0u);
 
     EXPECT_EQ(Dealt("U1").deal().seed, std::nullopt);
     EXPECT_EQ(BoardGame(kColumns, kRows).deal(),
-              (BoardGame::Deal{std::nullopt, {}, SlotGrid(kColumns, kRows)}));
+              (BoardGame::Deal{std::nullopt, kDealRule, 0, {}, SlotGrid(kColumns, kRows)}));
+}
+
+// The same seed deals the same board whether the clock or a code gave it, and a game dealt from
+// a seed is a new game: nothing of the one before is kept.
+TEST(BoardGame, ADealFromASeedIsANewGameAsTheClocksShuffleOfThatSeedDealsIt)
+{
+    BoardGame shuffled(kColumns, kRows);
+    SeededDeal clockSeeded;
+    const Outcome byClock = shuffled.shuffle(clockSeeded, 12);
+
+    BoardGame game = InPhase(Phase::Won);
+    const Outcome bySeed = game.dealFrom(*clockSeeded.seed(), 12);
+    EXPECT_EQ(bySeed, byClock);
+    EXPECT_EQ(game, shuffled);
+    EXPECT_EQ(game.phase(), Phase::Playing);
+    EXPECT_EQ(game.score(), shuffled.score());
+    EXPECT_TRUE(game.deal().fromSolved());
+
+    // From a scrambled board the clock's shuffle deals on from where the board stands.
+    shuffled.shuffle(clockSeeded, 12);
+    EXPECT_FALSE(shuffled.deal().fromSolved());
 }
 
 TEST(BoardGame, HintsFollowedAloneBringTheBoardHomeEachCounted)
