@@ -327,6 +327,12 @@ private slots:
         QCOMPARE(header.check, check);
         QCOMPARE(header.size, size);
         QCOMPARE(IsPictureFile(path(u"claim"_s)), check == PictureCheck::Playable);
+        // What the chooser's line of the files left out says of it.
+        const std::optional<RefusalReason> refusal = check == PictureCheck::Playable
+            ? std::nullopt
+            : std::optional(check == PictureCheck::TooLarge ? RefusalReason::TooLarge
+                                                            : RefusalReason::NotPicture);
+        QCOMPARE(PictureRefusal(path(u"claim"_s)), refusal);
         if (check != PictureCheck::Playable)
             QVERIFY(LoadPictureScaled(path(u"claim"_s), QSize(100, 100)).isNull());
     }
@@ -339,6 +345,7 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         // Nothing ever writes to the pipe: a read that waited for it would never return.
         QCOMPARE(ExaminePicture(pipe).check, PictureCheck::NotAPicture);
+        QCOMPARE(PictureRefusal(pipe), RefusalReason::NotRegularFile);
         QVERIFY(LoadPictureScaled(pipe, QSize(10, 10)).isNull());
         write(u"private.png"_s, FlatPng(QSize(4, 4), Qt::blue));
         QVERIFY(QFile::setPermissions(path(u"private.png"_s), {}));
@@ -346,6 +353,7 @@ private slots:
         if (QFile(path(u"private.png"_s)).open(QIODevice::ReadOnly))
             QSKIP("this account reads files whatever their permissions");
         QCOMPARE(ExaminePicture(path(u"private.png"_s)).check, PictureCheck::Unreadable);
+        QCOMPARE(PictureRefusal(path(u"private.png"_s)), RefusalReason::Unreadable);
     }
 
     void cutOffPicturesDoNotDecode_data()
