@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 using namespace quilterama;
 
@@ -23,7 +22,7 @@ const LanguageLineRole *roleNamed(const std::string &name)
 }
 
 // The role whose line says this one's text for a count of one, if any.
-const LanguageLineRole *singularOf(const LanguageLineRole &plural)
+const LanguageLineRole *singularRoleOf(const LanguageLineRole &plural)
 {
     for (const LanguageLineRole &role : LanguageLineRoles()) {
         if (role.singularOf == plural.line)
@@ -66,7 +65,7 @@ QStringList problemsOfText(const QString &text, int placeholders)
 class Conversion
 {
 public:
-    Conversion(const PoCatalog &catalog, CatalogKind kind)
+    explicit Conversion(const PoCatalog &catalog, CatalogKind kind)
         : m_catalog(catalog)
         , m_kind(kind)
     { }
@@ -119,7 +118,7 @@ private:
         m_given[std::size_t(role->line)] = true;
         if (entry.fuzzy)
             refuse(name, QStringLiteral("marked fuzzy: its translation waits for a review"));
-        const LanguageLineRole *one = singularOf(*role);
+        const LanguageLineRole *one = singularRoleOf(*role);
         if (one)
             takePlural(name, entry, *one, *role);
         else
