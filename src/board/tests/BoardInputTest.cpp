@@ -307,7 +307,7 @@ private slots:
                            QStringLiteral("F1: this list of keys"),
                            QStringLiteral("H or right-click: show the next move")};
         QTest::newRow("the shipped Spanish file")
-            << QStringLiteral(QUILTERAMA_ASSETS_DIR)
+            << QStringLiteral(QUILTERAMA_PROGRAM_DIR)
             << QStringList{QStringLiteral("Teclas"), QStringLiteral("Flechas: mover el cursor"),
                            QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
                            QStringLiteral("F1: esta lista de teclas"),
