@@ -2,54 +2,25 @@
 #include "media/PictureDigest.h"
 
 #include "core/ShuffleCode.h"
+#include "media/BoundedFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <cerrno>
 #include <functional>
 #include <span>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quilterama {
 namespace {
 
 constexpr qint64 kChunkBytes = 1 << 20;
 
-// The name opened without blocking (a pipe would wait for a writer), and kept only when what was
-// opened is a regular file within the bound, so no name changed in between can fool the check.
-bool openRegularFile(QFile &file, const QString &path)
-{
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
-        return false;
-    int fd = -1;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(),
-                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || status.st_size > kLargestPictureFile
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
 std::optional<QByteArray> digestOf(const QString &path, const std::function<bool()> &stopped)
 {
     QFile file;
-    if (!openRegularFile(file, path))
+    if (OpenBoundedFile(file, path, kLargestPictureFile))
         return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);

@@ -2,6 +2,7 @@
 // aside, and the writes handed to a thread of their own.
 #include "shell/KeptGame.h"
 
+#include "media/BoundedFile.h"
 #include "media/PictureDigest.h"
 #include "media/PrivateFolder.h"
 
@@ -12,12 +13,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <variant>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quilterama {
 namespace {
@@ -25,37 +23,19 @@ namespace {
 // Names tried for a file set aside within the same second.
 constexpr int kSetAsideNames = 100;
 
-// The file's whole text, or why it cannot be taken; none for no file at all. The name is opened
-// without blocking (a named pipe would wait for a writer) and only a regular file within the
-// longest game's bound is read.
+// The file's whole text, or why it cannot be taken; none for no file at all.
 std::optional<std::variant<std::string, QString>> contentOf(const QString &path)
 {
-    int fd = -1;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(),
-                    O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == ENOENT)
-        return std::nullopt;
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
     QFile file;
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return QStringLiteral("cannot be read");
+    if (const auto problem = OpenBoundedFile(file, path, qint64(kLongestGameText))) {
+        if (*problem == FileProblem::NotFound)
+            return std::nullopt;
+        return ProblemInWords(*problem);
     }
-    if (!S_ISREG(status.st_mode))
-        return QStringLiteral("not a regular file");
-    if (status.st_size > qint64(kLongestGameText))
-        return QStringLiteral("larger than any game");
     // A file that grows meanwhile is read one byte past the bound, which ReadGame refuses.
     const QByteArray bytes = file.read(qint64(kLongestGameText) + 1);
     if (file.error() != QFileDevice::NoError)
-        return file.errorString();
+        return ProblemInWords(FileProblem::Unreadable);
     return bytes.toStdString();
 }
 

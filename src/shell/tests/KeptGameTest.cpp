@@ -148,10 +148,10 @@ private slots:
         for (const char *form :
              {"cut short", "empty", "another program's", "of a later version", "not text"})
             QTest::newRow(form) << QString::fromLatin1(form) << QString();
-        QTest::newRow("larger than any game") << u"huge"_s << u"larger than any game"_s;
+        QTest::newRow("larger than any game") << u"huge"_s << u"too large"_s;
         QTest::newRow("a named pipe") << u"pipe"_s << u"not a regular file"_s;
         QTest::newRow("a folder") << u"folder"_s << u"not a regular file"_s;
-        QTest::newRow("unreadable") << u"unreadable"_s << u"Permission denied"_s;
+        QTest::newRow("unreadable") << u"unreadable"_s << u"cannot be read"_s;
     }
 
     void aFileThatDoesNotReadIsSetAsideAndTheGameGoesOn()
