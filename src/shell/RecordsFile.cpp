@@ -79,14 +79,7 @@ Record RecordsFile::read(const RecordBoard &board) const
 
 RecordOutcome RecordsFile::enter(const RecordBoard &board, const GameResult &result)
 {
-    // A lock that cannot be taken (a folder that cannot be written) does not stop the game:
-    // the write then fails on its own.
-    std::optional<QLockFile> lock;
-    if (!m_settingsFile.isEmpty()) {
-        QDir().mkpath(QFileInfo(m_settingsFile).path());
-        lock.emplace(m_settingsFile + QStringLiteral(".records-lock"));
-        lock->tryLock(kLockWaitMs);
-    }
+    const std::unique_ptr<QLockFile> held = lock();
     Record &thisRun = m_thisRun[board];
     const RecordOutcome outcome = EnterResult(Best(read(board), thisRun), result);
     thisRun = outcome.record;
@@ -95,6 +88,30 @@ RecordOutcome RecordsFile::enter(const RecordBoard &board, const GameResult &res
         WaitOutFileStamp();
     }
     return outcome;
+}
+
+void RecordsFile::agree(const RecordBoard &board, const Record &history)
+{
+    const std::unique_ptr<QLockFile> held = lock();
+    Record &thisRun = m_thisRun[board];
+    thisRun = Best(thisRun, history);
+    const Record kept = read(board);
+    if (Best(kept, history) != kept) {
+        write(board, Best(kept, history));
+        WaitOutFileStamp();
+    }
+}
+
+// Held from reading a record to writing it. A lock that cannot be taken (a folder that cannot be
+// written) does not stop the game: the write then fails on its own.
+std::unique_ptr<QLockFile> RecordsFile::lock() const
+{
+    if (m_settingsFile.isEmpty())
+        return nullptr;
+    QDir().mkpath(QFileInfo(m_settingsFile).path());
+    auto held = std::make_unique<QLockFile>(m_settingsFile + QStringLiteral(".records-lock"));
+    held->tryLock(kLockWaitMs);
+    return held;
 }
 
 // QSettings takes a file as unchanged since it last read it when its size and its modification
