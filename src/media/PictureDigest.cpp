@@ -2,7 +2,7 @@
 #include "media/PictureDigest.h"
 
 #include "core/ShuffleCode.h"
-#include "media/BoundedFile.h"
+#include "media/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -20,7 +20,7 @@ constexpr qint64 kChunkBytes = 1 << 20;
 std::optional<QByteArray> digestOf(const QString &path, const std::function<bool()> &stopped)
 {
     QFile file;
-    if (OpenBoundedFile(file, path, kLargestPictureFile))
+    if (OpenRegularFile(file, path, kLargestPictureFile))
         return std::nullopt;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);

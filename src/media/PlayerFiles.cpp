@@ -2,6 +2,8 @@
 // and the solve history.
 #include "media/PlayerFiles.h"
 
+#include "media/PlainPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -73,13 +75,6 @@ QString PlayerFiles::historyFile() const
     return m_dataFolder.isEmpty() ? QString() : m_dataFolder + QStringLiteral("/history.csv");
 }
 
-std::unique_ptr<QSettings> PlayerFiles::openSettings() const
-{
-    if (m_configFolder.isEmpty())
-        return nullptr;
-    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-}
-
 bool PlayerFiles::makePicturesFolder() const
 {
     if (m_picturesFolder.isEmpty())
@@ -90,7 +85,7 @@ bool PlayerFiles::makePicturesFolder() const
 QString PlayerFiles::inConfigFolder(const QString &name) const
 {
     // Never a bare name, which would be taken from the working folder.
-    return m_configFolder.isEmpty() ? QString() : m_configFolder + u'/' + name;
+    return PathInFolder(m_configFolder, name);
 }
 
 } // namespace quilterama

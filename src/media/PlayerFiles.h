@@ -2,10 +2,9 @@
 // and the solve history.
 #pragma once
 
-#include <QSettings>
-#include <QString>
+#include "media/SettingsFile.h"
 
-#include <memory>
+#include <QString>
 
 namespace quilterama {
 
@@ -36,8 +35,8 @@ public:
     // history.csv in the data folder: one line for every solve (SolveHistoryFile).
     QString historyFile() const;
 
-    // The settings file as INI text; null when the config folder cannot be named.
-    std::unique_ptr<QSettings> openSettings() const;
+    // The settings file, which reads and writes nothing when the config folder cannot be named.
+    SettingsFile settings() const { return SettingsFile(settingsFile()); }
     // Makes the pictures folder, and the folders above it, when it is missing. False when it
     // cannot be made or is not a folder.
     bool makePicturesFolder() const;

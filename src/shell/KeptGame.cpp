@@ -2,20 +2,17 @@
 // aside, and the writes handed to a thread of their own.
 #include "shell/KeptGame.h"
 
-#include "media/BoundedFile.h"
+#include "media/FileRename.h"
 #include "media/PictureDigest.h"
 #include "media/PrivateFolder.h"
+#include "media/RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
 #include <variant>
-
-#include <fcntl.h>
 
 namespace quilterama {
 namespace {
@@ -26,25 +23,12 @@ constexpr int kSetAsideNames = 100;
 // The file's whole text, or why it cannot be taken; none for no file at all.
 std::optional<std::variant<std::string, QString>> contentOf(const QString &path)
 {
-    QFile file;
-    if (const auto problem = OpenBoundedFile(file, path, qint64(kLongestGameText))) {
-        if (*problem == FileProblem::NotFound)
-            return std::nullopt;
-        return ProblemInWords(*problem);
-    }
-    // A file that grows meanwhile is read one byte past the bound, which ReadGame refuses.
-    const QByteArray bytes = file.read(qint64(kLongestGameText) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return ProblemInWords(FileProblem::Unreadable);
-    return bytes.toStdString();
-}
-
-// Moves from to to unless to is taken, in one step: no file is ever written over.
-bool renameWithoutReplacing(const QString &from, const QString &to)
-{
-    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
-                       QFile::encodeName(to).constData(), RENAME_NOREPLACE)
-        == 0;
+    const FileContent content = ReadRegularFile(path, qint64(kLongestGameText));
+    if (content.refusal == RefusalReason::NotFound)
+        return std::nullopt;
+    if (content.refusal)
+        return ReasonInWords(*content.refusal);
+    return content.bytes.toStdString();
 }
 
 bool samePicture(const GamePicture &picture)
@@ -127,12 +111,12 @@ KeptGame::Reading KeptGame::setAside(const QString &problem)
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
     for (int n = 1; n <= kSetAsideNames; ++n) {
         const QString name = n == 1 ? stem : stem + u'-' + QString::number(n);
-        if (renameWithoutReplacing(m_file, name)) {
+        if (RenameWithoutReplacing(m_file, name)) {
             qWarning("quilterama: the kept game %s could not be read (%s); it is set aside as %s",
                      qPrintable(m_file), qPrintable(problem), qPrintable(name));
             return {Reading::Kind::Unreadable, {}, name, problem};
         }
-        if (errno != EEXIST)
+        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink())
             break;
     }
     m_writable = false;

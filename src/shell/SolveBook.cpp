@@ -32,8 +32,10 @@ RecordOutcome SolveBook::enter(const HistoryEntry &solve)
 {
     m_history.append(solve);
     const Solve &played = solve.solve;
-    if (played.retried)
-        return {m_records.read(played.board)};
+    if (played.retried) {
+        const Record kept = m_records.read(played.board);
+        return {kept, kept};
+    }
     return m_records.enter(played.board, {played.moves, played.time, played.hints});
 }
 

@@ -2,8 +2,8 @@
 // a part at a time, every line read through the history's one reader.
 #include "shell/SolveHistoryFile.h"
 
-#include "media/BoundedFile.h"
 #include "media/PrivateFolder.h"
+#include "media/RegularFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -21,8 +20,6 @@
 
 namespace quilterama {
 namespace {
-
-constexpr qint64 kAnySize = std::numeric_limits<qint64>::max();
 
 // Closes the descriptor however the append ends.
 class Descriptor
@@ -52,7 +49,7 @@ std::optional<std::string> textToAppend(int fd, const std::string &line, QString
     {
     };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        problem = ProblemInWords(FileProblem::NotRegularFile);
+        problem = ReasonInWords(RefusalReason::NotRegularFile);
         return std::nullopt;
     }
     if (status.st_size == 0)
@@ -75,7 +72,7 @@ std::optional<QString> problemOfDestination(const QString &destination, const QS
     if (::stat(QFile::encodeName(destination).constData(), &target) != 0)
         return std::nullopt; // a new file
     if (!S_ISREG(target.st_mode))
-        return ProblemInWords(FileProblem::NotRegularFile);
+        return ReasonInWords(RefusalReason::NotRegularFile);
     struct stat own
     {
     };
@@ -183,16 +180,16 @@ SolveHistoryFile::Reading SolveHistoryFile::read() const
     QFile file;
     if (m_path.isEmpty())
         return reading;
-    if (const auto problem = OpenBoundedFile(file, m_path, kAnySize)) {
-        if (*problem != FileProblem::NotFound)
-            reading.problem = ProblemInWords(*problem);
+    if (const auto problem = OpenRegularFile(file, m_path, kAnySize)) {
+        if (*problem != RefusalReason::NotFound)
+            reading.problem = ReasonInWords(*problem);
         return reading;
     }
     // From the byte before the part read, so that a line starting right there is read whole.
     const qint64 start = std::max<qint64>(0, file.size() - kReadBytes - 1);
     const QByteArray bytes = file.seek(start) ? file.read(kReadBytes + 1) : QByteArray();
     if (file.error() != QFileDevice::NoError) {
-        reading.problem = ProblemInWords(FileProblem::Unreadable);
+        reading.problem = ReasonInWords(RefusalReason::Unreadable);
         return reading;
     }
     qsizetype from = 0;
@@ -208,7 +205,7 @@ SolveHistoryFile::Reading SolveHistoryFile::read() const
 SolveHistoryFile::Export SolveHistoryFile::exportTo(const QString &destination) const
 {
     if (destination.isEmpty())
-        return {false, 0, 0, ProblemInWords(FileProblem::NotFound)};
+        return {false, 0, 0, ReasonInWords(RefusalReason::NotFound)};
     if (const std::optional<QString> problem = problemOfDestination(destination, m_path))
         return {false, 0, 0, *problem};
     QSaveFile file(destination);
@@ -228,10 +225,9 @@ SolveHistoryFile::Export SolveHistoryFile::exportTo(QIODevice &destination) cons
 {
     Export result;
     QFile file;
-    const auto problem = OpenBoundedFile(file, m_path, kLargestFile);
-    if (problem && *problem != FileProblem::NotFound) {
-        result.problem
-            = QStringLiteral("the history %1 is %2").arg(m_path, ProblemInWords(*problem));
+    const auto problem = OpenRegularFile(file, m_path, kLargestFile);
+    if (problem && *problem != RefusalReason::NotFound) {
+        result.problem = QStringLiteral("the history %1: %2").arg(m_path, ReasonInWords(*problem));
         return result;
     }
     const std::string header = HistoryHeader();
@@ -245,7 +241,7 @@ SolveHistoryFile::Export SolveHistoryFile::exportTo(QIODevice &destination) cons
     }
     if (file.error() != QFileDevice::NoError) {
         result.problem = QStringLiteral("the history %1: %2")
-                             .arg(m_path, ProblemInWords(FileProblem::Unreadable));
+                             .arg(m_path, ReasonInWords(RefusalReason::Unreadable));
         return result;
     }
     result.written = written && lines.finish();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using quilterama::PlayerFiles;
+using quilterama::SettingsText;
 using namespace Qt::StringLiterals;
 
 class PlayerFilesTest : public QObject
@@ -113,7 +114,10 @@ void PlayerFilesTest::settingsAreIniTextInTheConfigFolder()
 {
     QTemporaryDir home;
     const PlayerFiles files(home.filePath("config/quilterama"), home.filePath("pictures"));
-    files.openSettings()->setValue("settings/columns", 5);
+    QVERIFY(files.settings().update([](SettingsText &text) {
+        text.setNumber("settings", "columns", 5);
+        return true;
+    }));
 
     QFile written(home.filePath("config/quilterama/quilterama.conf"));
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -143,7 +147,7 @@ void PlayerFilesTest::unnamedFoldersAreNeverWritten()
     QVERIFY(files.languageFile().isEmpty());
     QVERIFY(files.stateFolder().isEmpty());
     QVERIFY(files.historyFile().isEmpty());
-    QVERIFY(!files.openSettings());
+    QVERIFY(!files.settings().update([](SettingsText &) { return true; }));
     QVERIFY(!files.makePicturesFolder());
 }
 
