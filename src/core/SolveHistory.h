@@ -3,7 +3,7 @@
 // never taken for half a solve.
 //
 //     solved_at,grid,level,moves,time_ms,hints,retry,picture,picture_sha256,shuffle_code,par,move_log
-//     2026-12-31T17:05:09+01:00,4x3,2,14,48211,0,0,harbour.jpg,9b1c...,Q1-4x3-2-...,9,0:C2U 1650:R1L ...
+//     2026-12-31T17:05:09+01:00,4x3,2,14,48211,0,0,harbour.jpg,9b1c...,Q1-...,9,0:C2U 1650:R1L
 //
 // solved_at is the local date and time of the solve with its offset from UTC (ISO 8601); grid is
 // columns x rows; level 1 (the fewest shuffle turns) to 5, as the chooser numbers them; moves,
