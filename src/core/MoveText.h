@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quilterama {
 
@@ -31,5 +32,8 @@ std::string MoveLogText(std::span<const LoggedMove> log);
 std::variant<Shift, MoveTextFault> ReadShiftText(std::string_view word, const SlotGrid &grid);
 std::variant<LoggedMove, MoveTextFault> ReadLoggedMoveText(std::string_view word,
                                                            const SlotGrid &grid);
+// A whole log, at least one move, its words one space apart; the first fault of a word.
+std::variant<std::vector<LoggedMove>, MoveTextFault> ReadMoveLogText(std::string_view text,
+                                                                     const SlotGrid &grid);
 
 } // namespace quilterama

@@ -159,19 +159,19 @@ bool isCodeOf(std::string_view text, const RecordBoard &board)
 // the score counts.
 std::optional<std::vector<LoggedMove>> readLog(std::string_view text, const Solve &solve)
 {
-    const SlotGrid grid(solve.board.columns, solve.board.rows);
-    std::vector<LoggedMove> log;
+    auto read = ReadMoveLogText(text, SlotGrid(solve.board.columns, solve.board.rows));
+    auto *log = std::get_if<std::vector<LoggedMove>>(&read);
+    if (!log)
+        return std::nullopt;
     long long shifts = 0;
     long long done = 0;
     long long undone = 0;
     milliseconds last{0};
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        const auto read = ReadLoggedMoveText(text.substr(start, end - start), grid);
-        const auto *logged = std::get_if<LoggedMove>(&read);
-        if (!logged || logged->at < last)
+    for (const LoggedMove &logged : *log) {
+        const PlayerMove &move = logged.move;
+        if (logged.at < last)
             return std::nullopt;
-        const PlayerMove &move = logged->move;
+        last = logged.at;
         if (move.kind == PlayerMove::Kind::Undo) {
             if (done == 0)
                 return std::nullopt;
@@ -189,31 +189,29 @@ std::optional<std::vector<LoggedMove>> readLog(std::string_view text, const Solv
             undone = 0;
             shifts += move.tiles;
         }
-        if (shifts > solve.moves)
-            return std::nullopt;
-        last = logged->at;
-        log.push_back(*logged);
-        start = end + 1;
     }
-    if (last > solve.time)
+    if (shifts > solve.moves || last > solve.time)
         return std::nullopt;
-    return log;
+    return std::move(*log);
 }
 
-// One CSV record's fields, unquoted: at most one more than the history's columns.
+// One CSV record's fields, unquoted: at most one more than the history's columns. A field that
+// was not quoted is a view of the line; a quoted one is its text unquoted, kept here.
 struct Fields
 {
-    std::array<std::string, kColumnCount + 1> values;
+    std::array<std::string_view, kColumnCount + 1> values;
+    std::array<std::string, kColumnCount + 1> unquoted;
     std::size_t count = 0;
     bool wellFormed = true; // every quote where RFC 4180 has it
 
-    const std::string &operator[](std::size_t k) const { return values[k]; }
+    std::string_view operator[](std::size_t k) const { return values[k]; }
 };
 
 // Reads a quoted field from line[k] on, its opening quote already passed: k is left after the
 // closing quote. False when it is never closed.
 bool readQuoted(std::string_view line, std::size_t &k, std::string &field)
 {
+    field.clear();
     for (;;) {
         const std::size_t quote = line.find('"', k);
         if (quote == std::string_view::npos)
@@ -236,18 +234,19 @@ void split(std::string_view line, Fields &fields)
             ++fields.count; // and more: too many to be a line of this format
             return;
         }
-        std::string &field = fields.values[fields.count++];
-        field.clear();
+        const std::size_t field = fields.count++;
         if (k < line.size() && line[k] == '"') {
             ++k;
-            if (!readQuoted(line, k, field) || (k < line.size() && line[k] != ',')) {
+            if (!readQuoted(line, k, fields.unquoted[field])
+                || (k < line.size() && line[k] != ',')) {
                 fields.wellFormed = false;
                 return;
             }
+            fields.values[field] = fields.unquoted[field];
         } else {
             const std::size_t comma = std::min(line.find(',', k), line.size());
-            field.assign(line.substr(k, comma - k));
-            if (field.find('"') != std::string::npos) {
+            fields.values[field] = line.substr(k, comma - k);
+            if (fields.values[field].find('"') != std::string_view::npos) {
                 fields.wellFormed = false;
                 return;
             }
@@ -275,11 +274,11 @@ std::optional<HistoryEntry> readEntry(const Fields &fields)
             return std::nullopt;
         par = int(*value);
     }
-    HistoryEntry entry{fields[SolvedAt],
+    HistoryEntry entry{std::string(fields[SolvedAt]),
                        {*board, milliseconds(*time), int(*moves), int(*hints), *retry == 1},
-                       fields[Picture],
-                       fields[PictureDigest],
-                       fields[Code],
+                       std::string(fields[Picture]),
+                       std::string(fields[PictureDigest]),
+                       std::string(fields[Code]),
                        par,
                        {}};
     std::optional<std::vector<LoggedMove>> log = readLog(fields[Log], entry.solve);

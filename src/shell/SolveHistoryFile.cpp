@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,9 @@
 
 namespace quilterama {
 namespace {
+
+// The export reads and writes the history this much at a time.
+constexpr qint64 kExportPart = qint64{1} << 20;
 
 // Closes the descriptor however the append ends.
 class Descriptor
@@ -187,7 +191,9 @@ SolveHistoryFile::Reading SolveHistoryFile::read() const
     }
     // From the byte before the part read, so that a line starting right there is read whole.
     const qint64 start = std::max<qint64>(0, file.size() - kReadBytes - 1);
-    const QByteArray bytes = file.seek(start) ? file.read(kReadBytes + 1) : QByteArray();
+    // No more than the file holds, so that a short history takes no room for a long one.
+    const qint64 wanted = std::min(file.size() - start, kReadBytes + 1);
+    const QByteArray bytes = file.seek(start) ? file.read(wanted) : QByteArray();
     if (file.error() != QFileDevice::NoError) {
         reading.problem = ReasonInWords(RefusalReason::Unreadable);
         return reading;
@@ -234,7 +240,7 @@ SolveHistoryFile::Export SolveHistoryFile::exportTo(QIODevice &destination) cons
     bool written = destination.write(header.data(), qint64(header.size())) == qint64(header.size());
     LineExport lines(destination, result);
     while (written && file.isOpen()) {
-        const QByteArray part = file.read(kReadBytes);
+        const QByteArray part = file.read(kExportPart);
         if (part.isEmpty())
             break;
         written = lines.take(part);
@@ -248,6 +254,18 @@ SolveHistoryFile::Export SolveHistoryFile::exportTo(QIODevice &destination) cons
     if (!result.written)
         result.problem = destination.errorString();
     return result;
+}
+
+std::string MomentOfSolve(const QDateTime &when)
+{
+    const int offset = when.offsetFromUtc() / 60;
+    const int minutes = std::abs(offset);
+    return (when.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+            + QStringLiteral("%1%2:%3")
+                  .arg(QChar(offset < 0 ? u'-' : u'+'))
+                  .arg(minutes / 60, 2, 10, QChar(u'0'))
+                  .arg(minutes % 60, 2, 10, QChar(u'0')))
+        .toStdString();
 }
 
 } // namespace quilterama

@@ -4,8 +4,11 @@
 
 #include "core/SolveHistory.h"
 
+#include <QDateTime>
 #include <QIODevice>
 #include <QString>
+
+#include <string>
 
 namespace quilterama {
 
@@ -15,7 +18,8 @@ public:
     // The statistics read the history's last 16 MiB: 50,000 solves of a few dozen moves, or
     // 10,000 of 200 moves on 7 x 7.
     static constexpr qint64 kReadBytes = qint64{16} << 20;
-    // An export reads the whole history, a part at a time, up to this; a larger file is no history.
+    // An export reads the whole history, a mebibyte at a time, up to this; a larger file is no
+    // history.
     static constexpr qint64 kLargestFile = qint64{1} << 30;
 
     // history.csv (PlayerFiles::historyFile); an empty name keeps no history.
@@ -61,5 +65,9 @@ public:
 private:
     QString m_path;
 };
+
+// A solve's moment as the history writes it, "2026-12-31T17:05:09+01:00": the local time with its
+// offset from UTC, to the second.
+std::string MomentOfSolve(const QDateTime &when);
 
 } // namespace quilterama

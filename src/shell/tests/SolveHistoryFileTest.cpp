@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <optional>
@@ -279,6 +280,30 @@ private slots:
         QVERIFY(!result.problem.isEmpty());
         QCOMPARE(ReadAll(m_file), before);
         QCOMPARE(ModeOf(m_dir.filePath(u"pipe.csv"_s)) & S_IFMT, S_IFIFO);
+    }
+
+    void aSolvesMomentIsItsLocalTimeWithItsOffset_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("moment");
+        const QDate day(2026, 12, 31);
+        const QTime time(17, 5, 9, 750);
+        QTest::newRow("east") << QDateTime(day, time, QTimeZone(3600))
+                              << u"2026-12-31T17:05:09+01:00"_s;
+        QTest::newRow("west, half an hour") << QDateTime(day, time, QTimeZone(-(9 * 3600 + 1800)))
+                                            << u"2026-12-31T17:05:09-09:30"_s;
+        QTest::newRow("UTC") << QDateTime(day, time, QTimeZone::utc())
+                             << u"2026-12-31T17:05:09+00:00"_s;
+    }
+
+    void aSolvesMomentIsItsLocalTimeWithItsOffset()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, moment);
+        QCOMPARE(QString::fromStdString(MomentOfSolve(when)), moment);
+        HistoryEntry entry = Entry(10, 20s);
+        entry.solvedAt = MomentOfSolve(when);
+        QCOMPARE(ReadHistory(WriteHistoryLine(entry)).entries.size(), 1u);
     }
 
     void aSolveGoesIntoTheHistoryAndTheRecordsInOneStep()
