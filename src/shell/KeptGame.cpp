@@ -55,11 +55,6 @@ KeptGame::KeptGame(const QString &folder)
     m_save = std::make_unique<BackgroundSave>(m_file);
 }
 
-KeptGame::~KeptGame()
-{
-    m_save.reset();
-}
-
 KeptGame::Reading KeptGame::read()
 {
     if (!m_owned)

@@ -41,10 +41,9 @@ public:
     };
 
     // The state folder ($XDG_STATE_HOME/quilterama), made 0700 when missing; an empty one keeps
-    // nothing. The lock is taken at once.
+    // nothing. The lock is taken at once, and held until the kept game is destroyed, once every
+    // game handed in has been written.
     explicit KeptGame(const QString &folder);
-    // Every game handed in has been written.
-    ~KeptGame();
     KeptGame(const KeptGame &) = delete;
     KeptGame &operator=(const KeptGame &) = delete;
 
@@ -73,7 +72,7 @@ private:
     bool m_owned = false;
     // False once a file that does not read could not be moved out of the way.
     bool m_writable = true;
-    std::unique_ptr<BackgroundSave> m_save;
+    std::unique_ptr<BackgroundSave> m_save; // last: it finishes its writes before the lock goes
 };
 
 } // namespace quilterama

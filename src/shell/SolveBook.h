@@ -22,8 +22,6 @@ public:
     // edited settings file), the record is raised to it.
     SolveHistoryFile::Reading read();
 
-    const SolveHistoryFile &history() const { return m_history; }
-
 private:
     SolveHistoryFile m_history;
     RecordsFile &m_records;
