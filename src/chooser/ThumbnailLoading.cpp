@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <utility>
-
 namespace quilterama {
 
 QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
@@ -21,10 +19,10 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
                             const ThumbnailCache &cache)
 {
-    if (!IsPictureFile(path))
-        return {};
-    const QSize natural = PictureNaturalSize(path);
-    if (natural.isEmpty())
+    // One look at the header tells both whether it is a picture and its size.
+    const PictureHeader header = ExaminePicture(path);
+    const QSize natural = header.size;
+    if (header.check != PictureCheck::Playable || natural.isEmpty())
         return {};
     const QSize shown = ShownThumbnailSize(natural, devicePixelRatio);
     // The cache reads the modification time before the picture is decoded, and QFileInfo keeps
@@ -40,12 +38,13 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
     // Decoded at the cache's size, which is never smaller than shown, for the next run and for
     // other programs; the JPEG decoder's scaling makes that cost about the same.
     const int edge = ThumbnailEdgeFor(shown);
-    QImage decoded = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
+    const QImage decoded
+        = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
     if (decoded.isNull())
         return {};
     LoadedPicture thumbnail(atShownSize(decoded), natural);
     if (edge != 0)
-        cache.store(file, natural, shown, std::move(decoded));
+        cache.store(file, natural, shown, decoded);
     return thumbnail;
 }
 

@@ -2,6 +2,8 @@
 // picture again and a shuffle code names a picture of the player's (ShortPictureHash).
 #pragma once
 
+#include "media/PictureCheck.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
@@ -10,9 +12,6 @@
 #include <optional>
 
 namespace quilterama {
-
-// The largest file the game takes for a picture; the digest of a larger one is refused unread.
-inline constexpr qint64 kLargestPictureFile = qint64{1} << 30;
 
 // The 32 bytes of the SHA-256 of the file's content; none for a name that is not a regular file
 // the player can read, for a file larger than kLargestPictureFile (or one that grows past it

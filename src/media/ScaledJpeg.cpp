@@ -118,7 +118,22 @@ void cmykToRgbx(JSAMPLE *pixels, JDIMENSION width)
     }
 }
 
-bool decode(Decoding &decoding, QSize target)
+// libjpeg's error and source managers set up on the decoding, reading from device.
+void prepare(Decoding &decoding, QIODevice &device)
+{
+    decoding.device = &device;
+    decoding.info.client_data = &decoding;
+    decoding.info.err = jpeg_std_error(&decoding.errors);
+    decoding.errors.error_exit = leaveOnError;
+    decoding.errors.emit_message = noteWarning;
+    decoding.source.init_source = startSource;
+    decoding.source.fill_input_buffer = fillSource;
+    decoding.source.skip_input_data = skipSource;
+    decoding.source.resync_to_restart = jpeg_resync_to_restart;
+    decoding.source.term_source = endSource;
+}
+
+bool readHeader(Decoding &decoding)
 {
     jpeg_decompress_struct &info = decoding.info;
     if (setjmp(decoding.jump))
@@ -127,6 +142,16 @@ bool decode(Decoding &decoding, QSize target)
     decoding.created = true;
     info.src = &decoding.source;
     jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+bool decode(Decoding &decoding, QSize target)
+{
+    if (!readHeader(decoding))
+        return false;
+    jpeg_decompress_struct &info = decoding.info;
+    if (setjmp(decoding.jump))
+        return false;
     if (int(info.image_width) < target.width() || int(info.image_height) < target.height())
         return false;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -152,21 +177,33 @@ bool decode(Decoding &decoding, QSize target)
 
 } // namespace
 
+std::optional<JpegFrame> ReadJpegFrame(QIODevice &device)
+{
+    auto decoding = std::make_unique<Decoding>();
+    prepare(*decoding, device);
+    const bool read = readHeader(*decoding);
+    const jpeg_decompress_struct &info = decoding->info;
+    const std::optional<JpegFrame> frame = read
+        ? std::optional(JpegFrame{QSize(int(info.image_width), int(info.image_height)),
+                                  info.arith_code != FALSE})
+        : std::nullopt;
+    if (decoding->created)
+        jpeg_destroy_decompress(&decoding->info);
+    return frame;
+}
+
+bool JpegFrameFits(const JpegFrame &frame, qint64 bytes)
+{
+    const qint64 blocks = qint64((frame.size.width() + 7) / 8) * ((frame.size.height() + 7) / 8);
+    return frame.arithmetic || blocks <= bytes * 8;
+}
+
 QImage DecodeJpegScaled(QIODevice &device, QSize target)
 {
     if (target.isEmpty())
         return {};
     auto decoding = std::make_unique<Decoding>();
-    decoding->device = &device;
-    decoding->info.client_data = decoding.get();
-    decoding->info.err = jpeg_std_error(&decoding->errors);
-    decoding->errors.error_exit = leaveOnError;
-    decoding->errors.emit_message = noteWarning;
-    decoding->source.init_source = startSource;
-    decoding->source.fill_input_buffer = fillSource;
-    decoding->source.skip_input_data = skipSource;
-    decoding->source.resync_to_restart = jpeg_resync_to_restart;
-    decoding->source.term_source = endSource;
+    prepare(*decoding, device);
     const bool decoded = decode(*decoding, target);
     if (decoding->created)
         jpeg_destroy_decompress(&decoding->info);
