@@ -21,8 +21,6 @@ namespace quilterama {
 namespace {
 
 constexpr qint64 kLongestSignature = 8;
-// Far beyond any photo or scan the board could show: a file this large is something else.
-constexpr qint64 kLargestPictureFile = qint64{1} << 30;
 
 // A reader of the game's own, for a format named by its first bytes.
 struct OwnReader

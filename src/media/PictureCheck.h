@@ -37,6 +37,10 @@ inline constexpr qint64 kMostPicturePixels = qint64(1) << 28;
 // holds.
 inline constexpr int kLongestPictureSide = 1'000'000;
 
+// Far beyond any photo or scan the board could show: a file this large is something else, which
+// no reader opens and no digest reads.
+inline constexpr qint64 kLargestPictureFile = qint64{1} << 30;
+
 // The most pixels a decoder may hold at once when a picture's layout keeps it from decoding a few
 // rows at a time (an interlaced one): as many as Qt's image allocation limit lets a whole
 // picture have.
