@@ -451,6 +451,33 @@ private slots:
         QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
     }
 
+    // The win timer's ticks wait for a shuffle's slides in the win wait: the dialog opens once,
+    // over a board at rest, its arrows still disabled.
+    void aShuffleInTheWinWaitHoldsTheDialogUntilItsSlidesHaveLanded()
+    {
+        Board fixture(3, 2);
+        BoardScreen &board = fixture.show(m_gradient);
+        QSignalSpy win(&board, &BoardScreen::winDialogDue);
+        bool idleAtDialog = false;
+        connect(&board, &BoardScreen::winDialogDue, [&] { idleAtDialog = board.isIdle(); });
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
+        board.winTimer()->setInterval(100);
+        board.setSlideDuration(kSlideDuration);
+        fixture.random.script({KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
+                               KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2)});
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
+        QVERIFY(!board.isIdle());
+        QVERIFY(!board.upArrows()(0).Enabled());
+        QVERIFY(win.wait(3000));
+        QVERIFY(idleAtDialog);
+        QVERIFY(board.slotGrid() != Solved(3, 2));
+        QVERIFY(!board.upArrows()(0).Enabled() && !board.leftArrows()(1).Enabled());
+        QCOMPARE(board.game().phase(), BoardGame::Phase::Won);
+        QTest::qWait(300);
+        QCOMPARE(win.count(), 1);
+    }
+
     // A game never starts with the picture whole: the first shuffle here makes no move, so the
     // board shuffles again, reseeded, and only that second shuffle's move stands.
     void shuffleThatLeavesTheBoardSolvedShufflesAgain()

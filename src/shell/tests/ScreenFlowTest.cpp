@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtPlugin>
@@ -534,6 +535,52 @@ private slots:
         QCOMPARE(Form::activeScreen(), &chooser);
         QCOMPARE(QApplication::activeWindow(), &chooser);
         QVERIFY(!board.Enabled());
+    }
+
+    // The win wait goes on behind the chooser: a look at it and back leaves the dialog due, and
+    // it opens once, over the chooser.
+    void aChangeOfPictureInTheWinWaitLeavesTheDialogDue()
+    {
+        Program program;
+        ChooserScreen &chooser = program.toChooser();
+        program.choosePicture();
+        BoardScreen &board = *program.flow->board();
+        board.setSlideDuration({});
+        board.winTimer()->setInterval(300);
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QVERIFY(board.winTimer()->Enabled());
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(Form::activeScreen(), &board);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        QCOMPARE(Form::activeScreen(), &chooser);
+
+        QTRY_VERIFY(program.flow->winDialog());
+        QCOMPARE(Form::activeScreen(), program.flow->winDialog());
+        QVERIFY(!board.Enabled());
+        QTest::qWait(400);
+        QCOMPARE(program.cues->played().count(kWinCue), 1);
+    }
+
+    // Escape in the chooser after a won game leaves the board behind: not brought forward, not
+    // even for a moment.
+    void escapeNeverBringsAWonGamesBoardForward()
+    {
+        Program program;
+        ChooserScreen &chooser = program.toChooser();
+        program.choosePicture();
+        BoardScreen &board = *program.flow->board();
+        program.winGame();
+        ClickAt(*program.flow->winDialog(), kNewGame);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), chooser.windowHandle());
+        QSignalSpy focused(qApp, &QGuiApplication::focusWindowChanged);
+        SendKey(chooser, Qt::Key_Escape);
+        QTest::qWait(50);
+        for (const QList<QVariant> &change : focused)
+            QVERIFY(change.first().value<QWindow *>() != board.windowHandle());
+        QCOMPARE(Form::activeScreen(), &chooser);
     }
 
 private:
