@@ -96,7 +96,8 @@ void BoardScreen::showKeyHelp()
 {
     if (!m_keyHelp)
         m_keyHelp = new KeyHelpWindow(
-            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))));
+            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))),
+            KeyHelpPoints(ScreenHeight()));
     m_keyHelp->Show();
 }
 

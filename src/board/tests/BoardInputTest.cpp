@@ -336,10 +336,14 @@ private slots:
         QVERIFY(help->geometry().intersects(board.geometry()));
     }
 
-    void keyHelpClosesByEscapeOrAClick()
+    void keyHelpClosesByF1EscapeOrAClick()
     {
         Board fixture(3, 2);
         BoardScreen &board = fixture.showUnshuffled(m_gradient);
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
+        Press(*QApplication::activePopupWidget(), Qt::Key_F1);
+        QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.
