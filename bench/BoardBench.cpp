@@ -5,7 +5,7 @@
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
 #include "board/BoardScreen.h"
-#include "core/ClockSeededRandom.h"
+#include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/Picture.h"
 #include "media/PlayerFiles.h"
@@ -147,7 +147,7 @@ struct Board
     AssetPaths assets;
     // No player's files: the program's own language file.
     PlayerFiles player{QString(), QString()};
-    ClockSeededRandom random;
+    SeededDeal random;
     // What the board draws from; the shuffle benchmark swaps it.
     RandomSource *draws = &random;
     ForwardingDraws forwarding{draws};
@@ -332,7 +332,7 @@ void RunChosenPicture(const QString &jpeg)
     ScreenFlow flow(AssetPaths(program.path()),
                     PlayerFiles(program.filePath(QStringLiteral("no-player/config")),
                                 program.filePath(QStringLiteral("no-player/imagenes"))),
-                    std::make_unique<SilentSoundCues>(), std::make_unique<ClockSeededRandom>());
+                    std::make_unique<SilentSoundCues>(), std::make_unique<SeededDeal>());
     flow.start();
     emit flow.splash()->pictureClicked();
     QCoreApplication::processEvents();

@@ -22,6 +22,9 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -52,22 +55,69 @@ QImage photo(int width, int height, quint32 seed)
     return image;
 }
 
+// Nine photos of one width, made once for the whole run: making the big ones takes seconds.
+class Photos
+{
+public:
+    explicit Photos(int width)
+    {
+        for (int k = 0; k < kPageSize; ++k) {
+            const QString name = m_folder.filePath(QStringLiteral("a%1.jpg").arg(k));
+            if (!photo(width, width * 3 / 4, static_cast<quint32>(k + 1)).save(name, "JPEG", 90))
+                qFatal("cannot save %s", qPrintable(name));
+            m_paths.append(name);
+        }
+    }
+
+    const QStringList &paths() const { return m_paths; }
+
+private:
+    QTemporaryDir m_folder;
+    QStringList m_paths;
+};
+
+const Photos &photosOfWidth(int width)
+{
+    static std::map<int, std::unique_ptr<Photos>> made;
+    auto &photos = made[width];
+    if (!photos)
+        photos = std::make_unique<Photos>(width);
+    return *photos;
+}
+
+void linkOrDie(const QString &target, const QString &name, bool hard)
+{
+    const QByteArray from = QFile::encodeName(target);
+    const QByteArray to = QFile::encodeName(name);
+    if ((hard ? ::link(from.constData(), to.constData())
+              : ::symlink(from.constData(), to.constData()))
+        != 0)
+        qFatal("cannot link %s", qPrintable(name));
+}
+
 // A program folder whose pictures folder holds nine photos and, after them, nine links to them,
-// so that paging forward and back fills a whole page each time.
+// so that paging forward and back fills a whole page each time; and after those, small pictures
+// up to the given number of files, which only make the folder larger. The files are hard links,
+// so that a large folder costs no disk.
 class PhotoFolder
 {
 public:
-    explicit PhotoFolder(int width)
+    PhotoFolder(int width, int files)
     {
         const QString pictures = m_root.filePath(QStringLiteral("imagenes"));
         QDir().mkpath(pictures);
         for (int k = 0; k < kPageSize; ++k) {
             const QString name = pictures + QStringLiteral("/a%1.jpg").arg(k);
-            if (!photo(width, width * 3 / 4, static_cast<quint32>(k + 1)).save(name, "JPEG", 90))
-                qFatal("cannot save %s", qPrintable(name));
-            QFile::link(name, pictures + QStringLiteral("/b%1.jpg").arg(k));
+            linkOrDie(photosOfWidth(width).paths().at(k), name, true);
+            linkOrDie(name, pictures + QStringLiteral("/b%1.jpg").arg(k), false);
             m_photos.append(name);
         }
+        const QString small = m_root.filePath(QStringLiteral("small.jpg"));
+        if (!photo(64, 48, 1).save(small, "JPEG", 90))
+            qFatal("cannot save %s", qPrintable(small));
+        for (int k = 2 * kPageSize; k < files; ++k)
+            linkOrDie(small, pictures + QStringLiteral("/c%1.jpg").arg(k, 5, 10, QChar(u'0')),
+                      true);
     }
 
     QString path() const { return m_root.path(); }
@@ -86,13 +136,13 @@ private:
     QStringList m_photos;
 };
 
-// Made once per size and kept for the whole run: making the big ones takes seconds.
-const PhotoFolder &photosOfWidth(int width)
+// Made once per width and number of files and kept for the whole run.
+const PhotoFolder &photoFolder(int width, int files)
 {
-    static std::map<int, std::unique_ptr<PhotoFolder>> folders;
-    auto &folder = folders[width];
+    static std::map<std::pair<int, int>, std::unique_ptr<PhotoFolder>> folders;
+    auto &folder = folders[{width, files}];
     if (!folder)
-        folder = std::make_unique<PhotoFolder>(width);
+        folder = std::make_unique<PhotoFolder>(width, files);
     return *folder;
 }
 
@@ -120,11 +170,11 @@ PlayerFiles noPlayer(const PhotoFolder &folder)
 }
 
 // What each page benchmark runs the chooser over: the photos of the first argument's width, the
-// pool at the second's size, and no player's folders.
+// pool at the second's size, a folder of the third's number of files, and no player's folders.
 struct PageRun
 {
     explicit PageRun(const benchmark::State &state)
-        : folder(photosOfWidth(static_cast<int>(state.range(0))))
+        : folder(photoFolder(static_cast<int>(state.range(0)), static_cast<int>(state.range(2))))
         , pool(state)
         , assets(folder.path())
         , player(noPlayer(folder))
@@ -208,30 +258,25 @@ void BM_PageAfterBackground(benchmark::State &state)
         state.SkipWithError("a click did not turn the page");
 }
 
-// Side by side in one run, each with the pool at two threads and at one a core.
-BENCHMARK(BM_PageFirstTime)
-    ->ArgNames({"width", "threads"})
-    ->Args({8000, 2})
-    ->Args({8000, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_PageFromCache)
-    ->ArgNames({"width", "threads"})
-    ->Args({8000, 2})
-    ->Args({8000, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_PageAfterBackground)
-    ->ArgNames({"width", "threads"})
-    ->Args({8000, 2})
-    ->Args({8000, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Side by side in one run, each with the pool at two threads and at one a core, in a folder of
+// 50 files and of 5,000.
+void PageArguments(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"width", "threads", "files"});
+    for (const int files : {50, 5000}) {
+        for (const int threads : {2, 0})
+            benchmark->Args({8000, threads, files});
+    }
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_PageFirstTime)->Apply(PageArguments);
+BENCHMARK(BM_PageFromCache)->Apply(PageArguments);
+BENCHMARK(BM_PageAfterBackground)->Apply(PageArguments);
 
 // The same nine thumbnails decoded one after another on the calling thread, without the pool.
 void BM_NineThumbnailsInTurn(benchmark::State &state)
 {
-    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
+    const PhotoFolder &folder = photoFolder(static_cast<int>(state.range(0)), 2 * kPageSize);
     for (auto _ : state) {
         for (const QString &path : folder.photos())
             benchmark::DoNotOptimize(LoadThumbnail(path, 1.0, ThumbnailCache(QString())));
@@ -247,7 +292,7 @@ BENCHMARK(BM_NineThumbnailsInTurn)
 // limit, so the limit is lifted here to see what decoding it whole would cost.
 void BM_NineFullDecodesInTurn(benchmark::State &state)
 {
-    const PhotoFolder &folder = photosOfWidth(static_cast<int>(state.range(0)));
+    const PhotoFolder &folder = photoFolder(static_cast<int>(state.range(0)), 2 * kPageSize);
     const int limit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(0);
     for (auto _ : state) {

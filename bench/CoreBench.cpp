@@ -1,10 +1,13 @@
 // Timings of the puzzle core on the largest board: single rotations, a full-depth shuffle, a
-// player's move through the game, and a long game written as text and read back.
+// player's move through the game, and a long game written as text and read back; and the reading
+// of the longest shuffle code and the dealing of a day's puzzle.
 #include "core/BoardGame.h"
-#include "core/ClockSeededRandom.h"
+#include "core/DailyPuzzle.h"
 #include "core/GameText.h"
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 #include "core/Shuffle.h"
+#include "core/ShuffleCode.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +43,7 @@ BENCHMARK(BM_RotateRowLeft7x7);
 // Includes the reseed from the clock that opens every shuffle.
 void BM_HeadlessShuffle20Turns7x7(benchmark::State &state)
 {
-    ClockSeededRandom random;
+    SeededDeal random;
     SlotGrid grid(boardSide, boardSide);
     for (auto _ : state) {
         for (const ShuffleTurn &turn : Shuffle(random, 20, grid)) {
@@ -57,7 +60,7 @@ BENCHMARK(BM_HeadlessShuffle20Turns7x7);
 void BM_PlayAndUndo7x7(benchmark::State &state)
 {
     BoardGame game(boardSide, boardSide);
-    ClockSeededRandom random;
+    SeededDeal random;
     game.shuffle(random, 20);
     const PlayerMove shift = PlayerMove::single({Shift::Direction::RowLeft, boardSide / 2});
     ScoreTime now{0};
@@ -74,7 +77,7 @@ BENCHMARK(BM_PlayAndUndo7x7)->Iterations(100'000);
 BoardGame longGame(int moves)
 {
     BoardGame game(boardSide, boardSide);
-    ClockSeededRandom random;
+    SeededDeal random;
     game.shuffle(random, 20);
     std::mt19937 draw(2027);
     for (int k = 0; k < moves && game.acceptsMoves(); ++k) {
@@ -116,5 +119,25 @@ void BM_ReadGame7x7(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadGame7x7)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// The longest code there is: a name of 32 characters.
+void BM_ParseLongestShuffleCode(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ParseShuffleCode("Q1-5x5-3-abcdefghijklmnopqrstuvwxyz-abcde-00001Z8T"));
+}
+BENCHMARK(BM_ParseLongestShuffleCode);
+
+// From the date to the dealt board, 7 x 7 at level 5.
+void BM_DailyPuzzleDealt(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const ShuffleCode code = DailyPuzzle(2027, 2, 12);
+        BoardGame game(code.columns, code.rows);
+        benchmark::DoNotOptimize(game.dealFrom(code.seed, ShuffleMovesOf(code)));
+    }
+}
+BENCHMARK(BM_DailyPuzzleDealt);
 
 } // namespace

@@ -1,7 +1,10 @@
 // The hint solver measured against plain breadth-first search, the share of hints that are exact
-// within the game's budget, and how much longer the fallback way home is than the shortest.
+// within the game's budget, how much longer the fallback way home is than the shortest, and how
+// often the par of a deal is found within two seconds.
 #include "BreadthFirst.h"
 #include "core/HintPlanner.h"
+#include "core/Par.h"
+#include "core/PatternDatabase.h"
 #include "core/Rotations.h"
 #include "core/ShiftReduction.h"
 #include "core/Shuffle.h"
@@ -11,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,5 +165,84 @@ void BM_FallbackLength(benchmark::State &state)
     state.counters["length_ratio"] = exactMoves > 0 ? fallbackMoves / exactMoves : 0;
 }
 BENCHMARK(BM_FallbackLength)->Apply(eachGridAndLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The table of each board that has one, built as the game builds it: once per board size, before
+// its first par.
+void BM_PatternDatabaseBuild(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = PatternDatabase::Build(columns, rows)->bytes();
+    state.counters["table_kib"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK(BM_PatternDatabaseBuild)
+    ->Args({3, 3})
+    ->Args({4, 2})
+    ->Args({4, 3})
+    ->Args({4, 4})
+    ->Args({5, 2})
+    ->Args({5, 3})
+    ->Args({6, 2})
+    ->Args({7, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+constexpr int dealsPerCase = 50;
+constexpr std::chrono::seconds parTarget{2};
+
+// The par of seeded deals (seed 17), each searched with the target's time on the steady clock
+// and, where the board has one, its table (the fourth argument 1) or none (0): the share found,
+// the mean par, and the longest search that found one.
+void BM_ParWithinTarget(benchmark::State &state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    const int turns = static_cast<int>(state.range(2));
+    const bool withTable = state.range(3) != 0 && PatternDatabase::Covers(columns, rows);
+    const std::optional<PatternDatabase> table
+        = withTable ? PatternDatabase::Build(columns, rows) : std::nullopt;
+    SeededRandom random(17);
+    double found = 0, parSum = 0, slowestFoundMs = 0;
+    for (auto _ : state) {
+        for (int d = 0; d < dealsPerCase; ++d) {
+            const ShuffledGame game = shuffled(random, columns, rows, turns);
+            const auto start = std::chrono::steady_clock::now();
+            const std::optional<int> par = FindPar(
+                game.grid, game.shifts, {parTarget, steadyClock, {}, table ? &*table : nullptr});
+            const double ms = millisecondsSince(start);
+            if (!par)
+                continue;
+            ++found;
+            parSum += *par;
+            slowestFoundMs = std::max(slowestFoundMs, ms);
+        }
+    }
+    state.counters["found_pct"] = 100 * found / dealsPerCase;
+    state.counters["mean_par"] = found > 0 ? parSum / found : 0;
+    state.counters["slowest_found_ms"] = slowestFoundMs;
+}
+
+void eachGridAndLevelWithTable(benchmark::internal::Benchmark *benchmark)
+{
+    for (int columns = 2; columns <= 7; ++columns)
+        for (int rows = 2; rows <= columns; ++rows)
+            for (const int turns : {4, 8, 12, 16, 20})
+                benchmark->Args({columns, rows, turns, 1});
+}
+
+void squareBoardsWithoutTable(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int side : {3, 4})
+        for (const int turns : {4, 8, 12, 16, 20})
+            benchmark->Args({side, side, turns, 0});
+}
+
+BENCHMARK(BM_ParWithinTarget)
+    ->Apply(eachGridAndLevelWithTable)
+    ->Apply(squareBoardsWithoutTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -7,7 +7,8 @@ function(quilterama_warnings target)
 endfunction()
 
 # A test that may show the chooser keeps its thumbnails in a cache folder of its own in the build
-# tree, never in the home folder's cache; the tests that look at the cache make temporary ones.
+# tree, never in the home folder's cache; the tests that look at the cache make temporary ones, and
+# a test run in a session of its own (tests/support/session.sh) has the session's.
 function(quilterama_test_cache test)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
         "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${test}")

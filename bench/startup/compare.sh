@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Measures Quilterama against two peer games in one run under one Xvfb: the time from launch to
-# the first window mapped, and the peak memory through a game (Quilterama's on an 8000 x 6000
-# photo). Usage: compare.sh [--probe MAP_PROBE] [--program QUILTERAMA] [--runs N]
+# Measures Quilterama against two peer games and an empty Qt Widgets window in one run under one
+# Xvfb: the time from launch to the first window mapped, and the peak memory through a game
+# (Quilterama's on an 8000 x 6000 photo). Usage:
+#        compare.sh [--probe MAP_PROBE] [--program QUILTERAMA] [--floor EMPTY_WINDOW] [--runs N]
 #        compare.sh --game-memory WIDTHxHEIGHT [--program QUILTERAMA]
 # The second form measures only Quilterama's peak through a game, on a screen of that size
 # (1024x768 or 1920x1080). The peers (Debian's gnome-taquin and sgt-puzzles) are installed with
@@ -11,6 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 probe=$root/build/bench/startup/map_probe
 program=$root/build/bin/quilterama
+floor=$root/build/bench/startup/empty_window
 runs=15
 # Set only when the script runs itself on a fresh display for one peer's memory.
 cold_peer=""
@@ -20,6 +22,7 @@ while [ $# -gt 0 ]; do
     case $1 in
     --probe) probe=$2; shift 2 ;;
     --program) program=$2; shift 2 ;;
+    --floor) floor=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --cold-peer) cold_peer=$2; work=$3; shift 3 ;;
     --game-memory) game_screen=$2; shift 2 ;;
@@ -29,6 +32,8 @@ done
 [ -n "$game_screen" ] || [ -x "$probe" ] \
     || { echo "compare.sh: no map probe at $probe (build bench_startup)" >&2; exit 2; }
 [ -x "$program" ] || { echo "compare.sh: no program at $program" >&2; exit 2; }
+[ -n "$game_screen" ] || [ -n "$cold_peer" ] || [ -x "$floor" ] \
+    || { echo "compare.sh: no empty window at $floor (build bench_startup)" >&2; exit 2; }
 
 taquin=/usr/games/gnome-taquin
 sixteen=/usr/games/sgt-sixteen
@@ -56,7 +61,7 @@ if [ -z "${QUILTERAMA_STARTUP_DISPLAY:-}" ]; then
     fi
     install_peers
     QUILTERAMA_STARTUP_DISPLAY=1 exec "$root/tests/e2e/with-xvfb.sh" \
-        "$0" --probe "$probe" --program "$program" --runs "$runs"
+        "$0" --probe "$probe" --program "$program" --floor "$floor" --runs "$runs"
 fi
 
 if [ -z "$cold_peer" ]; then
@@ -71,9 +76,10 @@ export XDG_CACHE_HOME=$work/cache
 # service and the user's own settings stay as they are.
 export GSETTINGS_BACKEND=memory
 
-# The three programs, each as one command line.
-names=(quilterama gnome-taquin sgt-sixteen)
-commands=("$program" "$taquin --sixteen" "$sixteen")
+# The programs whose start-up is measured, each as one command line: the game, the floor of a Qt
+# Widgets program and the two peers.
+names=(quilterama empty-window gnome-taquin sgt-sixteen)
+commands=("$program" "$floor" "$taquin --sixteen" "$sixteen")
 
 # Median, quartiles and extremes of the numbers on standard input, one a line.
 summarise() {
@@ -91,7 +97,7 @@ measure_startup() {
         # shellcheck disable=SC2086 # a command line with its arguments
         "$probe" ${commands[k]} >/dev/null 2>&1 || true
     done
-    # Interleaved, so that a slow spell of the machine touches all three alike.
+    # Interleaved, so that a slow spell of the machine touches all of them alike.
     for _ in $(seq "$runs"); do
         for k in "${!names[@]}"; do
             # shellcheck disable=SC2086
@@ -311,18 +317,21 @@ report() {
 }
 
 verdict() {
-    local ours faster ours_kib leaner_kib
+    local ours floor faster ours_kib leaner_kib
     ours=$(summarise <"$work/quilterama.ms" | cut -d' ' -f1)
+    floor=$(summarise <"$work/empty-window.ms" | cut -d' ' -f1)
     faster=$(for name in gnome-taquin sgt-sixteen; do summarise <"$work/$name.ms" | cut -d' ' -f1; done \
         | sort -n | head -1)
     ours_kib=$(cat "$work/quilterama.kib")
     leaner_kib=$(sort -n "$work/gnome-taquin.kib" "$work/sgt-sixteen.kib" | head -1)
     leaner_cold_kib=$(sort -n "$work/gnome-taquin.cold" "$work/sgt-sixteen.cold" | head -1)
-    awk -v o="$ours" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" -v c="$leaner_cold_kib" '
+    awk -v o="$ours" -v e="$floor" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" -v c="$leaner_cold_kib" '
         function verdict(ok) { return ok ? "met" : "missed" }
         BEGIN {
         printf "Target 1, splash mapped in at most half the faster peer'"'"'s time: %.1f / %.1f ms = %.2f: %s\n",
             o, f, o / f, verdict(o <= f / 2)
+        printf "Target 3, splash mapped within 1.2 times an empty Qt Widgets window: %.1f / %.1f ms = %.2f: %s\n",
+            o, e, o / e, verdict(o <= 1.2 * e)
         printf "Target 2, peak memory at most 0.6 of the leaner peer'"'"'s: %.1f / %.1f MiB = %.2f: %s\n",
             m / 1024, l / 1024, m / l, verdict(m <= 0.6 * l)
         printf "          against the leaner peer as the first GTK program: %.1f / %.1f MiB = %.2f: %s\n",

@@ -108,6 +108,7 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     orderTabs();
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
+    m_thumbnailPages.setBrokenFoundHandler(this, [this] { updateFilesLeftOut(); });
 }
 
 void ChooserScreen::designSettingsPanel()
@@ -146,11 +147,11 @@ void ChooserScreen::designBrowser()
     connect(m_nextPageButton, &Control::Click, this, &ChooserScreen::nextPageClicked);
     connect(m_previousPageButton, &Control::Click, this, &ChooserScreen::previousPageClicked);
 
-    // Only what the picture loader can read is a picture to choose from; a file that turned out
-    // not to decode stays out when the folder is read again.
-    m_pictureFiles.setFilter([this](const QString &path) {
-        return IsPictureFile(path) && !m_thumbnailPages.knownBroken(path);
-    });
+    // A file found to be no picture, or not to decode, stays out when the folder is read again.
+    // The others are looked at only when a page would show them: a page costs the same in a
+    // folder of five thousand files as in one of fifty.
+    m_pictureFiles.setFilter(
+        [this](const QString &path) { return !m_thumbnailPages.knownBroken(path); });
 }
 
 // Both lines stand where no thumbnail does: the empty browser's in the middle of the frames, the
@@ -199,12 +200,31 @@ void ChooserScreen::onLoad()
     emit splashUnloadDue();
     loadLanguage();
     showEmptyBrowserLine();
+    showFilesLeftOut();
     setPanelFonts();
 }
 
 void ChooserScreen::bindFileList()
 {
     m_pictureFiles.setPaths({m_assets.path(u"\\imagenes\\"), m_player.picturesFolder()});
+    checkListedFiles();
+}
+
+// Each page click looks at the folders, so that a picture added or taken away shows at once; the
+// names are read again only when a file came, went or was renamed.
+void ChooserScreen::refreshFileList()
+{
+    if (m_pictureFiles.RefreshIfChanged())
+        checkListedFiles();
+}
+
+// The count of files left out is completed in the background, never by looking at every file
+// before a page shows.
+void ChooserScreen::checkListedFiles()
+{
+    m_listedPaths = m_pictureFiles.ListedFilePaths();
+    m_brokenShown = -1;
+    m_thumbnailPages.checkInBackground(m_listedPaths);
 }
 
 // The settings the player chose last, with the captions and the highlighted level to match.
@@ -225,10 +245,9 @@ void ChooserScreen::onUnload()
     emit unloaded();
 }
 
-// Each page reads the folder again, so that a picture added or taken away shows at once.
 void ChooserScreen::nextPageClicked()
 {
-    m_pictureFiles.Refresh();
+    refreshFileList();
     // Forward only onto a page that holds a picture; the last page disables it instead. The
     // entries after this page may all turn out to be broken once they are decoded.
     const int next = m_pageOffset + kPageSize;
@@ -247,7 +266,7 @@ void ChooserScreen::nextPageClicked()
 
 void ChooserScreen::previousPageClicked()
 {
-    m_pictureFiles.Refresh();
+    refreshFileList();
     if (m_pageOffset > kPageSize - 1) {
         // Pictures taken away since may have emptied the pages in between.
         const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
@@ -316,19 +335,22 @@ void ChooserScreen::pictureNotPlayed()
 
 void ChooserScreen::refusePicture(const QString &path)
 {
-    showFilesLeftOut({QFileInfo(path).fileName()}, {});
+    m_refusedNames = QStringList{QFileInfo(path).fileName()};
+    m_notCopiedNames.clear();
+    showFilesLeftOut();
 }
 
 void ChooserScreen::dropPictures(const QStringList &paths)
 {
     const PictureImport import = ImportPictures(paths, m_player.picturesFolder());
-    QStringList notCopied;
+    m_notCopiedNames.clear();
     for (const QString &failed : import.failed) {
         qWarning("quilterama: could not copy %s into %s", qPrintable(failed),
                  qPrintable(m_player.picturesFolder()));
-        notCopied.append(QFileInfo(failed).fileName());
+        m_notCopiedNames.append(QFileInfo(failed).fileName());
     }
-    showFilesLeftOut(import.refused, notCopied);
+    m_refusedNames = import.refused;
+    showFilesLeftOut();
     if (import.arrived.isEmpty())
         return;
     bindFileList();
@@ -478,6 +500,7 @@ void ChooserScreen::hideEvent(QHideEvent *event)
 // to the board's.
 void ChooserScreen::restBackground()
 {
+    m_thumbnailPages.restCheck();
     m_thumbnailPages.prefetch({},
                               pagePaths(m_pageOffset - kPageSize) + pagePaths(m_pageOffset)
                                   + pagePaths(m_pageOffset + kPageSize),
@@ -499,6 +522,7 @@ void ChooserScreen::prefetchNeighbours()
     const QStringList next = pagePaths(m_pageOffset + kPageSize);
     const QStringList previous = pagePaths(m_pageOffset - kPageSize);
     m_thumbnailPages.prefetch(next + previous, pagePaths(m_pageOffset), devicePixelRatioF());
+    m_thumbnailPages.resumeCheck();
 }
 
 void ChooserScreen::showPage(const QList<LoadedPicture> &page)
@@ -512,6 +536,8 @@ void ChooserScreen::showPage(const QList<LoadedPicture> &page)
         else
             m_thumbnails(s).setPicture(LoadedPicture());
     }
+    // The page's own look may have found files that are no pictures.
+    updateFilesLeftOut();
 }
 
 QList<LoadedPicture> ChooserScreen::loadPageThumbnails(int offset)
@@ -559,20 +585,41 @@ void ChooserScreen::showEmptyBrowserLine()
     m_emptyBrowserLabel->setVisible(m_pictureFiles.ListCount() == 0);
 }
 
-// Both reasons share the one line, joined as the win dialog's score line joins its phrases.
-void ChooserScreen::showFilesLeftOut(const QStringList &refused, const QStringList &notCopied)
+// Every reason shares the one line, joined as the win dialog's score line joins its phrases.
+void ChooserScreen::showFilesLeftOut()
 {
+    m_brokenShown = m_thumbnailPages.brokenFound();
     QStringList phrases;
-    if (!refused.isEmpty())
-        phrases.append(namingFiles(m_refusedText, refused));
-    if (!notCopied.isEmpty())
-        phrases.append(namingFiles(m_copyFailedText, notCopied));
+    if (!m_refusedNames.isEmpty())
+        phrases.append(namingFiles(m_refusedText, m_refusedNames));
+    if (!m_notCopiedNames.isEmpty())
+        phrases.append(namingFiles(m_copyFailedText, m_notCopiedNames));
+    if (const QString folder = folderLeftOutPhrase(); !folder.isEmpty())
+        phrases.append(folder);
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
     }
     m_filesLeftOutLabel->setCaption(phrases.join(QStringLiteral(" — ")));
     m_filesLeftOutLabel->setVisible(true);
+}
+
+void ChooserScreen::updateFilesLeftOut()
+{
+    if (m_thumbnailPages.brokenFound() != m_brokenShown)
+        showFilesLeftOut();
+}
+
+// How many files of the folders were left out and the first of them in the list's order.
+QString ChooserScreen::folderLeftOutPhrase() const
+{
+    const ThumbnailPages::Broken broken = m_thumbnailPages.brokenAmong(m_listedPaths);
+    const QString first = QFileInfo(broken.first).fileName();
+    if (broken.count == 0)
+        return {};
+    if (broken.count == 1)
+        return LanguageTexts::filled(m_oneLeftOutText, {first});
+    return LanguageTexts::filled(m_severalLeftOutText, {QString::number(broken.count), first});
 }
 
 void ChooserScreen::loadLanguage()
@@ -585,6 +632,8 @@ void ChooserScreen::loadLanguage()
     m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
     m_refusedText = texts[LanguageLine::RefusedFile];
     m_copyFailedText = texts[LanguageLine::CopyFailed];
+    m_oneLeftOutText = texts[LanguageLine::OneFileLeftOut];
+    m_severalLeftOutText = texts[LanguageLine::FilesLeftOut];
     nameControls(texts);
 }
 

@@ -87,6 +87,8 @@ private:
     void designBrowser();
     void designMessages();
     void bindFileList();
+    void refreshFileList();
+    void checkListedFiles();
     void restoreSettings();
     void orderTabs();
 
@@ -116,8 +118,12 @@ private:
     void restBackground();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void showEmptyBrowserLine();
-    // The bare names of the files that did not arrive, by why; both empty hides the line.
-    void showFilesLeftOut(const QStringList &refused, const QStringList &notCopied);
+    // The line of the files left out: those of the last pictures dropped or opened that did not
+    // arrive, by why, and the files of the folders found to be no pictures so far; none hides it.
+    void showFilesLeftOut();
+    // The line again when the folders' files found to be no pictures are more than it shows.
+    void updateFilesLeftOut();
+    QString folderLeftOutPhrase() const;
     void loadLanguage();
     void nameControls(const LanguageTexts &texts);
     void setPanelFonts();
@@ -133,7 +139,7 @@ private:
     // In an empty browser, where the player's pictures go.
     Label *const m_emptyBrowserLabel;
     // What became of the last pictures dropped or opened, when some were refused or could not be
-    // copied.
+    // copied, and which files of the folders are no pictures.
     Label *const m_filesLeftOutLabel;
 
     GameSettings &m_settings;
@@ -143,11 +149,21 @@ private:
     // The files of the frames as shown, which the list read again at a page click may no longer
     // hold at the same places.
     QStringList m_shownPaths;
+    // Every file of the folders as last listed, pictures or not.
+    QStringList m_listedPaths;
+    // The bare names of the last dropped or opened files that were refused or not copied.
+    QStringList m_refusedNames;
+    QStringList m_notCopiedNames;
+    // How many broken files the pages had found when the line was last shown.
+    int m_brokenShown = -1;
     const PlayerFiles &m_player;
     // Lines 12, 13 and 53 of the language file, with %1 for the player's folder and for the names.
     QString m_emptyBrowserText;
     QString m_refusedText;
     QString m_copyFailedText;
+    // Lines 54 and 55, for one file of the folders left out and for several.
+    QString m_oneLeftOutText;
+    QString m_severalLeftOutText;
     std::int16_t m_pageOffset = 0;
 };
 

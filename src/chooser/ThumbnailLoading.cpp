@@ -21,6 +21,8 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
                             const ThumbnailCache &cache)
 {
+    if (!IsPictureFile(path))
+        return {};
     const QSize natural = PictureNaturalSize(path);
     if (natural.isEmpty())
         return {};

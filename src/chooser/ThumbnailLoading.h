@@ -19,7 +19,7 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio);
 // The picture at path at its shown thumbnail size, standing for its natural size, so that a
 // frame with stretching off still takes the natural size. From the cache when it holds a fresh
 // thumbnail; otherwise decoded from the picture and kept in the cache. A null picture when the
-// file cannot be decoded. Safe on any thread.
+// file is no picture (IsPictureFile) or cannot be decoded. Safe on any thread.
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
                             const ThumbnailCache &cache);
 

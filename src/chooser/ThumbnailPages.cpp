@@ -2,8 +2,10 @@
 #include "chooser/ThumbnailPages.h"
 
 #include "chooser/ThumbnailLoading.h"
+#include "media/Picture.h"
 
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -18,9 +20,15 @@ namespace {
 constexpr int kBackgroundThreads = 2;
 // The page to show decodes at most this many pictures at once. A GIF or BMP decodes whole, several
 // megabytes each, and with one decoder per core the first page of a folder set the program's peak
-// memory (54 MiB instead of 45 on 15 cores with the shipped pictures); the cache makes the slower
-// fill a first time only.
+// memory (54 MiB instead of 45 on 15 cores with the shipped pictures); four at once, JPEGs scaled
+// down among them, still took the chooser from 40.7 to 44.7 MiB at 1024 x 768. The cache makes
+// the slower fill a first time only.
 constexpr int kMostDecodesAtOnce = 2;
+// The check looks at this many files in one go, and then lets the pages' decodes go first.
+constexpr int kFilesCheckedAtOnce = 32;
+// Before the check: a page to show next matters more than knowing the whole folder.
+constexpr int kDecodePriority = 1;
+constexpr int kCheckPriority = 0;
 
 } // namespace
 
@@ -38,6 +46,7 @@ ThumbnailPages::~ThumbnailPages()
     {
         const QMutexLocker lock(&m_mutex);
         m_queued.clear();
+        m_checkResting = true;
     }
     m_background.clear();
     m_background.waitForDone();
@@ -55,7 +64,7 @@ QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal device
         for (qsizetype i = 0; i < paths.size(); ++i) {
             if (holdsLocked(paths.at(i), stamps.at(i))) {
                 page[i] = m_held.value(paths.at(i)).thumbnail;
-            } else {
+            } else if (!brokenLocked(paths.at(i), stamps.at(i))) {
                 // Taken over from the background, which skips it when its turn comes.
                 m_queued.remove(paths.at(i));
                 missing.append(paths.at(i));
@@ -101,11 +110,91 @@ void ThumbnailPages::prefetch(const QStringList &ahead, const QStringList &keep,
     }
     for (const QString &path : std::as_const(toStart))
         m_background.start(
-            [this, path, devicePixelRatio] { decodeInBackground(path, devicePixelRatio); });
+            [this, path, devicePixelRatio] { decodeInBackground(path, devicePixelRatio); },
+            kDecodePriority);
+}
+
+void ThumbnailPages::checkInBackground(const QStringList &paths)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_toCheck = paths;
+    m_checked = 0;
+    // A part still queued or running for the paths before finds itself outdated and stops.
+    ++m_checkGeneration;
+    m_checkQueued = false;
+    startCheckLocked();
+}
+
+void ThumbnailPages::restCheck()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_checkResting = true;
+}
+
+void ThumbnailPages::resumeCheck()
+{
+    const QMutexLocker lock(&m_mutex);
+    m_checkResting = false;
+    startCheckLocked();
+}
+
+void ThumbnailPages::setBrokenFoundHandler(QObject *context, std::function<void()> handler)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_brokenContext = context;
+    m_brokenHandler = std::move(handler);
+}
+
+void ThumbnailPages::startCheckLocked()
+{
+    if (m_checkResting || m_checkQueued || m_checked >= m_toCheck.size())
+        return;
+    m_checkQueued = true;
+    const int generation = m_checkGeneration;
+    m_background.start([this, generation] { checkPart(generation); }, kCheckPriority);
+}
+
+void ThumbnailPages::checkPart(int generation)
+{
+    bool found = false;
+    for (int n = 0; n < kFilesCheckedAtOnce; ++n) {
+        QString path;
+        {
+            const QMutexLocker lock(&m_mutex);
+            if (generation != m_checkGeneration || m_checkResting || m_checked >= m_toCheck.size())
+                break;
+            path = m_toCheck.at(m_checked++);
+            if (m_held.contains(path) || m_broken.contains(path))
+                continue;
+        }
+        const Stamp stamp = stampOf(path);
+        if (IsPictureFile(path))
+            continue;
+        const QMutexLocker lock(&m_mutex);
+        noteBrokenLocked(path, stamp);
+        found = true;
+    }
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (generation == m_checkGeneration) {
+            m_checkQueued = false;
+            startCheckLocked();
+        }
+    }
+    if (found)
+        tellBrokenFound();
+}
+
+void ThumbnailPages::tellBrokenFound()
+{
+    const QMutexLocker lock(&m_mutex);
+    if (m_brokenContext && m_brokenHandler)
+        QMetaObject::invokeMethod(m_brokenContext, m_brokenHandler, Qt::QueuedConnection);
 }
 
 void ThumbnailPages::waitForBackground()
 {
+    // Each part of the check queues the next before it ends, so this waits for the whole check.
     m_background.waitForDone();
 }
 
@@ -136,6 +225,12 @@ bool ThumbnailPages::holdsLocked(const QString &path, const Stamp &stamp) const
     return held != m_held.constEnd() && held->stamp == stamp;
 }
 
+bool ThumbnailPages::brokenLocked(const QString &path, const Stamp &stamp) const
+{
+    const auto broken = m_broken.constFind(path);
+    return broken != m_broken.constEnd() && *broken == stamp;
+}
+
 void ThumbnailPages::forgetOtherRatiosLocked(qreal devicePixelRatio)
 {
     // Thumbnails made for another screen have the wrong number of pixels.
@@ -155,10 +250,16 @@ void ThumbnailPages::decodeInBackground(const QString &path, qreal devicePixelRa
     }
     const Stamp stamp = stampOf(path);
     const LoadedPicture thumbnail = LoadThumbnail(path, devicePixelRatio, m_cache);
-    const QMutexLocker lock(&m_mutex);
-    m_running.remove(path);
-    if (devicePixelRatio == m_ratio && m_kept.contains(path))
-        holdLocked(path, stamp, thumbnail);
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_running.remove(path);
+        if (devicePixelRatio == m_ratio && m_kept.contains(path))
+            holdLocked(path, stamp, thumbnail);
+        else if (thumbnail.isNull())
+            noteBrokenLocked(path, stamp);
+    }
+    if (thumbnail.isNull())
+        tellBrokenFound();
 }
 
 void ThumbnailPages::holdLocked(const QString &path, const Stamp &stamp,
@@ -166,9 +267,18 @@ void ThumbnailPages::holdLocked(const QString &path, const Stamp &stamp,
 {
     m_held.insert(path, {stamp, thumbnail});
     if (thumbnail.isNull())
-        m_broken.insert(path, stamp);
+        noteBrokenLocked(path, stamp);
     else
         m_broken.remove(path);
+}
+
+void ThumbnailPages::noteBrokenLocked(const QString &path, const Stamp &stamp)
+{
+    const auto known = m_broken.constFind(path);
+    if (known != m_broken.constEnd() && *known == stamp)
+        return;
+    m_broken.insert(path, stamp);
+    ++m_brokenFound;
 }
 
 // The file is looked at only when it is known broken, so a listing costs no file lookups.
@@ -183,6 +293,25 @@ bool ThumbnailPages::knownBroken(const QString &path) const
         known = *broken;
     }
     return stampOf(path) == known;
+}
+
+ThumbnailPages::Broken ThumbnailPages::brokenAmong(const QStringList &paths) const
+{
+    Broken broken;
+    const QMutexLocker lock(&m_mutex);
+    for (const QString &path : paths) {
+        if (!m_broken.contains(path))
+            continue;
+        if (broken.count++ == 0)
+            broken.first = path;
+    }
+    return broken;
+}
+
+int ThumbnailPages::brokenFound() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_brokenFound;
 }
 
 } // namespace quilterama

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <functional>
+
 namespace quilterama {
 
 class ThumbnailPages
@@ -25,17 +27,30 @@ public:
     ThumbnailPages(const ThumbnailPages &) = delete;
     ThumbnailPages &operator=(const ThumbnailPages &) = delete;
 
-    // The thumbnails of paths, in their order, a null picture for a file that does not decode.
-    // Those held for the files as they are now are taken; the others are decoded at once, side
-    // by side on a pool of its own, including any the background has queued or is still
-    // decoding: the page to show never waits for background work.
+    // The thumbnails of paths, in their order, a null picture for a file that is no picture or
+    // does not decode. Those held for the files as they are now are taken, and a file known
+    // broken as it is now is not read again; the others are decoded at once, side by side on a
+    // pool of its own, including any the background has queued or is still decoding: the page
+    // to show never waits for background work.
     QList<LoadedPicture> load(const QStringList &paths, qreal devicePixelRatio);
 
     // Holds the thumbnails of keep and forgets all others; then decodes those of ahead that are
     // not held, in order, in the background at idle priority. ahead is part of what is kept.
     void prefetch(const QStringList &ahead, const QStringList &keep, qreal devicePixelRatio);
 
-    // Returns once the background has nothing left to do.
+    // Looks at each of paths in the background, after the pages' decodes and at their idle
+    // priority, to know which are no pictures; a call replaces the paths of the one before and
+    // starts over. The look goes on while it is not resting.
+    void checkInBackground(const QStringList &paths);
+    // The look at the paths waits, from the next path on, until resumed.
+    void restCheck();
+    void resumeCheck();
+
+    // Called on the context's thread whenever the background has found more files broken. The
+    // context outlives the pages.
+    void setBrokenFoundHandler(QObject *context, std::function<void()> handler);
+
+    // Returns once the background has nothing left to do, the check included.
     void waitForBackground();
 
     // How many thumbnails are held, decoded and ready.
@@ -44,6 +59,17 @@ public:
     // Whether the file, as it is now, was found not to decode, here or in the background; it
     // stays known until it changes.
     bool knownBroken(const QString &path) const;
+
+    // How many of paths were found broken, and the first of them in their order; the files are
+    // not looked at again.
+    struct Broken
+    {
+        int count = 0;
+        QString first;
+    };
+    Broken brokenAmong(const QStringList &paths) const;
+    // Grows each time another file is found broken.
+    int brokenFound() const;
 
 private:
     // Which state of a file a thumbnail was made from.
@@ -65,8 +91,14 @@ private:
     // Under m_mutex: whether a thumbnail for the file as it is now is held.
     bool holdsLocked(const QString &path, const Stamp &stamp) const;
     void forgetOtherRatiosLocked(qreal devicePixelRatio);
+    bool brokenLocked(const QString &path, const Stamp &stamp) const;
     void decodeInBackground(const QString &path, qreal devicePixelRatio);
     void holdLocked(const QString &path, const Stamp &stamp, const LoadedPicture &thumbnail);
+    void noteBrokenLocked(const QString &path, const Stamp &stamp);
+    // Under m_mutex: queues the next part of the check, unless it rests, is done or queued.
+    void startCheckLocked();
+    void checkPart(int generation);
+    void tellBrokenFound();
 
     const ThumbnailCache m_cache;
     mutable QMutex m_mutex;
@@ -78,6 +110,16 @@ private:
     // Queued for the background and not yet begun, or begun and not yet done.
     QSet<QString> m_queued;
     QSet<QString> m_running;
+    int m_brokenFound = 0;
+    // What the check looks at, how far it has come, which call of checkInBackground it is for,
+    // and whether it rests or has a part queued or running.
+    QStringList m_toCheck;
+    qsizetype m_checked = 0;
+    int m_checkGeneration = 0;
+    bool m_checkResting = false;
+    bool m_checkQueued = false;
+    QObject *m_brokenContext = nullptr;
+    std::function<void()> m_brokenHandler;
     QThreadPool m_foreground;
     // Last, so that it goes first, though the destructor empties it already.
     QThreadPool m_background;

@@ -2,6 +2,7 @@
 #include "core/BoardGame.h"
 
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 
 #include <utility>
 
@@ -14,12 +15,24 @@ BoardGame::BoardGame(int columns, int rows)
                       {},
                       {},
                       {},
-                      {std::nullopt, {}, SlotGrid(columns, rows)}})
+                      {std::nullopt, kDealRule, 0, {}, SlotGrid(columns, rows)}})
 { }
 
 BoardGame::BoardGame(Parts parts)
     : m_parts(std::move(parts))
 { }
+
+// The turns are the same permutation of the slots from any start, so they lead from the solved
+// board to the position only if they started there.
+bool BoardGame::Deal::fromSolved() const
+{
+    SlotGrid grid(position.columns(), position.rows());
+    for (const ShuffleTurn &turn : turns) {
+        if (turn)
+            ApplyShift(grid, *turn);
+    }
+    return grid == position;
+}
 
 bool BoardGame::acceptsMoves() const
 {
@@ -81,37 +94,40 @@ BoardGame::Outcome BoardGame::shuffle(RandomSource &random, int shuffleMoves)
 {
     if (!acceptsShuffle())
         return {Outcome::Kind::Refused, {}};
+    random.reseedFromClock();
+    return makeDeal(random, shuffleMoves);
+}
+
+BoardGame::Outcome BoardGame::dealFrom(std::uint32_t seed, int shuffleMoves)
+{
+    if (phase() == Phase::SolvedWaiting)
+        return {Outcome::Kind::Refused, {}};
+    *this = BoardGame(m_parts.grid.columns(), m_parts.grid.rows());
+    SeededDeal random(seed);
+    return makeDeal(random, shuffleMoves);
+}
+
+BoardGame::Outcome BoardGame::makeDeal(RandomSource &random, int shuffleMoves)
+{
     m_parts.history.clear();
     m_countedHint.reset();
     // A shuffle after the solving move does not make the game that was won count for another
     // level.
     if (!finished())
         m_parts.score.countShuffle(shuffleMoves);
+    std::vector<ShuffleTurn> turns = quilterama::Deal(random, shuffleMoves, m_parts.grid);
     std::vector<Shift> shifts;
-    for (int attempt = 0; attempt < kShuffleTries; ++attempt) {
-        const std::vector<Shift> made = shuffleOnce(random, shuffleMoves);
-        shifts.insert(shifts.end(), made.begin(), made.end());
-        if (!IsSolved(m_parts.grid))
-            break;
+    for (const ShuffleTurn &turn : turns) {
+        if (turn) {
+            shiftGrid(*turn);
+            shifts.push_back(*turn);
+        }
     }
+    m_parts.deal = {random.seed(), kDealRule, shuffleMoves, std::move(turns), m_parts.grid};
     m_parts.log.clear();
     if (phase() == Phase::NotShuffled)
         m_parts.phase = Phase::Playing;
     return {Outcome::Kind::Moved, std::move(shifts)};
-}
-
-std::vector<Shift> BoardGame::shuffleOnce(RandomSource &random, int shuffleMoves)
-{
-    std::vector<ShuffleTurn> turns = Shuffle(random, shuffleMoves, m_parts.grid);
-    std::vector<Shift> made;
-    for (const ShuffleTurn &turn : turns) {
-        if (turn) {
-            shiftGrid(*turn);
-            made.push_back(*turn);
-        }
-    }
-    m_parts.deal = {random.seed(), std::move(turns), m_parts.grid};
-    return made;
 }
 
 std::optional<Shift> BoardGame::hint(std::chrono::nanoseconds budget, const ElapsedTime &clock)

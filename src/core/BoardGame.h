@@ -47,14 +47,21 @@ public:
         friend bool operator==(const Outcome &, const Outcome &) = default;
     };
 
-    // The last shuffle: the turns of the try that dealt the board as they were drawn (tries that
-    // left it solved are drawn again), the seed that drew them where the random source knows one,
-    // and the position it left. Before the first shuffle: no turns, the solved grid.
+    // The last deal: the seed it was drawn from where the random source knows one (the clock's
+    // for an ordinary shuffle, the given one for a game dealt from a seed), the rule it was dealt
+    // by, the turns of each of its rounds, every turn of all its rounds as drawn, and the position
+    // it left. Before the first shuffle: no seed, no turns, the solved grid.
     struct Deal
     {
-        std::optional<std::uint64_t> seed;
+        std::optional<std::uint32_t> seed;
+        int rule = kDealRule;
+        int shuffleMoves = 0;
         std::vector<ShuffleTurn> turns;
         SlotGrid position;
+
+        // Whether the deal started from the solved board: only then does its seed alone name the
+        // position, and the game have a shuffle code.
+        bool fromSolved() const;
 
         friend bool operator==(const Deal &, const Deal &) = default;
     };
@@ -76,9 +83,6 @@ public:
         friend bool operator==(const Parts &, const Parts &) = default;
     };
 
-    // How often a shuffle that keeps leaving the board solved is tried at most.
-    static constexpr int kShuffleTries = 100;
-
     // A new game on a built board of columns x rows, every tile home.
     BoardGame(int columns, int rows);
     // A game as it was kept; the caller has checked that its parts agree (ReadGame does).
@@ -90,11 +94,16 @@ public:
     // each counted on the score, and the one solved test follows: a move that solves the board
     // ends the game and clears its history.
     Outcome play(const PlayerMove &move, ScoreTime now);
-    // Draws shuffleMoves turns from the random source (reseeded for each try) and makes them at
-    // once; a shuffle that leaves the board solved shuffles again, up to 100 times. The history
-    // and the log start anew from the deal. During the win wait the board is scrambled but the
-    // game stays won; refused once the win dialog opened.
+    // The design's shuffle from wherever the board stands: reseeds the random source from the
+    // clock, deals shuffleMoves turns from it by the deal rule (Deal) and makes them at once. The
+    // history and the log start anew from the deal; the score and its clock go on. During the win
+    // wait the board is scrambled but the game stays won; refused once the win dialog opened.
     Outcome shuffle(RandomSource &random, int shuffleMoves);
+    // A new game on this board dealt from seed, as a shuffle code or a date names it: everything
+    // of the game before is dropped, the board goes back to solved and shuffleMoves turns are
+    // dealt by the deal rule; the shifts answered lead from the solved board. Refused in the win
+    // wait only, so that the win dialog comes.
+    Outcome dealFrom(std::uint32_t seed, int shuffleMoves);
     // The next move home, searched for within the budget by the clock handed in; none when the
     // phase takes no moves, the board is solved or no way is known. The score counts it once
     // until the next move, however often it is asked for again.
@@ -137,7 +146,7 @@ public:
 private:
     bool fitsBoard(const PlayerMove &move) const;
     void shiftGrid(const Shift &shift);
-    std::vector<Shift> shuffleOnce(RandomSource &random, int shuffleMoves);
+    Outcome makeDeal(RandomSource &random, int shuffleMoves);
 
     Parts m_parts;
     HintPlanner m_planner;

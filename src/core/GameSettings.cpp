@@ -21,12 +21,17 @@ std::optional<int> LevelOfShuffleMoves(int moves)
     return level;
 }
 
+bool HoldsGrid(int columns, int rows)
+{
+    return kSmallestSide <= rows && rows <= columns && columns <= kLargestSide;
+}
+
 void GameSettings::nextColumnCount()
 {
     ++ColumnCount;
-    if (ColumnCount == 8) {
-        ColumnCount = 2;
-        RowCount = 2;
+    if (ColumnCount > kLargestSide) {
+        ColumnCount = kSmallestSide;
+        RowCount = kSmallestSide;
     }
 }
 
@@ -38,7 +43,7 @@ void GameSettings::nextRowCount()
 
 bool GameSettings::typeColumnCount(int columns)
 {
-    if (columns < RowCount || columns < 2 || columns > 7)
+    if (!HoldsGrid(columns, RowCount))
         return false;
     ColumnCount = static_cast<std::uint8_t>(columns);
     return true;

@@ -13,6 +13,11 @@ int ShuffleMovesOfLevel(int level);
 // The level that shuffles that many turns, if one does.
 std::optional<int> LevelOfShuffleMoves(int moves);
 
+// The grids a board may have: 2 to 7 columns, and 2 rows up to as many as the columns.
+inline constexpr int kSmallestSide = 2;
+inline constexpr int kLargestSide = 7;
+bool HoldsGrid(int columns, int rows);
+
 struct GameSettings
 {
     static constexpr int kLevelCount = 5;
@@ -35,8 +40,7 @@ struct GameSettings
 
     bool holdsInvariant() const
     {
-        const bool sizeOk = 2 <= RowCount && RowCount <= ColumnCount && ColumnCount <= 7;
-        return sizeOk && LevelOfShuffleMoves(ShuffleMoves).has_value();
+        return HoldsGrid(ColumnCount, RowCount) && LevelOfShuffleMoves(ShuffleMoves).has_value();
     }
 };
 

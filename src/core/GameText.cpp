@@ -1,9 +1,11 @@
 // Writing a game as its text form, and reading one back with every bound and agreement checked.
 #include "core/GameText.h"
 
+#include "core/GameSettings.h"
 #include "core/Numeric.h"
 #include "core/Records.h"
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 
 #include <array>
 #include <charconv>
@@ -22,10 +24,9 @@ using std::chrono::milliseconds;
 constexpr std::string_view kFormatName = "quilterama-game";
 constexpr std::string_view kEnd = "end";
 constexpr std::string_view kNone = "none";
-// The board sizes and the hardest level the settings can choose.
-constexpr int kSmallestSide = 2;
-constexpr int kLargestSide = 7;
-constexpr int kMostShuffleTurns = 20;
+// The hardest level's shuffle, and the most turns a deal of it draws in all its rounds.
+const int kMostShuffleTurns = ShuffleMovesOfLevel(GameSettings::kLevelCount - 1);
+const int kMostDealTurns = kMostShuffleTurns * kDealRounds;
 
 enum class Key {
     Grid,
@@ -34,6 +35,8 @@ enum class Key {
     GamePhase,
     Position,
     DealSeed,
+    DealRule,
+    DealShuffleMoves,
     DealTurns,
     Dealt,
     History,
@@ -44,13 +47,15 @@ enum class Key {
     Played,
     Log,
 };
-constexpr std::size_t kKeyCount = 15;
+constexpr std::size_t kKeyCount = 17;
 
 // In the order they are written.
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "grid",      "picture",    "picture-hash", "phase",     "position",
-    "deal-seed", "deal-turns", "dealt",        "history",   "since-solved",
-    "moves",     "hints",      "level",        "played-ms", "log",
+    "grid",       "picture",   "picture-hash", "phase",
+    "position",   "deal-seed", "deal-rule",    "deal-shuffle-moves",
+    "deal-turns", "dealt",     "history",      "since-solved",
+    "moves",      "hints",     "level",        "played-ms",
+    "log",
 };
 
 constexpr std::array<std::string_view, 4> kPhaseNames = {
@@ -148,9 +153,9 @@ std::string escaped(const std::string &text)
     return out;
 }
 
-std::string optionalText(const std::optional<std::uint64_t> &value)
+std::string optionalText(const std::optional<std::uint32_t> &value)
 {
-    return value ? std::to_string(*value) : std::string(kNone);
+    return value ? decimalText(*value) : std::string(kNone);
 }
 
 // The reader's pieces: each refuses what it cannot take with the line it stands on.
@@ -292,10 +297,10 @@ SlotGrid readGridSize(const Field &field)
         = static_cast<int>(number(field.value.substr(0, x), kLargestSide, field.line, "columns"));
     const auto rows
         = static_cast<int>(number(field.value.substr(x + 1), kLargestSide, field.line, "rows"));
-    if (columns < kSmallestSide || rows < kSmallestSide)
+    if (!HoldsGrid(columns, rows))
         refuse(Kind::OutOfRange, field.line,
                "a grid of " + decimalText(columns) + " x " + decimalText(rows)
-                   + " is no board of the game (2 to 7 each way)");
+                   + " is no board of the game (2 to 7 columns, and 2 rows up to as many)");
     return SlotGrid(columns, rows);
 }
 
@@ -339,9 +344,10 @@ std::vector<ShuffleTurn> readTurns(const Field &field, const SlotGrid &grid)
 {
     std::vector<ShuffleTurn> turns;
     forEachWord(field, [&](std::string_view word) {
-        if (turns.size() == static_cast<std::size_t>(kMostShuffleTurns))
+        if (turns.size() == static_cast<std::size_t>(kMostDealTurns))
             refuse(Kind::OutOfRange, field.line,
-                   "more turns than the hardest level's " + decimalText(kMostShuffleTurns));
+                   "more turns than a deal of the hardest level draws ("
+                       + decimalText(kMostDealTurns) + ")");
         turns.push_back(word == "-" ? ShuffleTurn() : readShift(word, grid, field.line));
     });
     return turns;
@@ -441,14 +447,23 @@ std::optional<long long> optionalNumber(const Field &field, long long most, cons
     return number(field.value, most, field.line, what);
 }
 
-std::optional<std::uint64_t> readSeed(const Field &field)
+std::optional<std::uint32_t> readSeed(const Field &field)
 {
     if (field.value == kNone)
         return std::nullopt;
-    const std::optional<std::uint64_t> seed = digits<std::uint64_t>(field.value);
+    const std::optional<std::uint32_t> seed = digits<std::uint32_t>(field.value);
     if (!seed)
-        refuse(Kind::Malformed, field.line, "a seed is a whole number below 2^64, or none");
+        refuse(Kind::Malformed, field.line, "a seed is a whole number below 2^32, or none");
     return seed;
+}
+
+int readDealRule(const Field &field)
+{
+    if (field.value != decimalText(kDealRule))
+        refuse(Kind::OutOfRange, field.line,
+               "'" + std::string(field.value) + "' is no deal rule this game knows ("
+                   + decimalText(kDealRule) + ")");
+    return kDealRule;
 }
 
 // The lines of the text: the first names it, the last ends it, one key on each between.
@@ -554,11 +569,33 @@ void checkPhase(const Read &read, const Fields &fields)
     const BoardGame::Parts &parts = read.parts;
     const int line = at(fields, Key::GamePhase).line;
     if (parts.phase == Phase::NotShuffled
-        && (!parts.deal.turns.empty() || parts.deal.seed || !IsSolved(parts.deal.position)
-            || read.level))
+        && (!parts.deal.turns.empty() || parts.deal.seed || parts.deal.shuffleMoves != 0
+            || !IsSolved(parts.deal.position) || read.level))
         refuse(Kind::PhaseMismatch, line, "a board not yet shuffled has no deal and no level");
     if (parts.phase == Phase::Playing && !read.level)
         refuse(Kind::PhaseMismatch, line, "a game in play was shuffled, and counts for a level");
+}
+
+// A deal is whole rounds of its shuffle, and a seed deals exactly its turns from where the board
+// stood before them, since the game's code is made from the seed. A deal without a seed has no
+// code, and the game plays on from its position whatever its turns.
+void checkDeal(const BoardGame::Deal &deal, const Fields &fields)
+{
+    const auto round = static_cast<std::size_t>(deal.shuffleMoves);
+    if (round == 0 ? !deal.turns.empty() : deal.turns.size() % round != 0)
+        refuse(Kind::DealMismatch, at(fields, Key::DealTurns).line,
+               "the turns are no whole number of rounds of the deal's shuffle");
+    if (!deal.seed)
+        return;
+    SlotGrid start = deal.position;
+    for (auto turn = deal.turns.rbegin(); turn != deal.turns.rend(); ++turn) {
+        if (*turn)
+            ApplyShift(start, Inverse(**turn));
+    }
+    SeededDeal random(*deal.seed);
+    if (Deal(random, deal.shuffleMoves, start) != deal.turns)
+        refuse(Kind::DealMismatch, at(fields, Key::DealSeed).line,
+               "the seed does not deal the turns");
 }
 
 void checkHistory(const BoardGame::Parts &parts, const Fields &fields)
@@ -625,8 +662,10 @@ Read readParts(const Fields &fields)
          {},
          readShifts(at(fields, Key::SinceSolved), size),
          readLog(at(fields, Key::Log), size),
-         {readSeed(at(fields, Key::DealSeed)), readTurns(at(fields, Key::DealTurns), size),
-          readPosition(at(fields, Key::Dealt), size)}},
+         {readSeed(at(fields, Key::DealSeed)), readDealRule(at(fields, Key::DealRule)),
+          static_cast<int>(number(at(fields, Key::DealShuffleMoves).value, kMostShuffleTurns,
+                                  at(fields, Key::DealShuffleMoves).line, "the deal's shuffle")),
+          readTurns(at(fields, Key::DealTurns), size), readPosition(at(fields, Key::Dealt), size)}},
         {unescaped(at(fields, Key::Picture)), unescaped(at(fields, Key::PictureHash))},
         number(at(fields, Key::Moves).value, kMostRecordMoves, at(fields, Key::Moves).line,
                "the moves"),
@@ -654,6 +693,7 @@ SavedGame readGame(std::string_view text)
     const Fields fields = readFields(lines);
     Read read = readParts(fields);
     checkPhase(read, fields);
+    checkDeal(read.parts.deal, fields);
     checkHistory(read.parts, fields);
     checkLog(read, fields);
     return {BoardGame(std::move(read.parts)), std::move(read.picture)};
@@ -678,6 +718,8 @@ std::string WriteGame(const BoardGame &game, const GamePicture &picture, ScoreTi
     line(Key::GamePhase, std::string(kPhaseNames[static_cast<std::size_t>(parts.phase)]));
     line(Key::Position, positionText(parts.grid));
     line(Key::DealSeed, optionalText(parts.deal.seed));
+    line(Key::DealRule, decimalText(parts.deal.rule));
+    line(Key::DealShuffleMoves, decimalText(parts.deal.shuffleMoves));
     line(Key::DealTurns, joined(parts.deal.turns, turnText));
     line(Key::Dealt, positionText(parts.deal.position));
     line(Key::History, historyText(parts.history));

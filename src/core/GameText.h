@@ -7,14 +7,16 @@
 // numbers row by row, rows apart by ` / `. The picture's path and hash are written as given,
 // with `%` and control characters as `%XX`.
 //
-//     quilterama-game 1
+//     quilterama-game 2
 //     grid 4x3
 //     picture /home/ana/Pictures/harbour.jpg
 //     picture-hash 9b1c0e
 //     phase playing
 //     position 0 5 2 3 / 4 9 6 7 / 8 1 10 11
-//     deal-seed 2718281828
-//     deal-turns C1U - R2L R2R
+//     deal-seed 2718281834
+//     deal-rule 1
+//     deal-shuffle-moves 4
+//     deal-turns C1U R2L - R2R
 //     dealt 0 5 2 3 / 4 9 6 7 / 8 1 10 11
 //     history | C0U
 //     since-solved C1U R2L R2R C0U C0D
@@ -25,6 +27,8 @@
 //     log 0:C0U 1650:undo
 //     end
 //
+// The deal is its seed (`none` where its draws had none), the rule it was dealt by, the turns of
+// each of its rounds and every turn of all its rounds, `-` for one without a move.
 // `history` is the done shifts, `|`, and those that can be redone; `log` each player's move with
 // its time on the game's clock in milliseconds: a shift, a drag of n tiles (`C3D*2`), `undo` or
 // `redo`; `level` is the easiest shuffle the game counts for, `none` before the first.
@@ -70,6 +74,7 @@ struct GameTextError
         OutOfRange, // a number no game reaches, or a line the grid does not have
         NotAPermutation, // a position that does not hold each tile of the grid once
         HistoryMismatch, // undo history or shifts since solved that do not lead to the position
+        DealMismatch, // turns that are no whole rounds, or that the deal's seed does not deal
         LogMismatch, // a move log that does not replay from the deal to the position
         PhaseMismatch, // a phase the position, the log or the deal rules out
     };
@@ -79,7 +84,7 @@ struct GameTextError
     std::string message; // for the player and the log, naming the line
 };
 
-inline constexpr int kGameTextVersion = 1;
+inline constexpr int kGameTextVersion = 2;
 // A text longer than this is refused unread. It holds a game of kMostGameEntries in every list.
 inline constexpr std::size_t kLongestGameText = std::size_t{32} << 20;
 // The most shifts or moves in any of the game's lists, and the most moves and hints it counts.

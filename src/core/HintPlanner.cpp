@@ -8,17 +8,6 @@
 
 namespace quilterama {
 
-namespace {
-
-bool leadsHome(SlotGrid grid, std::span<const Shift> shifts)
-{
-    for (const Shift &shift : shifts)
-        ApplyShift(grid, shift);
-    return IsSolved(grid);
-}
-
-} // namespace
-
 Hint HintPlanner::nextHint(const SlotGrid &grid, std::span<const Shift> gameShifts,
                            std::chrono::nanoseconds budget, const ElapsedTime &clock)
 {
@@ -28,7 +17,7 @@ Hint HintPlanner::nextHint(const SlotGrid &grid, std::span<const Shift> gameShif
         return {Hint::Source::Exact, planned};
 
     std::vector<Shift> fallback = ReducedInverse(gameShifts, grid.columns(), grid.rows());
-    const bool fallbackHome = leadsHome(grid, fallback);
+    const bool fallbackHome = LeadsHome(grid, fallback);
     const int lengthBelow
         = fallbackHome ? static_cast<int>(fallback.size()) : std::numeric_limits<int>::max();
     ExactSolution exact = SolveExact(grid, {budget, clock, lengthBelow});

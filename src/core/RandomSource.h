@@ -14,8 +14,9 @@ public:
     virtual void reseedFromClock() = 0;
     // A single-precision value uniform in [0, 1); never 1.
     virtual float next() = 0;
-    // The seed of the last reseed, where the source has one that draws the same numbers again.
-    virtual std::optional<std::uint64_t> seed() const { return std::nullopt; }
+    // The seed a SeededDeal would draw the same numbers from since the last reseed, where the
+    // source has one; a scripted source has none.
+    virtual std::optional<std::uint32_t> seed() const { return std::nullopt; }
 
 protected:
     RandomSource() = default;

@@ -1,6 +1,8 @@
 // The reduction as a stack of runs of parallel shifts, each run holding the net turn per line.
 #include "core/ShiftReduction.h"
 
+#include "core/Rotations.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -73,6 +75,13 @@ std::vector<Shift> ReducedInverse(std::span<const Shift> shifts, int columns, in
     std::reverse(inverse.begin(), inverse.end());
     std::transform(inverse.begin(), inverse.end(), inverse.begin(), Inverse);
     return inverse;
+}
+
+bool LeadsHome(SlotGrid grid, std::span<const Shift> shifts)
+{
+    for (const Shift &shift : shifts)
+        ApplyShift(grid, shift);
+    return IsSolved(grid);
 }
 
 } // namespace quilterama

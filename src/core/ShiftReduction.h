@@ -1,4 +1,5 @@
-// Shortening a list of shifts without changing where it leads, and the way back it gives.
+// Shortening a list of shifts without changing where it leads, the way back it gives, and whether
+// a list leads home.
 #pragma once
 
 #include "core/Shift.h"
@@ -19,5 +20,8 @@ std::vector<Shift> ReduceShifts(std::span<const Shift> shifts, int columns, int 
 // the reduced shifts inverted, last first. Following its first shift and asking again gives a
 // way back one shift shorter.
 std::vector<Shift> ReducedInverse(std::span<const Shift> shifts, int columns, int rows);
+
+// Whether the shifts take the position to the solved arrangement.
+bool LeadsHome(SlotGrid grid, std::span<const Shift> shifts);
 
 } // namespace quilterama

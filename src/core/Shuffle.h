@@ -1,4 +1,5 @@
-// Scrambling the board in random turns, each a random line shift or no move at all.
+// Scrambling the board in random turns, each a random line shift or no move at all, in rounds
+// that go on while they would leave the board solved.
 #pragma once
 
 #include "core/RandomSource.h"
@@ -20,8 +21,19 @@ int DrawMoveKind(float r);
 // number for a turn without a move and two otherwise.
 ShuffleTurn DrawTurn(RandomSource &random, const SlotGrid &grid);
 
-// Reseeds once, then draws exactly shuffleMoves turns for the grid's lines, in order. The draws
-// do not depend on the arrangement, so the caller applies the turns as it shows them.
-std::vector<ShuffleTurn> Shuffle(RandomSource &random, int shuffleMoves, const SlotGrid &grid);
+// The version of the rule by which a seed deals an arrangement: SeededDeal's draws, the turns
+// above and Deal's rounds. A shuffle code names it, so a change to any of them is a new rule.
+inline constexpr int kDealRule = 1;
+
+// The most rounds of turns one deal draws.
+inline constexpr int kDealRounds = 100;
+
+// The turns of one deal from start, in order: shuffleMoves of them, and while they leave the
+// board solved, as many again drawn on from the same source, up to kDealRounds rounds in all; a
+// source that never draws a move leaves the board as it was.
+std::vector<ShuffleTurn> Deal(RandomSource &random, int shuffleMoves, const SlotGrid &start);
+
+// The design's shuffle: reseeds once from the clock, then deals from start.
+std::vector<ShuffleTurn> Shuffle(RandomSource &random, int shuffleMoves, const SlotGrid &start);
 
 } // namespace quilterama

@@ -2,10 +2,13 @@
 // by shift.
 #include "core/Solver.h"
 
+#include "core/PatternDatabase.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 
 namespace quilterama {
@@ -106,6 +109,10 @@ private:
         apply({move.column, !move.forward, move.line}, -change);
     }
     bool outOfTime();
+    // The patterns' lower bound, 0 without them; the reading may end once it exceeds `enough`.
+    int patternBound(int enough) const;
+    // Whether the position just reached at `depth` may still be home within the bound.
+    bool patternsAllow(int depth, int bound);
     bool deepen(int depth, int bound, const LastMove &last);
 
     int m_columns;
@@ -145,6 +152,9 @@ Search::Search(const SlotGrid &grid, const SearchBudget &budget)
             m_cells[static_cast<std::size_t>(y * columns + x)] = static_cast<std::uint8_t>(tile);
         }
     }
+    if (budget.patterns
+        && (budget.patterns->columns() != columns || budget.patterns->rows() != rows))
+        throw std::invalid_argument("SolveExact: the patterns are of another grid size");
     for (int tile = 0; tile < tileCount; ++tile) {
         fillSteps(m_rowSteps, tile, tile % columns, columns);
         fillSteps(m_columnSteps, tile, tile / columns, rows);
@@ -209,10 +219,27 @@ bool Search::outOfTime()
 {
     if (m_nodes >= m_nextClockRead) {
         m_nextClockRead = m_nodes + nodesPerClockRead;
-        if (m_budget.clock() - m_start >= m_budget.time)
+        if (m_budget.stop.stop_requested() || m_budget.clock() - m_start >= m_budget.time)
             m_outOfTime = true;
     }
     return m_outOfTime;
+}
+
+int Search::patternBound(int enough) const
+{
+    if (!m_budget.patterns)
+        return 0;
+    const auto tileCount = static_cast<std::size_t>(m_columns * m_rows);
+    return m_budget.patterns->lowerBound(std::span(m_cells).first(tileCount), enough);
+}
+
+bool Search::patternsAllow(int depth, int bound)
+{
+    const int needed = depth + patternBound(bound - depth);
+    if (needed <= bound)
+        return true;
+    m_nextBound = std::min(m_nextBound, needed);
+    return false;
 }
 
 bool Search::deepen(int depth, int bound, const LastMove &last)
@@ -247,10 +274,12 @@ bool Search::deepen(int depth, int bound, const LastMove &last)
         const bool repeat = last.any && last.move.column == move.column
             && last.move.line == move.line && last.move.forward == move.forward;
         apply(move, children[i].change);
-        m_path.push_back(move);
-        if (deepen(depth + 1, bound, {true, move, repeat ? last.repeats + 1 : 1}))
-            return true;
-        m_path.pop_back();
+        if (patternsAllow(depth + 1, bound)) {
+            m_path.push_back(move);
+            if (deepen(depth + 1, bound, {true, move, repeat ? last.repeats + 1 : 1}))
+                return true;
+            m_path.pop_back();
+        }
         undo(move, children[i].change);
         if (m_outOfTime)
             return false;
@@ -261,7 +290,8 @@ bool Search::deepen(int depth, int bound, const LastMove &last)
 ExactSolution Search::run()
 {
     m_start = m_budget.clock();
-    for (int bound = lowerBound(); bound < m_budget.lengthBelow; bound = m_nextBound) {
+    for (int bound = std::max(lowerBound(), patternBound(unbounded)); bound < m_budget.lengthBelow;
+         bound = m_nextBound) {
         if (bound == 0)
             return {ExactSolution::Outcome::Found, {}, m_nodes};
         m_nextBound = unbounded;

@@ -74,6 +74,8 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::OneMoveAndTime, u"%1 move in %2", LanguageLine::MovesAndTime},
     {LanguageLine::OneHintUsed, u"with %1 hint", LanguageLine::HintsUsed},
     {LanguageLine::CopyFailed, u"Could not copy: %1"},
+    {LanguageLine::OneFileLeftOut, u"Left out, not a picture: %1"},
+    {LanguageLine::FilesLeftOut, u"%1 files left out, not pictures: %2, …"},
 };
 
 constexpr bool InFileOrder()
@@ -99,18 +101,22 @@ QString LanguageTexts::withNumber(LanguageLine line, int number) const
 
 QString LanguageTexts::withValues(LanguageLine line, std::initializer_list<QString> values) const
 {
-    const QString &text = (*this)[line];
-    QString filled;
+    return filled((*this)[line], values);
+}
+
+QString LanguageTexts::filled(const QString &text, std::initializer_list<QString> values)
+{
+    QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
         if (text[i] == u'%' && n >= 1 && n <= int(values.size())) {
-            filled += values.begin()[n - 1];
+            result += values.begin()[n - 1];
             ++i;
         } else {
-            filled += text[i];
+            result += text[i];
         }
     }
-    return filled;
+    return result;
 }
 
 LanguageTexts ReadLanguageFile(const QString &path)

@@ -69,9 +69,11 @@ enum class LanguageLine {
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
+    OneFileLeftOut, // 54: "%1" is the one file of the pictures folders that is no picture
+    FilesLeftOut, // 55: "%1" files of the pictures folders are no pictures, "%2" the first
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::CopyFailed) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::FilesLeftOut) + 1;
 
 class LanguageTexts
 {
@@ -82,6 +84,8 @@ public:
     // The line with %1, %2, ... filled in from the values wherever the language puts them, in
     // one pass, so a value is never searched for placeholders; one without a value stays.
     QString withValues(LanguageLine line, std::initializer_list<QString> values) const;
+    // The same for a line's text kept apart from its file.
+    static QString filled(const QString &text, std::initializer_list<QString> values);
 
 private:
     friend LanguageTexts ReadLanguageFile(const QString &path);

@@ -27,10 +27,22 @@ void QtSoundCues::play(SoundCue cue)
         return;
     case Output::NotAskedYet:
         m_waitingCues.append(cue);
-        if (m_waitingCues.size() == 1)
+        if (m_waitingCues.size() == 1 && !m_held)
             QTimer::singleShot(0, this, &QtSoundCues::startWaitingCues);
         return;
     }
+}
+
+void QtSoundCues::hold()
+{
+    m_held = true;
+}
+
+void QtSoundCues::release()
+{
+    m_held = false;
+    if (!m_waitingCues.isEmpty())
+        QTimer::singleShot(0, this, &QtSoundCues::startWaitingCues);
 }
 
 void QtSoundCues::startWaitingCues()

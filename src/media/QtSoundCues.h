@@ -27,6 +27,11 @@ public:
 
     void play(SoundCue cue) override;
 
+    // Cues asked for while held wait, in order, until released: the program holds them until its
+    // first window has painted, as the sound server's connection would delay the paint.
+    void hold();
+    void release();
+
 private:
     void startWaitingCues();
     void start(SoundCue cue);
@@ -34,12 +39,14 @@ private:
     void alertIfCurrentFailed(QSoundEffect *effect);
 
     // Connecting to the sound server costs start-up time, so it waits for the event loop after
-    // the first cue. With no output device every cue is silent: effects could never play.
+    // the first cue, or after the release when held. With no output device every cue is silent:
+    // effects could never play.
     enum class Output { NotAskedYet, Present, Absent };
 
     AssetPaths m_assetPaths;
     Alert m_alert;
     Output m_output = Output::NotAskedYet;
+    bool m_held = false;
     QList<SoundCue> m_waitingCues; // asked for before the output was known, in order
     QHash<SoundCue, QSoundEffect *> m_effects;
     QSoundEffect *m_current = nullptr;

@@ -1,11 +1,12 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
 // given a picture, a game on it at once.
-#include "core/ClockSeededRandom.h"
+#include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/Picture.h"
 #include "media/PlayerFiles.h"
 #include "media/QtSoundCues.h"
 #include "shell/CommandLine.h"
+#include "shell/FirstPaint.h"
 #include "shell/ScreenFlow.h"
 #include "toolkit/WindowSystem.h"
 
@@ -19,6 +20,12 @@
 #include <malloc.h>
 
 namespace {
+
+// Made empty for the player to fill; a home that cannot hold it only leaves it out.
+void makePicturesFolder(const quilterama::PlayerFiles &player)
+{
+    player.makePicturesFolder();
+}
 
 QStringList argumentsOf(int argc, char *argv[])
 {
@@ -50,6 +57,7 @@ int main(int argc, char *argv[])
     }
     ChooseWindowSystem();
     QApplication app(argc, argv);
+    // Before the first window, which a window manager gives the icon it finds as it maps it.
     app.setWindowIcon(
         QIcon(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/shell/icon.png")).pixels())));
     // The screens end the program themselves; for a moment between two screens none is shown.
@@ -57,13 +65,22 @@ int main(int argc, char *argv[])
 
     const AssetPaths assets = AssetPaths::forThisProgram();
     const PlayerFiles player = PlayerFiles::forThisPlayer();
-    // Made empty for the player to fill; a home that cannot hold it only leaves it out.
-    player.makePicturesFolder();
-    ScreenFlow flow(assets, player, std::make_unique<QtSoundCues>(assets, &QApplication::beep),
-                    std::make_unique<ClockSeededRandom>());
-    if (command.picture.isEmpty())
+    auto sounds = std::make_unique<QtSoundCues>(assets, &QApplication::beep);
+    QtSoundCues &cues = *sounds;
+    // Before the first paint only what the first window shows; the start cue, asked for as the
+    // splash loads, plays once the sound is set up after it.
+    cues.hold();
+    AfterFirstPaint([&cues, &player] {
+        cues.release();
+        makePicturesFolder(player);
+    });
+    ScreenFlow flow(assets, player, std::move(sounds), std::make_unique<SeededDeal>());
+    if (command.picture.isEmpty()) {
         flow.start();
-    else
+    } else {
+        // The chooser loads at once behind the game, and lists the player's folder.
+        makePicturesFolder(player);
         flow.startOnPicture(command.picture);
+    }
     return app.exec();
 }

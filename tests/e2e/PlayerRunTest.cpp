@@ -36,7 +36,8 @@ constexpr int kRestTimeoutMs = 15000;
 constexpr int kExitTimeoutMs = 15000;
 // A slide shows a frame at every refresh, so a board unchanged for this long has stopped moving.
 constexpr int kStillMs = 400;
-// A freshly shown board is taken as soon as it holds still briefly, well before it shuffles.
+// A freshly shown board is taken as soon as it holds still briefly, before it shuffles unless the
+// machine is loaded.
 constexpr int kFirstStillMs = 80;
 // Each enabling of a board's shuffle timer and of its win timer gives one tick after this long
 // at the least; a loaded machine only makes it later.
@@ -273,6 +274,8 @@ private:
     QImage waitForScreen(const std::function<bool(const QImage &)> &test, int timeoutMs);
     // A screenshot of the board holding still for the given time, or a null image.
     QImage waitForStillBoard(int stillMs, int timeoutMs);
+    QImage keepBoardInOrder(const QString &name);
+    QImage wholePicture();
     // A reading of the board at rest that the test accepts, or none after the timeout.
     std::optional<BoardReading> waitForRest(const std::function<bool(const BoardReading &)> &test);
     void chooseThumbnail(int k);
@@ -414,6 +417,48 @@ QImage PlayerRunTest::waitForStillBoard(int stillMs, int timeoutMs)
             return still.elapsed() >= stillMs;
         },
         timeoutMs);
+}
+
+// Keeps the board with every tile home under the name and gives it to the tile reader, or gives a
+// null image. The board shows so from the start until its shuffle, which on a loaded machine may
+// be over before the board is first seen holding still; no shuffle follows then, and the whole
+// picture is the board in order.
+QImage PlayerRunTest::keepBoardInOrder(const QString &name)
+{
+    QImage board = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
+    const qint64 seen = m_sinceChoice.elapsed();
+    if (!board.isNull() && seen >= kShuffleDelayMs
+        && !QTest::qWaitFor([&] { return !sameRegion(ScreenRecord::grab(), board, boardArea()); },
+                            kShuffleTimeoutMs)) {
+        qInfo("the board first held still %lld ms after the thumbnail click, shuffled", seen);
+        board = wholePicture();
+    }
+    if (!board.isNull()) {
+        m_record.keep(name, board);
+        m_reader.emplace(board);
+    }
+    return board;
+}
+
+// What a click on a tile shows over the board until the next click, or a null image if it does
+// not show and go.
+QImage PlayerRunTest::wholePicture()
+{
+    const auto otherPictureThan = [](const QImage &before) {
+        return [&before](const QImage &shot) {
+            return meanDifference(shot, before, boardArea()) > kSamePicture;
+        };
+    };
+    const QImage board = ScreenRecord::grab();
+    const QPoint tile = slotRect(1, 0).center();
+    clickAt(tile);
+    if (waitForScreen(otherPictureThan(board), kWindowTimeoutMs).isNull())
+        return {};
+    const QImage whole = waitForStillBoard(kStillMs, kRestTimeoutMs);
+    clickAt(tile);
+    if (whole.isNull() || waitForScreen(otherPictureThan(whole), kWindowTimeoutMs).isNull())
+        return {};
+    return whole;
 }
 
 std::optional<BoardReading>
@@ -670,10 +715,8 @@ void PlayerRunTest::thumbnailOpensBoardInOrderAtItsLayout()
         [](const QImage &shot) { return shareOfColour(shot, upArrow(0), kMagenta) > 0.6; },
         kWindowTimeoutMs);
     QVERIFY2(!board.isNull(), "no board came up");
-    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
-    QVERIFY(!inOrder.isNull());
-    m_record.keep(QStringLiteral("board-in-order"), inOrder);
-    m_reader.emplace(inOrder);
+    const QImage inOrder = keepBoardInOrder(QStringLiteral("board-in-order"));
+    QVERIFY2(!inOrder.isNull(), "the board in order was not seen");
     checkBoardInOrder(inOrder, 0);
     checkTitleAndIcon(kFullScreen);
 }
@@ -821,10 +864,8 @@ void PlayerRunTest::secondPictureRebuildsBoard()
         },
         kWindowTimeoutMs);
     QVERIFY2(!board.isNull(), "no new board came to the front");
-    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
-    QVERIFY(!inOrder.isNull());
-    m_record.keep(QStringLiteral("second-board-in-order"), inOrder);
-    m_reader.emplace(inOrder);
+    const QImage inOrder = keepBoardInOrder(QStringLiteral("second-board-in-order"));
+    QVERIFY2(!inOrder.isNull(), "the second board in order was not seen");
     checkBoardInOrder(inOrder, 1);
     if (QTest::currentTestFailed())
         return;
@@ -927,10 +968,8 @@ void PlayerRunTest::enterAtWinDialogOpensChooserForANewGame()
         },
         kWindowTimeoutMs);
     QVERIFY2(!board.isNull(), "the third picture's board did not come to the front");
-    const QImage inOrder = waitForStillBoard(kFirstStillMs, kWindowTimeoutMs);
-    QVERIFY(!inOrder.isNull());
-    m_record.keep(QStringLiteral("third-board-in-order"), inOrder);
-    m_reader.emplace(inOrder);
+    const QImage inOrder = keepBoardInOrder(QStringLiteral("third-board-in-order"));
+    QVERIFY2(!inOrder.isNull(), "the third board in order was not seen");
     checkScrambled(inOrder, QStringLiteral("third-board-shuffled"));
 }
 

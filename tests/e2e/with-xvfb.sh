@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs a command inside its own X server (Xvfb) with a window manager, and stops both afterwards.
+# Runs a command inside its own X server (Xvfb) with a window manager, in a session of its own,
+# and ends both afterwards.
 # Usage: with-xvfb.sh [--wm openbox|xfwm4|metacity] [--screen WIDTHxHEIGHT] COMMAND [ARGS...]
-# The defaults are openbox and 1024x768; DISPLAY is set for the command, and QUILTERAMA_WM names
-# the window manager.
+# The defaults are openbox and 1024x768; DISPLAY is set for the command, QUILTERAMA_WM names the
+# window manager, and HOME and the XDG folders are the run's own, removed at its end.
 set -euo pipefail
+source "$(dirname "$0")/../support/session.sh"
 
 wm_name=openbox
 screen=1024x768
@@ -14,50 +16,37 @@ while [ $# -gt 0 ]; do
         *) break ;;
     esac
 done
+case "$wm_name" in
+    openbox | metacity | xfwm4) ;;
+    *) fail "unknown window manager $wm_name" ;;
+esac
+start_session
 
-# The server picks a free display itself and names it once it takes connections, so that runs
-# started side by side never share one.
-ready=$(mktemp)
-xvfb=""
-wm=""
-cleanup() {
-    # The window manager runs in a process group of its own, with its session bus and helpers.
-    [ -n "$wm" ] && kill -- "-$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -f "$ready"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$ready" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$ready" ] || { echo "Xvfb took no connections" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$ready")"
-export QUILTERAMA_WM=$wm_name
+# The server picks a free display itself and names it on the pipe once it takes connections, so
+# that runs started side by side never share one; the pipe closes if the server ends first. Without
+# -noreset the server resets whenever its last client leaves and drops a client that connects
+# meanwhile: a window manager starting as the wait below let go of the display failed to open it.
+exec {display_pipe}< <(exec setsid Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" \
+    -nolisten tcp 3>&1 >>"$(session_log xvfb)" 2>&1)
+end_group_at_exit $!
+read -r -t 60 -u "$display_pipe" display || fail "Xvfb named no display"
+exec {display_pipe}<&-
+export DISPLAY=:$display QUILTERAMA_WM=$wm_name
 
 case "$wm_name" in
-    openbox) setsid openbox >/dev/null 2>&1 & ;;
+    openbox) start_in_group "$wm_name" openbox ;;
     # Both read their settings through a session bus of their own; without compositing they draw
     # no shadows, which screenshots would take for parts of the windows.
-    metacity) setsid dbus-run-session -- metacity --no-composite >/dev/null 2>&1 & ;;
-    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 & ;;
-    *) echo "unknown window manager $wm_name" >&2; exit 1 ;;
+    metacity) start_in_group "$wm_name" dbus-run-session -- metacity --no-composite ;;
+    xfwm4) start_in_group "$wm_name" dbus-run-session -- xfwm4 --compositor=off ;;
 esac
-wm=$!
+wm=$session_pid
 # Windows mapped before the window manager runs would be placed and stacked without it.
-announced=""
-for _ in $(seq 300); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        announced=yes
-        break
-    fi
+deadline=$((SECONDS + 60))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm" 2>/dev/null || fail "$wm_name ended before it took the screen"
+    ((SECONDS < deadline)) || fail "$wm_name did not take the screen within a minute"
     sleep 0.05
 done
-[ -n "$announced" ] || { echo "$wm_name did not start" >&2; exit 1; }
 
 "$@"

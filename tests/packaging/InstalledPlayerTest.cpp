@@ -6,7 +6,7 @@
 #include "../e2e/ScreenRecord.h"
 #include "../e2e/XDoTool.h"
 
-#include "core/ClockSeededRandom.h"
+#include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
@@ -363,7 +363,8 @@ private slots:
         PlayerHome home;
         const QProcessEnvironment environment = home.environment();
         for (const QString &name :
-             {u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s, u"DBUS_SESSION_BUS_ADDRESS"_s})
+             {u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s, u"XDG_CACHE_HOME"_s,
+              u"XDG_RUNTIME_DIR"_s, u"DBUS_SESSION_BUS_ADDRESS"_s})
             qputenv(qPrintable(name), environment.value(name).toUtf8());
         const QString photo = home.dir.filePath(u"Descargas/perro.png"_s);
         const QColor colour(230, 40, 200);
@@ -372,7 +373,7 @@ private slots:
         const AssetPaths assets(programFolder());
         ScreenFlow flow(assets, PlayerFiles::forThisPlayer(),
                         std::make_unique<testing::SilentSoundCues>(),
-                        std::make_unique<ClockSeededRandom>());
+                        std::make_unique<SeededDeal>());
         flow.start();
         QVERIFY(QTest::qWaitForWindowExposed(flow.splash()));
         clickAt(splashPicture().center());

@@ -80,14 +80,17 @@ play_installed() {
     # The build tree may lie where the player cannot reach, as below /root.
     cp "$player_test" "$home/player-test"
     chmod 755 "$home/player-test"
-    "$here/../e2e/with-xvfb.sh" "${as_player[@]}" env HOME="$home" TMPDIR="$home" \
-        QT_QPA_PLATFORM=xcb QUILTERAMA_INSTALLED_ROOT="$root" "$home/player-test" \
+    # The run's own folders belong to whoever tests: the player has only their home.
+    "$here/../e2e/with-xvfb.sh" "${as_player[@]}" env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
+        -u XDG_DATA_HOME -u XDG_RUNTIME_DIR HOME="$home" TMPDIR="$home" QT_QPA_PLATFORM=xcb \
+        QUILTERAMA_INSTALLED_ROOT="$root" "$home/player-test" \
         || { rm -rf "$home"; fail "the player test failed on $root"; }
     rm -rf "$home"
     chmod -R u+w "$root"
 }
 
-# The launcher on the path must bring up the splash screen's window.
+# The launcher on the path must bring up the splash screen's window; its first start writes into
+# the run's own home.
 start_installed() {
     # A home of its own, so that the first start leaves nothing in the home of whoever tests.
     local home=$tmp/home-of-$(basename "$1")

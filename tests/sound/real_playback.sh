@@ -4,21 +4,13 @@
 # Usage: real_playback.sh PATH_TO_sound_playback_probe
 set -euo pipefail
 probe=$1
-source "$(dirname "$0")/null_sink.sh"
+here=$(dirname "$0")
+source "$here/../support/session.sh"
+source "$here/null_sink.sh"
 
-recorder_pid=""
-stop_recording() {
-    [[ -n $recorder_pid ]] || return 0
-    kill -INT "$recorder_pid" 2>/dev/null || true
-    wait "$recorder_pid" 2>/dev/null || true
-    recorder_pid=""
-}
-trap 'stop_recording; stop_null_sink_server' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
+start_session
 start_null_sink_server
-work=$sound_dir/work
+work=$session_dir/work
 mkdir -p "$work/sonidos"
 # Qt Multimedia stops a cue's stream as soon as it has handed over the last sample, dropping what
 # the server still holds (about 0.2 s here), so cues end with silence to lose nothing audible.
@@ -28,18 +20,22 @@ sox -n -b 16 "$work/sonidos/7.wav" synth 0.2 sine 880 vol 0.5 pad 0 0.3
 
 # record NAME PROBE_ARGUMENTS...: what the probe plays, into $work/NAME.wav.
 record() {
-    local recording=$work/$1.wav tries
+    local recording=$work/$1.wav recorder deadline
     shift
     # A short fragment, or the recorder loses what it still holds when it is stopped.
-    parec -d nullsink.monitor --latency-msec=20 --file-format=wav "$recording" &
-    recorder_pid=$!
-    for tries in $(seq 100); do
-        [[ -n $(pactl list short source-outputs) ]] && break
-        sleep 0.1
+    start_in_group recorder parec -d nullsink.monitor --latency-msec=20 --file-format=wav \
+        "$recording"
+    recorder=$session_pid
+    deadline=$((SECONDS + 60))
+    until [[ -n $(pactl list short source-outputs) ]]; do
+        kill -0 "$recorder" 2>/dev/null || fail "the recorder ended before it listened"
+        ((SECONDS < deadline)) || fail "the recorder did not listen within a minute"
+        sleep 0.05
     done
     QT_QPA_PLATFORM=offscreen "$probe" "$work" "$@"
     sleep 0.5 # the tail of the last cue is still on its way to the monitor
-    stop_recording
+    # Interrupted, the recorder completes its file.
+    end_group "$recorder" INT
 }
 
 # Seconds from the first to the last sample clearly above silence.

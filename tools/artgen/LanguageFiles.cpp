@@ -37,11 +37,14 @@ constexpr LineRole roles[] = {
     {12, 481, 12}, // empty browser, the player's folder on a line of its own
     {13, 481, 9}, // refused file, with room left for the file's name
     {53, 481, 9}, // file that could not be copied, in the same place
+    {54, 481, 9}, // the one file of the folders left out, in the same place
+    {55, 481, 9}, // several files of the folders left out, in the same place
 };
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help, then the score line's forms for one and the copy failure.
+// reader announces, then the key help, then the score line's forms for one, the copy failure and
+// the files of the folders left out, one and several.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -96,6 +99,8 @@ const QStringList spanish{
     QStringLiteral("%1 movimiento en %2"),
     QStringLiteral("con %1 pista"),
     QStringLiteral("No se pudo copiar: %1"),
+    QStringLiteral("Se dejó fuera, no es una imagen: %1"),
+    QStringLiteral("%1 archivos dejados fuera, no son imágenes: %2, …"),
 };
 
 const QStringList english{
@@ -152,6 +157,8 @@ const QStringList english{
     QStringLiteral("%1 move in %2"),
     QStringLiteral("with %1 hint"),
     QStringLiteral("Could not copy: %1"),
+    QStringLiteral("Left out, not a picture: %1"),
+    QStringLiteral("%1 files left out, not pictures: %2, …"),
 };
 
 void checkFits(const QStringList &lines)

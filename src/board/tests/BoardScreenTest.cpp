@@ -478,8 +478,8 @@ private slots:
         QCOMPARE(win.count(), 1);
     }
 
-    // A game never starts with the picture whole: the first shuffle here makes no move, so the
-    // board shuffles again, reseeded, and only that second shuffle's move stands.
+    // A game never starts with the picture whole: the first round of turns here makes no move, so
+    // the deal draws on from the same numbers, unreseeded, and only the second round's move stands.
     void shuffleThatLeavesTheBoardSolvedShufflesAgain()
     {
         Board fixture(3, 2);
@@ -487,7 +487,7 @@ private slots:
         fixture.random.script({KindDraw(3), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
         BoardScreen &board = fixture.show(m_gradient);
         QTRY_VERIFY_WITH_TIMEOUT(!board.shuffleTimer()->Enabled(), 3000);
-        QCOMPARE(fixture.random.log(), std::string("SnnnnSnnnnn"));
+        QCOMPARE(fixture.random.log(), std::string("Snnnnnnnnn"));
         SlotGrid expected = Solved(3, 2);
         ApplyShift(expected, {Direction::RowLeft, 1});
         QCOMPARE(board.slotGrid(), expected);

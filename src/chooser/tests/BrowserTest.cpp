@@ -383,6 +383,43 @@ private slots:
             != std::string::npos);
     }
 
+    // Pages show pictures only, nine a page however many other files stand among them; the
+    // others are named in one line, which the background's look at the whole folder completes.
+    void filesThatAreNoPicturesAreNamedInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("one, past the pages")
+            << QStringList{u"zz notes.txt"_s} << u"Left out, not a picture: zz notes.txt"_s;
+        QTest::newRow("several, the first on the first page")
+            << QStringList{u"a.txt"_s, u"p03b.txt"_s, u"p15b.jpg"_s, u"zz.txt"_s}
+            << u"4 files left out, not pictures: a.txt, …"_s;
+    }
+
+    void filesThatAreNoPicturesAreNamedInOneLine()
+    {
+        QFETCH(QStringList, others);
+        QFETCH(QString, line);
+        ProgramFolder folder;
+        fillFolder(folder, 19);
+        for (const QString &name : others)
+            folder.write(u"imagenes/"_s + name, "not a picture\n");
+        Chooser chooser(folder);
+        ChooserScreen &form = *chooser.form;
+        checkPage(form, 19);
+        // What the background found reaches the line through the event loop.
+        form.thumbnailPages().waitForBackground();
+        QCoreApplication::processEvents();
+        QCOMPARE(form.filesLeftOutLabel()->Visible(), !line.isEmpty());
+        if (!line.isEmpty())
+            QCOMPARE(form.filesLeftOutLabel()->Caption(), line);
+        for (const QChar c : u"FFBB"_s) {
+            clickPaging(form, c);
+            checkPage(form, 19);
+        }
+    }
+
     void pagingWhileTheBackgroundDecodesShowsEachPageWhole()
     {
         ProgramFolder folder;

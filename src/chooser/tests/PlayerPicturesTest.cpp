@@ -173,7 +173,7 @@ private slots:
             << eight << QStringList{u"carta.pdf"_s, u"gato.png"_s}
             << u"Not a picture: carta.pdf — Could not copy: gato.png"_s;
         QByteArray own = eight;
-        for (int line = 9; line < kLanguageLineCount; ++line)
+        for (int line = 9; line <= int(LanguageLine::CopyFailed); ++line)
             own += "x\n";
         QTest::newRow("the file's own line") << own + "Sin copiar: %1\n"
                                              << pictures << u"Sin copiar: gato.png, perro.png"_s;

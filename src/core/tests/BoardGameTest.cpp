@@ -4,8 +4,8 @@
 
 #include "DealtGames.h"
 #include "ShiftNotation.h"
-#include "core/ClockSeededRandom.h"
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ Phase PhaseOf(Start start)
     return Phase::Won;
 }
 
-enum class Input { Shift, Drag, Undo, Redo, Hint, Shuffle, DialogOpened, Away, Back };
+enum class Input { Shift, Drag, Undo, Redo, Hint, Shuffle, DealFrom, DialogOpened, Away, Back };
 
 // Whether the game took the input.
 bool Give(BoardGame &game, Input input)
@@ -89,6 +89,8 @@ bool Give(BoardGame &game, Input input)
     case Input::Shuffle:
         ScriptDeal(random, "U0");
         return game.shuffle(random, kTurns).kind != Outcome::Kind::Refused;
+    case Input::DealFrom:
+        return game.dealFrom(7, kTurns).kind != Outcome::Kind::Refused;
     case Input::DialogOpened:
         return game.winDialogOpened();
     case Input::Away:
@@ -123,6 +125,7 @@ TEST(BoardGame, EachPhaseTakesOnlyItsInputs)
         {Start::NotShuffled, Input::Redo, true, notShuffled},
         {Start::NotShuffled, Input::Hint, true, notShuffled},
         {Start::NotShuffled, Input::Shuffle, true, playing},
+        {Start::NotShuffled, Input::DealFrom, true, playing},
         {Start::NotShuffled, Input::DialogOpened, false, notShuffled},
         {Start::NotShuffled, Input::Away, true, notShuffled},
         {Start::NotShuffled, Input::Back, true, notShuffled},
@@ -133,18 +136,20 @@ TEST(BoardGame, EachPhaseTakesOnlyItsInputs)
         {Start::Playing, Input::Redo, true, playing},
         {Start::Playing, Input::Hint, true, playing},
         {Start::Playing, Input::Shuffle, true, playing},
+        {Start::Playing, Input::DealFrom, true, playing},
         {Start::Playing, Input::DialogOpened, false, playing},
         {Start::Playing, Input::Away, true, playing},
         {Start::Playing, Input::Back, true, playing},
 
-        // The win wait scrambles on a shuffle and still opens the dialog; it takes no move, a
-        // change of picture (the board away) included.
+        // The win wait scrambles on a shuffle and still opens the dialog; it takes no move and no
+        // new game, and a change of picture (the board away) changes nothing.
         {Start::Waiting, Input::Shift, false, waiting},
         {Start::Waiting, Input::Drag, false, waiting},
         {Start::Waiting, Input::Undo, false, waiting},
         {Start::Waiting, Input::Redo, false, waiting},
         {Start::Waiting, Input::Hint, false, waiting},
         {Start::Waiting, Input::Shuffle, true, waiting},
+        {Start::Waiting, Input::DealFrom, false, waiting},
         {Start::Waiting, Input::DialogOpened, true, won},
         {Start::Waiting, Input::Away, false, waiting},
         {Start::Waiting, Input::Back, false, waiting},
@@ -156,16 +161,19 @@ TEST(BoardGame, EachPhaseTakesOnlyItsInputs)
         {Start::WaitingScrambled, Input::Redo, false, waiting},
         {Start::WaitingScrambled, Input::Hint, false, waiting},
         {Start::WaitingScrambled, Input::Shuffle, true, waiting},
+        {Start::WaitingScrambled, Input::DealFrom, false, waiting},
         {Start::WaitingScrambled, Input::DialogOpened, true, won},
         {Start::WaitingScrambled, Input::Away, false, waiting},
         {Start::WaitingScrambled, Input::Back, false, waiting},
 
+        // Only a new game follows the dialog.
         {Start::Won, Input::Shift, false, won},
         {Start::Won, Input::Drag, false, won},
         {Start::Won, Input::Undo, false, won},
         {Start::Won, Input::Redo, false, won},
         {Start::Won, Input::Hint, false, won},
         {Start::Won, Input::Shuffle, false, won},
+        {Start::Won, Input::DealFrom, true, playing},
         {Start::Won, Input::DialogOpened, false, won},
         {Start::Won, Input::Away, false, won},
         {Start::Won, Input::Back, false, won},
@@ -356,7 +364,7 @@ TEST(BoardGame, LogsEveryMoveAtTheTimeTheScoreShows)
     EXPECT_EQ(game.score().moves(), 6);
 }
 
-TEST(BoardGame, AShuffleThatLeavesTheBoardSolvedShufflesAgain)
+TEST(BoardGame, AShuffleThatLeavesTheBoardSolvedDrawsOnFromTheSameSource)
 {
     BoardGame game(kColumns, kRows);
     ScriptedRandom random;
@@ -364,23 +372,25 @@ TEST(BoardGame, AShuffleThatLeavesTheBoardSolvedShufflesAgain)
     ScriptDeal(random, "L1");
     EXPECT_EQ(game.shuffle(random, kTurns),
               (Outcome{Outcome::Kind::Moved, ParseShifts("U0 D0 L1")}));
-    EXPECT_EQ(random.reseeds(), 2);
+    EXPECT_EQ(random.log(), "S" + std::string(11, 'n'));
     EXPECT_TRUE(random.exhausted());
-    const std::vector<ShuffleTurn> secondTry = {S("L1"), std::nullopt, std::nullopt, std::nullopt};
-    EXPECT_EQ(game.deal().turns, secondTry);
+    const std::vector<ShuffleTurn> bothRounds = {S("U0"), S("D0"),      std::nullopt, std::nullopt,
+                                                 S("L1"), std::nullopt, std::nullopt, std::nullopt};
+    EXPECT_EQ(game.deal().turns, bothRounds);
+    EXPECT_EQ(game.deal().shuffleMoves, kTurns);
     EXPECT_EQ(game.deal().position, game.grid());
     EXPECT_EQ(game.sinceSolved(), ParseShifts("U0 D0 L1"));
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_EQ(game.score().shuffleMoves(), kTurns);
 }
 
-TEST(BoardGame, AShuffleThatNeverMovesGivesUpAfterItsTries)
+TEST(BoardGame, AShuffleThatNeverMovesGivesUpAfterItsRounds)
 {
     BoardGame game(kColumns, kRows);
     ScriptedRandom random;
     random.thenAlways(kNoMoveDraw);
     EXPECT_EQ(game.shuffle(random, kTurns), (Outcome{Outcome::Kind::Moved, {}}));
-    EXPECT_EQ(random.reseeds(), BoardGame::kShuffleTries);
+    EXPECT_EQ(random.log(), "S" + std::string(kTurns * kDealRounds, 'n'));
     EXPECT_TRUE(IsSolved(game.grid()));
     EXPECT_EQ(game.phase(), Phase::Playing) << "a shuffle never wins a game";
 }
@@ -388,15 +398,37 @@ TEST(BoardGame, AShuffleThatNeverMovesGivesUpAfterItsTries)
 TEST(BoardGame, TheDealKeepsTheSeedWhereTheRandomSourceKnowsIt)
 {
     BoardGame game(kColumns, kRows);
-    ClockSeededRandom clockSeeded;
+    SeededDeal clockSeeded;
     game.shuffle(clockSeeded, 20);
     EXPECT_TRUE(game.deal().seed.has_value());
     EXPECT_EQ(game.deal().seed, clockSeeded.seed());
-    EXPECT_EQ(game.deal().turns.size(), 20u);
+    EXPECT_EQ(game.deal().rule, kDealRule);
+    EXPECT_EQ(game.deal().turns.size() % 20, 0u);
 
     EXPECT_EQ(Dealt("U1").deal().seed, std::nullopt);
     EXPECT_EQ(BoardGame(kColumns, kRows).deal(),
-              (BoardGame::Deal{std::nullopt, {}, SlotGrid(kColumns, kRows)}));
+              (BoardGame::Deal{std::nullopt, kDealRule, 0, {}, SlotGrid(kColumns, kRows)}));
+}
+
+// The same seed deals the same board whether the clock or a code gave it, and a game dealt from
+// a seed is a new game: nothing of the one before is kept.
+TEST(BoardGame, ADealFromASeedIsANewGameAsTheClocksShuffleOfThatSeedDealsIt)
+{
+    BoardGame shuffled(kColumns, kRows);
+    SeededDeal clockSeeded;
+    const Outcome byClock = shuffled.shuffle(clockSeeded, 12);
+
+    BoardGame game = InPhase(Start::Won);
+    const Outcome bySeed = game.dealFrom(*clockSeeded.seed(), 12);
+    EXPECT_EQ(bySeed, byClock);
+    EXPECT_EQ(game, shuffled);
+    EXPECT_EQ(game.phase(), Phase::Playing);
+    EXPECT_EQ(game.score(), shuffled.score());
+    EXPECT_TRUE(game.deal().fromSolved());
+
+    // From a scrambled board the clock's shuffle deals on from where the board stands.
+    shuffled.shuffle(clockSeeded, 12);
+    EXPECT_FALSE(shuffled.deal().fromSolved());
 }
 
 TEST(BoardGame, HintsFollowedAloneBringTheBoardHomeEachCounted)

@@ -20,7 +20,7 @@ inline Shift S(const char *text)
     return ParseShifts(text).front();
 }
 
-// Scripts one try of a shuffle of `turns` turns on the test board that makes the shifts, in
+// Scripts one round of a shuffle of `turns` turns on the test board that makes the shifts, in
 // order, and nothing in its other turns.
 inline void ScriptDeal(ScriptedRandom &random, const std::string &shifts, int turns = kTurns)
 {

@@ -3,8 +3,8 @@
 #include "core/GameText.h"
 
 #include "DealtGames.h"
-#include "core/ClockSeededRandom.h"
 #include "core/Rotations.h"
+#include "core/SeededDeal.h"
 
 #include <gtest/gtest.h>
 
@@ -105,9 +105,17 @@ std::vector<Kept> KeptGames()
         {"dealt from the clock's seed",
          [] {
              BoardGame game(7, 7);
-             ClockSeededRandom random;
+             SeededDeal random;
              game.shuffle(random, 20);
              game.play(PlayerMove::drag(S("R6"), 6), 1s);
+             return game;
+         }},
+        {"dealt from a seed whose first round left the board solved",
+         [] {
+             BoardGame game(kColumns, kRows);
+             game.dealFrom(2718281843, kTurns);
+             EXPECT_EQ(game.deal().turns.size(), 2u * kTurns);
+             game.play(PlayerMove::single(S("L2")), 1s);
              return game;
          }},
         {"a picture named with every awkward character",
@@ -160,14 +168,16 @@ TEST(GameText, AGameReadBackPlaysOnWithItsClockStandingUntilTheNextMove)
 
 TEST(GameText, ReadsTheFormAsItIsDocumented)
 {
-    const SavedGame read = ReadBack("quilterama-game 1\n"
+    const SavedGame read = ReadBack("quilterama-game 2\n"
                                     "grid 4x3\n"
                                     "picture /home/ana/Pictures/harbour.jpg\n"
                                     "picture-hash 9b1c0e\n"
                                     "phase playing\n"
                                     "position 0 5 2 3 / 4 9 6 7 / 8 1 10 11\n"
-                                    "deal-seed 2718281828\n"
-                                    "deal-turns C1U - R2L R2R\n"
+                                    "deal-seed 2718281834\n"
+                                    "deal-rule 1\n"
+                                    "deal-shuffle-moves 4\n"
+                                    "deal-turns C1U R2L - R2R\n"
                                     "dealt 0 5 2 3 / 4 9 6 7 / 8 1 10 11\n"
                                     "history | C0U\n"
                                     "since-solved C1U R2L R2R C0U C0D\n"
@@ -180,7 +190,8 @@ TEST(GameText, ReadsTheFormAsItIsDocumented)
     const BoardGame &game = read.game;
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_EQ(game.grid(), game.deal().position);
-    EXPECT_EQ(game.deal().seed, 2718281828u);
+    EXPECT_EQ(game.deal().seed, 2718281834u);
+    EXPECT_EQ(game.deal().shuffleMoves, 4);
     EXPECT_EQ(game.history(), MoveHistory(ParseShifts("U0"), 0));
     EXPECT_EQ(game.log().size(), 2u);
     EXPECT_EQ(game.score().moves(), 2);
@@ -248,28 +259,35 @@ TEST(GameText, RefusesEveryMalformedTextWithItsOwnError)
     const int phase = 5;
     const int position = 6;
     const int dealSeed = 7;
-    const int dealTurns = 8;
-    const int history = 10;
-    const int sinceSolved = 11;
-    const int moves = 12;
-    const int level = 14;
-    const int playedMs = 15;
-    const int log = 16;
+    const int dealRule = 8;
+    const int dealShuffleMoves = 9;
+    const int dealTurns = 10;
+    const int history = 12;
+    const int sinceSolved = 13;
+    const int moves = 14;
+    const int level = 16;
+    const int playedMs = 17;
+    const int log = 18;
+    const int end = 19;
+    std::string tooManyTurns = "-";
+    for (int turn = 0; turn < 20 * kDealRounds; ++turn)
+        tooManyTurns += " -";
     const Malformed cases[] = {
         {"longer than any game", std::string(kLongestGameText + 1, 'a'), ErrorKind::TooLong, 0},
         {"empty", "", ErrorKind::Truncated, 0},
         {"a picture's bytes", "\x89PNG\r\n\x1a\n", ErrorKind::NotAGame, 1},
         {"another program's text", "[settings]\ncolumns=3\n", ErrorKind::NotAGame, 1},
-        {"a later version", Replaced(played, "quilterama-game 1", "quilterama-game 2"),
+        {"a later version", Replaced(played, "quilterama-game 2", "quilterama-game 3"),
          ErrorKind::WrongVersion, 1},
         {"cut in its middle", played.substr(0, played.size() / 2), ErrorKind::Truncated, 0},
         {"cut before its end", played.substr(0, played.size() - 4), ErrorKind::Truncated, 0},
         {"cut inside its end", played.substr(0, played.size() - 2), ErrorKind::Truncated, 0},
         {"an unknown key", Replaced(played, "\nend", "\ncolour blue\nend"), ErrorKind::UnknownKey,
-         17},
-        {"a repeated key", Replaced(played, "\nend", "\nmoves 3\nend"), ErrorKind::RepeatedKey, 17},
+         end},
+        {"a repeated key", Replaced(played, "\nend", "\nmoves 3\nend"), ErrorKind::RepeatedKey,
+         end},
         {"a missing key", WithKey("hints", std::nullopt), ErrorKind::MissingKey, 0},
-        {"text after the end", played + "moves 3\n", ErrorKind::Malformed, 18},
+        {"text after the end", played + "moves 3\n", ErrorKind::Malformed, end + 1},
         {"Windows line ends", Replaced(played, "\nphase", "\r\nphase"), ErrorKind::Malformed, 4},
         {"a number in words", WithKey("moves", "three"), ErrorKind::Malformed, moves},
         {"a negative number", WithKey("moves", "-3"), ErrorKind::Malformed, moves},
@@ -282,11 +300,17 @@ TEST(GameText, RefusesEveryMalformedTextWithItsOwnError)
         {"a grid of one row", WithKey("grid", "4x1"), ErrorKind::OutOfRange, grid},
         {"a grid not written as one", WithKey("grid", "4 by 3"), ErrorKind::Malformed, grid},
         {"no phase", WithKey("phase", "paused"), ErrorKind::Malformed, phase},
-        {"a seed past 64 bits", WithKey("deal-seed", "18446744073709551616"), ErrorKind::Malformed,
-         dealSeed},
-        {"more turns than any level",
-         WithKey("deal-turns", "- - - - - - - - - - - - - - - - - - - - -"), ErrorKind::OutOfRange,
+        {"a seed past 32 bits", WithKey("deal-seed", "4294967296"), ErrorKind::Malformed, dealSeed},
+        {"a deal rule this game does not know", WithKey("deal-rule", "2"), ErrorKind::OutOfRange,
+         dealRule},
+        {"a deal harder than the hardest level", WithKey("deal-shuffle-moves", "24"),
+         ErrorKind::OutOfRange, dealShuffleMoves},
+        {"more turns than any deal", WithKey("deal-turns", tooManyTurns), ErrorKind::OutOfRange,
          dealTurns},
+        {"turns that are no whole rounds", WithKey("deal-turns", "C1U R2L - - -"),
+         ErrorKind::DealMismatch, dealTurns},
+        {"a seed that does not deal the turns", WithKey("deal-seed", "7"), ErrorKind::DealMismatch,
+         dealSeed},
         {"a line the grid does not have", WithKey("since-solved", "C4U"), ErrorKind::OutOfRange,
          sinceSolved},
         {"no shift", WithKey("since-solved", "C1X"), ErrorKind::Malformed, sinceSolved},

@@ -1,4 +1,4 @@
-// Tests of the shuffle's draws, their consumption of random numbers and the turn loop.
+// Tests of the shuffle's draws, their consumption of random numbers and the rounds of a deal.
 #include "core/Shuffle.h"
 
 #include "support/ScriptedRandom.h"
@@ -7,9 +7,13 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace quilterama;
+using quilterama::testing::KindDraw;
+using quilterama::testing::kNoMoveDraw;
+using quilterama::testing::LineDraw;
 using quilterama::testing::ScriptedRandom;
 
 namespace {
@@ -73,7 +77,7 @@ TEST(DrawTurn, NumberJustBelowOnePicksTheLastLineOfEverySize)
     }
 }
 
-TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns)
+TEST(Shuffle, ReseedsOnceThenDrawsShuffleMovesTurnsInOrder)
 {
     // Turns: column 2 up, nothing, row 2 right, column 3 down.
     ScriptedRandom random({0.1f, 0.3f, 0.9f, 0.7f, 0.99f, 0.3f, 0.5f, 0.0f});
@@ -87,15 +91,55 @@ TEST(Shuffle, ReseedsOnceThenRunsExactlyShuffleMovesTurns)
     EXPECT_EQ(turns, expected);
 }
 
-TEST(Shuffle, TurnsWithoutAMoveStillCount)
+TEST(Deal, TurnsWithoutAMoveStillCount)
 {
+    SlotGrid scrambled(3, 2);
+    ApplyShift(scrambled, {Direction::RowLeft, 0});
     ScriptedRandom random({0.8f, 0.9f, 0.85f, justBelowOne, 0.0f});
-    const SlotGrid grid(3, 2);
-    EXPECT_EQ(Shuffle(random, 4, grid), std::vector<ShuffleTurn>(4));
-    EXPECT_EQ(random.log(), "Snnnn");
+    EXPECT_EQ(Deal(random, 4, scrambled), std::vector<ShuffleTurn>(4));
+    EXPECT_EQ(random.log(), "nnnn");
 
-    EXPECT_TRUE(Shuffle(random, 0, grid).empty());
-    EXPECT_EQ(random.log(), "SnnnnS");
+    EXPECT_TRUE(Shuffle(random, 0, scrambled).empty());
+    EXPECT_EQ(random.log(), "nnnnS");
+}
+
+// The rounds are checked on the grid they leave, from wherever the board stood.
+TEST(Deal, DrawsOnWithoutAReseedWhileTheTurnsLeaveTheBoardSolved)
+{
+    SlotGrid scrambled(3, 2);
+    ApplyShift(scrambled, {Direction::ColumnDown, 1});
+    const struct
+    {
+        SlotGrid start;
+        std::initializer_list<float> script;
+        std::vector<ShuffleTurn> turns;
+    } cases[] = {
+        // Nothing, then a column and its way back, then a row that stands.
+        {SlotGrid(3, 2),
+         {kNoMoveDraw, kNoMoveDraw, KindDraw(1), LineDraw(0, 3), KindDraw(2), LineDraw(0, 3),
+          KindDraw(3), LineDraw(1, 2), kNoMoveDraw},
+         {std::nullopt, std::nullopt, Shift{Direction::ColumnUp, 0},
+          Shift{Direction::ColumnDown, 0}, Shift{Direction::RowLeft, 1}, std::nullopt}},
+        // The first round brings a scrambled board home, so it is dealt on.
+        {scrambled,
+         {KindDraw(1), LineDraw(1, 3), kNoMoveDraw, KindDraw(4), LineDraw(0, 2), kNoMoveDraw},
+         {Shift{Direction::ColumnUp, 1}, std::nullopt, Shift{Direction::RowRight, 0},
+          std::nullopt}},
+    };
+    for (const auto &[start, script, turns] : cases) {
+        ScriptedRandom random(script);
+        EXPECT_EQ(Deal(random, 2, start), turns);
+        EXPECT_TRUE(random.exhausted());
+        EXPECT_EQ(random.reseeds(), 0);
+    }
+}
+
+TEST(Deal, ASourceThatNeverMovesStopsAfterTheLastRound)
+{
+    ScriptedRandom random;
+    random.thenAlways(kNoMoveDraw);
+    EXPECT_EQ(Deal(random, 4, SlotGrid(5, 3)), std::vector<ShuffleTurn>(4 * kDealRounds));
+    EXPECT_EQ(random.log(), std::string(4 * kDealRounds, 'n'));
 }
 
 } // namespace

@@ -1,17 +1,20 @@
-// Tests that the exact search finds shortest ways home, checked against breadth-first search, and
-// keeps to its budget.
+// Tests that the exact search finds shortest ways home, with and without the pattern table,
+// checked against breadth-first search, and keeps to its budget and its stop.
 #include "core/Solver.h"
 
 #include "BreadthFirst.h"
 #include "ShiftNotation.h"
+#include "core/PatternDatabase.h"
 #include "core/Rotations.h"
 #include "support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace quilterama;
@@ -24,7 +27,9 @@ const ElapsedTime stoppedClock = [] {
     return 0ns;
 };
 
-SearchBudget unlimited(int lengthBelow = std::numeric_limits<int>::max())
+constexpr int unbounded = std::numeric_limits<int>::max();
+
+SearchBudget unlimited(int lengthBelow = unbounded)
 {
     return {1h, stoppedClock, lengthBelow};
 }
@@ -38,19 +43,26 @@ SlotGrid after(const std::string &shifts, int columns, int rows)
 }
 
 // Checks that the search's answer for every listed position is a way home of the breadth-first
-// length.
+// length, searched with no table and with the board's table.
 void expectShortest(const std::vector<std::pair<PackedPosition, int>> &positions, int columns,
                     int rows)
 {
-    for (const auto &[packed, distance] : positions) {
-        SlotGrid grid = Unpack(packed, columns, rows);
-        const ExactSolution solution = SolveExact(grid, unlimited());
-        ASSERT_EQ(solution.outcome, ExactSolution::Outcome::Found);
-        ASSERT_EQ(static_cast<int>(solution.shifts.size()), distance)
-            << columns << " x " << rows << ", position " << std::hex << packed;
-        for (const Shift &shift : solution.shifts)
-            ApplyShift(grid, shift);
-        ASSERT_TRUE(IsSolved(grid)) << std::hex << packed;
+    const std::optional<PatternDatabase> table = PatternDatabase::Build(columns, rows);
+    for (const PatternDatabase *patterns :
+         {static_cast<const PatternDatabase *>(nullptr), &*table}) {
+        SCOPED_TRACE(patterns ? "with the table" : "without a table");
+        SearchBudget budget = unlimited();
+        budget.patterns = patterns;
+        for (const auto &[packed, distance] : positions) {
+            SlotGrid grid = Unpack(packed, columns, rows);
+            const ExactSolution solution = SolveExact(grid, budget);
+            ASSERT_EQ(solution.outcome, ExactSolution::Outcome::Found);
+            ASSERT_EQ(static_cast<int>(solution.shifts.size()), distance)
+                << columns << " x " << rows << ", position " << std::hex << packed;
+            for (const Shift &shift : solution.shifts)
+                ApplyShift(grid, shift);
+            ASSERT_TRUE(IsSolved(grid)) << std::hex << packed;
+        }
     }
 }
 
@@ -126,6 +138,25 @@ TEST(SolveExact, StopsWhenItsClockPassesTheBudget)
     }
 }
 
+TEST(SolveExact, StopsAtOnceWhenAnotherThreadAsks)
+{
+    const SlotGrid grid = after("L0 U1 L2 U3 R4 D5 L6 U0 R1 D2 L3 U4 R5 D6 L1 U2 R3 D4", 7, 7);
+    std::stop_source stop;
+    std::atomic<bool> searching = false;
+    const ElapsedTime clock = [&] {
+        searching = true;
+        return 0ns; // never out of time: only the stop can end the search
+    };
+    std::thread asker([&] {
+        while (!searching)
+            std::this_thread::yield();
+        stop.request_stop();
+    });
+    const ExactSolution solution = SolveExact(grid, {1h, clock, unbounded, stop.get_token()});
+    asker.join();
+    EXPECT_EQ(solution.outcome, ExactSolution::Outcome::OutOfTime);
+}
+
 TEST(SolveExact, RefusesAGridThatIsNotAnArrangementOfTiles)
 {
     SlotGrid repeated = after("", 3, 2);
@@ -135,6 +166,14 @@ TEST(SolveExact, RefusesAGridThatIsNotAnArrangementOfTiles)
     EXPECT_THROW(SolveExact(repeated, unlimited()), std::invalid_argument);
     EXPECT_THROW(SolveExact(outOfRange, unlimited()), std::invalid_argument);
     EXPECT_THROW(SolveExact(after("", 8, 2), unlimited()), std::invalid_argument);
+}
+
+TEST(SolveExact, RefusesPatternsOfAnotherBoard)
+{
+    const std::optional<PatternDatabase> table = PatternDatabase::Build(2, 3);
+    SearchBudget budget = unlimited();
+    budget.patterns = &*table;
+    EXPECT_THROW(SolveExact(after("L0", 3, 2), budget), std::invalid_argument);
 }
 
 } // namespace

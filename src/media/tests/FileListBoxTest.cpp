@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
+
 #include <sys/stat.h>
 
 using quilterama::FileListBox;
@@ -168,6 +171,74 @@ private slots:
         list.RemoveItem(0);
         QCOMPARE(list.FilePath(firstOfSecond - 1), second.filePath(u"A.jpg"_s));
         QCOMPARE(list.FilePath(firstOfSecond - 2), inFolder(m_files.last()));
+    }
+
+    // A page click looks at the folder and lists it again only when a name may have come or gone:
+    // a folder changed within the file system's time step of its listing is listed again, as a
+    // change after the listing could leave its time as it was.
+    void listsAgainOnlyWhenTheFolderChanged_data()
+    {
+        QTest::addColumn<int>("secondsSinceChange");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("listedAgain");
+        QTest::newRow("settled, unchanged") << 3600 << QString() << false;
+        QTest::newRow("settled, a file added") << 3600 << u"add"_s << true;
+        QTest::newRow("settled, a file removed") << 3600 << u"remove"_s << true;
+        QTest::newRow("settled, a file changed in place") << 3600 << u"write"_s << false;
+        QTest::newRow("changed just before the listing") << 0 << QString() << true;
+    }
+
+    void listsAgainOnlyWhenTheFolderChanged()
+    {
+        QFETCH(int, secondsSinceChange);
+        QFETCH(QString, change);
+        QFETCH(bool, listedAgain);
+        QTemporaryDir folder;
+        for (const QString &name : {u"a.png"_s, u"b.png"_s})
+            QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+        std::filesystem::last_write_time(
+            std::filesystem::path(QFile::encodeName(folder.path()).toStdString()),
+            std::filesystem::file_time_type::clock::now()
+                - std::chrono::seconds(secondsSinceChange));
+        int asked = 0;
+        FileListBox list;
+        list.setFilter([&asked](const QString &) { return ++asked > 0; });
+        list.setPath(folder.path());
+        asked = 0;
+        if (change == u"add")
+            QVERIFY(QFile(folder.filePath(u"c.png"_s)).open(QIODevice::WriteOnly));
+        else if (change == u"remove")
+            QVERIFY(QFile::remove(folder.filePath(u"a.png"_s)));
+        else if (change == u"write")
+            QVERIFY(QFile(folder.filePath(u"a.png"_s)).open(QIODevice::Append));
+        QCOMPARE(list.RefreshIfChanged(), listedAgain);
+        QCOMPARE(asked, listedAgain ? list.ListCount() : 0);
+        QCOMPARE(list.ListCount(), change == u"add" ? 3 : change == u"remove" ? 1 : 2);
+    }
+
+    void aFolderThatAppearsIsListed()
+    {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(u"later"_s);
+        FileListBox list;
+        list.setPath(folder);
+        QVERIFY(!list.RefreshIfChanged());
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile(folder + u"/a.png"_s).open(QIODevice::WriteOnly));
+        QVERIFY(list.RefreshIfChanged());
+        QCOMPARE(entries(list), QStringList{u"a.png"_s});
+    }
+
+    void listedPathsHoldWhatTheFilterRefusedAndWhatWasRemoved()
+    {
+        FileListBox list;
+        list.setFilter([](const QString &fullPath) { return !fullPath.endsWith(u".jpg"_s); });
+        list.setPath(m_folder.path());
+        list.RemoveItem(0);
+        QStringList expected;
+        for (const QString &name : m_files)
+            expected.append(inFolder(name));
+        QCOMPARE(list.ListedFilePaths(), expected);
     }
 };
 

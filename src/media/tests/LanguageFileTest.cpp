@@ -188,7 +188,7 @@ private slots:
             << oneMove << u"line %1"_s.arg(oneMove) << u"line 10"_s << u"Could not copy: %1"_s;
         QTest::newRow("every line")
             << kLanguageLineCount << u"line %1"_s.arg(oneMove) << u"line %1"_s.arg(oneMove + 1)
-            << u"line %1"_s.arg(kLanguageLineCount);
+            << u"line %1"_s.arg(int(LanguageLine::CopyFailed) + 1);
     }
 
     void linesForOneFallBackToTheFilesPlurals()
