@@ -9,8 +9,7 @@
 namespace quilterama {
 
 BoardClock::BoardClock(QWidget &board)
-    : QObject(&board)
-    , m_board(board)
+    : m_board(board)
     , m_clock(SteadyElapsedTime())
 {
     board.installEventFilter(this);

@@ -16,7 +16,8 @@ class BoardClock : public QObject
     Q_OBJECT
 
 public:
-    // Follows the board window's activation and minimising from now on.
+    // Follows the board window's activation and minimising from now on. Owned by the board, and
+    // gone before the board's window is, so that the window's last changes reach no one.
     explicit BoardClock(QWidget &board);
 
     // Tests hand in a clock that moves when they say, before the game's first shift.

@@ -2,7 +2,6 @@
 // moves through the game, the shuffle and the end of a game.
 #include "board/BoardScreen.h"
 
-#include "board/BoardClock.h"
 #include "board/BoardPicture.h"
 #include "board/CornerSymbols.h"
 #include "board/HintFlash.h"
@@ -92,7 +91,7 @@ BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetP
     , m_cursorView(new KeyboardCursorView(client()))
     , m_animator(m_tiles, *m_shadow, *this)
     , m_heldInput(*this)
-    , m_clock(new BoardClock(*this))
+    , m_clock(*this)
     , m_hintFlash(new HintFlash(client()))
 {
     setObjectName(QStringLiteral("Form3"));
@@ -121,7 +120,7 @@ BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetP
     connect(m_winTimer, &Timer::Tick, this, &BoardScreen::winTimerTicked);
     connect(&m_animator, &LineAnimator::busy, &m_heldInput, &HeldInput::hold);
     connect(&m_animator, &LineAnimator::idle, &m_heldInput, &HeldInput::release);
-    connect(m_clock, &BoardClock::boardMoved, this, &BoardScreen::followBoard);
+    connect(&m_clock, &BoardClock::boardMoved, this, &BoardScreen::followBoard);
 }
 
 BoardScreen::~BoardScreen() = default;
@@ -156,7 +155,7 @@ void BoardScreen::rebuildBoard()
 
 GameResult BoardScreen::result() const
 {
-    return m_game.result(m_clock->now());
+    return m_game.result(m_clock.now());
 }
 
 void BoardScreen::buildBoard()
@@ -386,7 +385,7 @@ void BoardScreen::playerMove(const PlayerMove &move)
 // and the hint, and plays the shift's cue as its slide begins.
 BoardGame::Outcome BoardScreen::enterMove(const PlayerMove &move)
 {
-    BoardGame::Outcome outcome = m_game.play(move, m_clock->now());
+    BoardGame::Outcome outcome = m_game.play(move, m_clock.now());
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return outcome;
     m_preview->setVisible(false);
@@ -503,7 +502,7 @@ void BoardScreen::openWinDialog()
 
 void BoardScreen::followBoard()
 {
-    m_game.setBoardInFront(m_clock->boardInFront(), m_clock->now());
+    m_game.setBoardInFront(m_clock.boardInFront(), m_clock.now());
 }
 
 } // namespace quilterama

@@ -3,6 +3,7 @@
 // asks the game on the board (BoardGame) and shows its answers.
 #pragma once
 
+#include "board/BoardClock.h"
 #include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
 #include "board/LineAnimator.h"
@@ -30,7 +31,6 @@
 namespace quilterama {
 
 class AssetPaths;
-class BoardClock;
 class HintFlash;
 class KeyHelpWindow;
 class KeyboardCursorView;
@@ -63,7 +63,7 @@ public:
     // The key help while it is open, or none.
     const KeyHelpWindow *keyHelp() const;
     const HintFlash &hintFlash() const { return *m_hintFlash; }
-    BoardClock &clock() { return *m_clock; }
+    BoardClock &clock() { return m_clock; }
     // Tests slide faster than a player could follow; zero lands each slide at once.
     void setSlideDuration(std::chrono::nanoseconds duration) { m_animator.setDuration(duration); }
 
@@ -198,7 +198,7 @@ private:
     // The game has moved at once; the tiles catch up, and input waits for them.
     LineAnimator m_animator;
     HeldInput m_heldInput;
-    BoardClock *const m_clock;
+    BoardClock m_clock;
     HintFlash *const m_hintFlash;
 };
 
