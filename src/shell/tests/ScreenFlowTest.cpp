@@ -546,6 +546,8 @@ private slots:
         program.choosePicture();
         BoardScreen &board = *program.flow->board();
         board.setSlideDuration({});
+        // Neither the shuffle's second nor the dialog's two are what this test is about.
+        board.shuffleTimer()->setInterval(0);
         board.winTimer()->setInterval(300);
         QTRY_VERIFY(!board.shuffleTimer()->Enabled());
         QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
@@ -572,6 +574,8 @@ private slots:
         ChooserScreen &chooser = program.toChooser();
         program.choosePicture();
         BoardScreen &board = *program.flow->board();
+        board.shuffleTimer()->setInterval(0);
+        board.winTimer()->setInterval(0);
         program.winGame();
         ClickAt(*program.flow->winDialog(), kNewGame);
         QTRY_COMPARE(QGuiApplication::focusWindow(), chooser.windowHandle());
