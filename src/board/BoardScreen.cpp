@@ -281,6 +281,11 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
     m_bordersButton->setAccessibleName(texts[LanguageLine::BordersButton]);
     m_changePictureButton->setAccessibleName(texts[LanguageLine::ChangePictureButton]);
     m_exitButton->setAccessibleName(texts[LanguageLine::ExitButton]);
+    // The corner buttons are symbols alone: a tooltip says what each does, and its keys.
+    m_shuffleButton->setToolTip(texts[LanguageLine::ShuffleTip]);
+    m_bordersButton->setToolTip(texts[LanguageLine::BordersTip]);
+    m_changePictureButton->setToolTip(texts[LanguageLine::ChangePictureTip]);
+    m_exitButton->setToolTip(texts[LanguageLine::ExitTip]);
 }
 
 // Tile k copies its own square of the stretched picture, at device resolution.

@@ -1,7 +1,6 @@
 // The chooser screen.
 #include "chooser/ChooserScreen.h"
 
-#include "chooser/PictureImport.h"
 #include "chooser/RememberedSettings.h"
 #include "chooser/ThumbnailFit.h"
 #include "media/AssetPaths.h"
@@ -16,9 +15,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,6 +107,9 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     designBrowser();
     designMessages();
     orderTabs();
+    // Whichever control has the focus, as on every other screen.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &ChooserScreen::exitRequested);
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
     m_thumbnailPages.setBrokenFoundHandler(this, [this] { updateFilesLeftOut(); });
@@ -122,6 +126,9 @@ void ChooserScreen::designSettingsPanel()
     m_sizeButtons(0).setBackColor(kLightRed);
     m_sizeButtons(0).setFontSize(27.75);
     loadDesigned(m_sizeButtons, 1).setTop(1680);
+    for (int i = 0; i < kSelectorCount; ++i)
+        connect(&m_sizeButtons(i), &Control::AlternateClick, this,
+                [this, i] { sizeButtonSteppedDown(i); });
 
     m_levelButtons(0).Move(120, 2880, 2535, 615);
     m_levelButtons(0).setBackColor(kLightPink);
@@ -230,7 +237,9 @@ void ChooserScreen::checkListedFiles()
 // The settings the player chose last, with the captions and the highlighted level to match.
 void ChooserScreen::restoreSettings()
 {
-    const GameSettings remembered = RememberedSettings(m_player);
+    const SettingsFile::Reading file = m_player.settings().read();
+    m_settingsSetAsideAs = file.setAsideAs;
+    const GameSettings remembered = RememberedSettings(file.text);
     // The remembered settings always hold a level's shuffle.
     highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
     m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
@@ -288,6 +297,16 @@ void ChooserScreen::sizeButtonClicked(int index)
     showSizeCaptions();
 }
 
+// A right-click, a click with Shift or the minus key: the selector's step the other way.
+void ChooserScreen::sizeButtonSteppedDown(int index)
+{
+    if (index == 0)
+        m_settings.previousColumnCount();
+    else
+        m_settings.previousRowCount();
+    showSizeCaptions();
+}
+
 void ChooserScreen::showSizeCaptions()
 {
     // Every change of the grid size comes here, by click or by key.
@@ -305,14 +324,18 @@ void ChooserScreen::levelClicked(int index)
 }
 
 // The chosen level blue and the others light pink, told to a screen reader too. The cue sounds
-// while no level is highlighted.
+// while no level is highlighted. The blue's caption is white, which stands out from it by 8.6 : 1
+// where the buttons' own black would by 2.4 : 1.
 void ChooserScreen::highlightLevel(int index, LevelCue cue)
 {
-    for (int k = 0; k < kLevelCount; ++k)
+    for (int k = 0; k < kLevelCount; ++k) {
         m_levelButtons(k).setBackColor(kLightPink);
+        m_levelButtons(k).setForeColor(colour::SystemButtonText);
+    }
     if (cue == LevelCue::Played)
         m_sounds.play(SoundCue::LevelChosen);
     m_levelButtons(index).setBackColor(kBlue);
+    m_levelButtons(index).setForeColor(colour::White);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setChosen(k == index);
 }
@@ -328,16 +351,36 @@ void ChooserScreen::thumbnailClicked(int index)
     emit pictureChosen(path);
 }
 
-void ChooserScreen::pictureNotPlayed()
+void ChooserScreen::pictureNotPlayed(const QString &path)
 {
-    prefetchNeighbours();
+    // The board's decode said no to a file that may still pass the check: it is no picture.
+    refusePicture(path, PictureRefusal(path).value_or(RefusalReason::NotPicture));
+    dropFromPage(path);
 }
 
-void ChooserScreen::refusePicture(const QString &path)
+void ChooserScreen::refusePicture(const QString &path, RefusalReason reason)
 {
-    m_refusedNames = QStringList{QFileInfo(path).fileName()};
+    m_refused = {{QFileInfo(path).fileName(), reason}};
     m_notCopiedNames.clear();
     showFilesLeftOut();
+}
+
+// The folders' names may not have changed (a file made unreadable), so the entry is taken out by
+// hand too.
+void ChooserScreen::dropFromPage(const QString &path)
+{
+    refreshFileList();
+    for (int i = 0; i < m_pictureFiles.ListCount(); ++i) {
+        if (m_pictureFiles.FilePath(i) == path) {
+            m_pictureFiles.RemoveItem(i);
+            break;
+        }
+    }
+    const int lastPage = std::max(0, m_pictureFiles.ListCount() - 1) / kPageSize * kPageSize;
+    m_pageOffset = static_cast<std::int16_t>(std::min<int>(m_pageOffset, lastPage));
+    showThumbnailPage();
+    m_previousPageButton->setEnabled(m_pageOffset > 0);
+    showEmptyBrowserLine();
 }
 
 void ChooserScreen::dropPictures(const QStringList &paths)
@@ -349,7 +392,7 @@ void ChooserScreen::dropPictures(const QStringList &paths)
                  qPrintable(m_player.picturesFolder()));
         m_notCopiedNames.append(QFileInfo(failed).fileName());
     }
-    m_refusedNames = import.refused;
+    m_refused = import.refused;
     showFilesLeftOut();
     if (import.arrived.isEmpty())
         return;
@@ -412,6 +455,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         turnPageByKey(*m_nextPageButton, &ChooserScreen::nextPageClicked);
     else if (key >= Qt::Key_2 && key <= Qt::Key_7)
         typeColumnCount(key - Qt::Key_0);
+    else if (key == Qt::Key_Minus)
+        stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
     else
@@ -461,6 +506,14 @@ void ChooserScreen::turnPageByKey(const CommandButton &button, void (ChooserScre
             m_thumbnails(s).setFocus(Qt::OtherFocusReason);
             return;
         }
+    }
+}
+
+void ChooserScreen::stepFocusedSizeDown()
+{
+    for (int i = 0; i < kSelectorCount; ++i) {
+        if (focusWidget() == &m_sizeButtons(i))
+            sizeButtonSteppedDown(i);
     }
 }
 
@@ -581,21 +634,34 @@ void ChooserScreen::showEmptyBrowserLine()
     // The folder on a line of its own: a wrap inside it would split it at a separator.
     const QString folder = QDir::toNativeSeparators(m_player.picturesFolder());
     m_emptyBrowserLabel->setCaption(
-        QString(m_emptyBrowserText).replace(kPlaceholder, u'\n' + folder));
+        QString(m_texts[LanguageLine::EmptyBrowser]).replace(kPlaceholder, u'\n' + folder));
     m_emptyBrowserLabel->setVisible(m_pictureFiles.ListCount() == 0);
 }
 
-// Every reason shares the one line, joined as the win dialog's score line joins its phrases.
+// Every reason shares the one line, in the order the files came, joined as the win dialog's
+// score line joins its phrases.
 void ChooserScreen::showFilesLeftOut()
 {
     m_brokenShown = m_thumbnailPages.brokenFound();
+    QList<RefusalReason> reasons;
+    QHash<RefusalReason, QStringList> names;
+    for (const RefusedFile &file : std::as_const(m_refused)) {
+        if (!names.contains(file.reason))
+            reasons.append(file.reason);
+        names[file.reason].append(file.name);
+    }
     QStringList phrases;
-    if (!m_refusedNames.isEmpty())
-        phrases.append(namingFiles(m_refusedText, m_refusedNames));
+    for (const RefusalReason reason : std::as_const(reasons))
+        phrases.append(namingFiles(m_texts[LineOfReason(reason)], names.value(reason)));
     if (!m_notCopiedNames.isEmpty())
-        phrases.append(namingFiles(m_copyFailedText, m_notCopiedNames));
+        phrases.append(namingFiles(m_texts[LanguageLine::CopyFailed], m_notCopiedNames));
     if (const QString folder = folderLeftOutPhrase(); !folder.isEmpty())
         phrases.append(folder);
+    // The settings file set aside at the load is named where the player looks for what was left
+    // out.
+    if (!m_settingsSetAsideAs.isEmpty())
+        phrases.append(namingFiles(m_texts[LanguageLine::SettingsSetAside],
+                                   {QFileInfo(m_settingsSetAsideAs).fileName()}));
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
@@ -618,26 +684,24 @@ QString ChooserScreen::folderLeftOutPhrase() const
     if (broken.count == 0)
         return {};
     if (broken.count == 1)
-        return LanguageTexts::filled(m_oneLeftOutText, {first});
-    return LanguageTexts::filled(m_severalLeftOutText, {QString::number(broken.count), first});
+        return LanguageTexts::filled(m_texts[LanguageLine::OneFileLeftOut], {first});
+    return LanguageTexts::filled(m_texts[LanguageLine::FilesLeftOut],
+                                 {QString::number(broken.count), first});
 }
 
 void ChooserScreen::loadLanguage()
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    m_texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    const LanguageTexts &texts = m_texts;
     m_sizeLabels(0).setCaption(texts[LanguageLine::ColumnsLabel]);
     m_sizeLabels(1).setCaption(texts[LanguageLine::RowsLabel]);
     for (int k = 0; k < kLevelCount; ++k)
         m_levelButtons(k).setCaption(texts[LanguageLine(int(LanguageLine::Level1) + k)]);
-    m_emptyBrowserText = texts[LanguageLine::EmptyBrowser];
-    m_refusedText = texts[LanguageLine::RefusedFile];
-    m_copyFailedText = texts[LanguageLine::CopyFailed];
-    m_oneLeftOutText = texts[LanguageLine::OneFileLeftOut];
-    m_severalLeftOutText = texts[LanguageLine::FilesLeftOut];
     nameControls(texts);
 }
 
-// For a screen reader; a level without a caption is named by its number.
+// For a screen reader, and tooltips for what a click and a key do; a level without a caption is
+// named by its number.
 void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
     m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
@@ -654,6 +718,10 @@ void ChooserScreen::nameControls(const LanguageTexts &texts)
     }
     m_previousPageButton->setAccessibleName(texts[LanguageLine::PreviousPage]);
     m_nextPageButton->setAccessibleName(texts[LanguageLine::NextPage]);
+    m_previousPageButton->setToolTip(texts[LanguageLine::PreviousPageTip]);
+    m_nextPageButton->setToolTip(texts[LanguageLine::NextPageTip]);
+    m_sizeButtons(0).setToolTip(texts[LanguageLine::ColumnsTip]);
+    m_sizeButtons(1).setToolTip(texts[LanguageLine::RowsTip]);
     for (int s = 0; s < kPageSize; ++s)
         m_thumbnails(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }

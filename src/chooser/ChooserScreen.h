@@ -2,10 +2,13 @@
 #pragma once
 
 #include "chooser/FocusNavigation.h"
+#include "chooser/PictureImport.h"
 #include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
 #include "media/FileListBox.h"
+#include "media/LanguageFile.h"
 #include "media/LoadedPicture.h"
+#include "media/RefusalReason.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
@@ -20,7 +23,6 @@
 namespace quilterama {
 
 class AssetPaths;
-class LanguageTexts;
 class PlayerFiles;
 class SoundCues;
 
@@ -50,11 +52,12 @@ public:
     // The thumbnails of the shown page and of those beside it.
     ThumbnailPages &thumbnailPages() { return m_thumbnailPages; }
 
-    // A picture named from outside the browser that is none: a line names it.
-    void refusePicture(const QString &path);
-    // The clicked picture started no game: the chooser stays in front, and the pages beside the
-    // shown one go on decoding.
-    void pictureNotPlayed();
+    // A picture named from outside the browser that is none: a line names it, and why.
+    void refusePicture(const QString &path, RefusalReason reason);
+    // The clicked picture at path started no game: the chooser stays in front, a line names it
+    // and why (gone, unreadable, no longer a picture), its thumbnail leaves the page, and the
+    // pages beside the shown one go on decoding.
+    void pictureNotPlayed(const QString &path);
     // Copies the dropped pictures and folders of pictures into the player's folder and shows the
     // page of the first that arrived; the files that are no pictures, and those that could not be
     // copied, are named in a line.
@@ -69,6 +72,8 @@ signals:
     void unloaded();
     // Escape: the player wants back to a game in progress, if there is one.
     void returnToGameRequested();
+    // Ctrl+Q: the player ends the program.
+    void exitRequested();
 
 protected:
     void onLoad() override;
@@ -95,6 +100,7 @@ private:
     void nextPageClicked();
     void previousPageClicked();
     void sizeButtonClicked(int index);
+    void sizeButtonSteppedDown(int index);
     void levelClicked(int index);
     void thumbnailClicked(int index);
 
@@ -102,6 +108,7 @@ private:
     QList<Control *> focusOrder();
     QList<Control *> focusPlaces();
     void turnPageByKey(const CommandButton &button, void (ChooserScreen::*turn)());
+    void stepFocusedSizeDown();
     void typeColumnCount(int columns);
     void showSizeCaptions();
     enum class LevelCue { Silent, Played };
@@ -118,8 +125,11 @@ private:
     void restBackground();
     void showThumbnail(ImageControl &frame, const LoadedPicture &thumbnail);
     void showEmptyBrowserLine();
+    // The page shown again without the picture at path.
+    void dropFromPage(const QString &path);
     // The line of the files left out: those of the last pictures dropped or opened that did not
-    // arrive, by why, and the files of the folders found to be no pictures so far; none hides it.
+    // arrive, a phrase for each reason, the files of the folders found to be no pictures so far,
+    // and a settings file that the load set aside; none hides it.
     void showFilesLeftOut();
     // The line again when the folders' files found to be no pictures are more than it shows.
     void updateFilesLeftOut();
@@ -151,19 +161,16 @@ private:
     QStringList m_shownPaths;
     // Every file of the folders as last listed, pictures or not.
     QStringList m_listedPaths;
-    // The bare names of the last dropped or opened files that were refused or not copied.
-    QStringList m_refusedNames;
+    // The last dropped or opened files that were refused, with why, or not copied.
+    QList<RefusedFile> m_refused;
     QStringList m_notCopiedNames;
     // How many broken files the pages had found when the line was last shown.
     int m_brokenShown = -1;
     const PlayerFiles &m_player;
-    // Lines 12, 13 and 53 of the language file, with %1 for the player's folder and for the names.
-    QString m_emptyBrowserText;
-    QString m_refusedText;
-    QString m_copyFailedText;
-    // Lines 54 and 55, for one file of the folders left out and for several.
-    QString m_oneLeftOutText;
-    QString m_severalLeftOutText;
+    // The language file's lines, whose %1 stands for the player's folder or the names of files.
+    LanguageTexts m_texts;
+    // The name the load kept an unusable settings file under, if it did.
+    QString m_settingsSetAsideAs;
     std::int16_t m_pageOffset = 0;
 };
 

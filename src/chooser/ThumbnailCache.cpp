@@ -3,6 +3,7 @@
 
 #include "media/PictureWarningFilter.h"
 #include "media/PngWriting.h"
+#include "media/RegularFile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -78,14 +79,16 @@ bool madeFrom(const QImage &thumbnail, const QString &uri, const QFileInfo &pict
     return !isNumber || size == picture.size();
 }
 
-// The thumbnail in a cache file, or a null image when the file is missing or not a whole PNG.
-// Read whole first: libpng complains about a cut-off file on the terminal, past any filter.
+// The thumbnail in a cache file, or a null image when the file is missing, no regular file (a
+// pipe there would hold the page's decode) or not a whole PNG. A link is none either: the cache
+// holds files that programs wrote, and a link there could point anywhere. Read whole first:
+// libpng complains about a cut-off file on the terminal, past any filter.
 QImage readThumbnail(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestThumbnailFile)
+    FileContent file = ReadRegularFile(path, kLargestThumbnailFile, SymbolicLinks::Refused);
+    if (file.refusal)
         return {};
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = std::move(file.bytes);
     static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
     if (!bytes.endsWith(pngEnd))
         return {};

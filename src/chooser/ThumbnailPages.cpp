@@ -72,6 +72,9 @@ QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal device
             }
         }
     }
+    // The wait for the page is bounded: every file a decode reads, picture or cached thumbnail,
+    // is opened without blocking and read only when it is a regular file of a bounded size, so
+    // each decode ends after a bounded read, whatever stands at a name.
     // Never more threads than the program's global pool allows either.
     m_foreground.setMaxThreadCount(
         std::min(kMostDecodesAtOnce, QThreadPool::globalInstance()->maxThreadCount()));

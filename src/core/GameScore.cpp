@@ -63,13 +63,38 @@ void GameScore::settle(ScoreTime now)
     m_since = now;
 }
 
-std::string MinutesSeconds(std::chrono::milliseconds time)
+std::string TimeText(std::chrono::milliseconds time, int fractionDigits,
+                     std::string_view decimalSign)
 {
-    const long long seconds
-        = std::max<long long>(0, std::chrono::floor<std::chrono::seconds>(time).count());
+    const long long milliseconds = std::max<long long>(0, time.count());
+    const long long seconds = milliseconds / 1000;
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld", seconds / 60, seconds % 60);
-    return text;
+    std::string written = text;
+    const int digits = std::clamp(fractionDigits, 0, 3);
+    if (digits > 0) {
+        long long fraction = milliseconds % 1000;
+        for (int dropped = digits; dropped < 3; ++dropped)
+            fraction /= 10;
+        const std::string fractionText = std::to_string(fraction);
+        written.append(decimalSign)
+            .append(std::size_t(digits) - fractionText.size(), '0')
+            .append(fractionText);
+    }
+    return written;
+}
+
+int FractionDigits(std::chrono::milliseconds time)
+{
+    return time < std::chrono::minutes(1) ? 1 : 0;
+}
+
+int FractionDigits(std::chrono::milliseconds one, std::chrono::milliseconds other)
+{
+    int digits = std::max(FractionDigits(one), FractionDigits(other));
+    while (digits < 2 && TimeText(one, digits, ".") == TimeText(other, digits, "."))
+        ++digits;
+    return digits;
 }
 
 } // namespace quilterama

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quilterama {
 
@@ -61,8 +62,15 @@ private:
     ScoreTime m_since{0}; // when the clock last started running
 };
 
-// A time played as minutes and seconds, "m:ss", seconds counted whole as a stopwatch does;
-// minutes go on past 59.
-std::string MinutesSeconds(std::chrono::milliseconds time);
+// A time played as minutes and seconds, "m:ss", minutes going on past 59, with fractionDigits
+// digits of the second (up to three) after the decimal sign: "0:07.4". Every digit is truncated,
+// as a stopwatch shows the time elapsed: 0.96 seconds is "0:00.9", never "0:01.0".
+std::string TimeText(std::chrono::milliseconds time, int fractionDigits,
+                     std::string_view decimalSign);
+// The digits of the second a time shows alone: tenths under a minute, none from a minute on.
+int FractionDigits(std::chrono::milliseconds time);
+// The digits two times shown together both show: as many as either shows alone, and more, up to
+// hundredths, while the two would read the same.
+int FractionDigits(std::chrono::milliseconds one, std::chrono::milliseconds other);
 
 } // namespace quilterama

@@ -1,10 +1,19 @@
 // The rules of the player's choices.
 #include "core/GameSettings.h"
 
+#include <algorithm>
+
 namespace quilterama {
 namespace {
 
 constexpr int kMovesPerLevel = 4;
+
+// The rows come down to the columns where they were more.
+void SetColumnCount(GameSettings &settings, int columns)
+{
+    settings.ColumnCount = static_cast<std::uint8_t>(columns);
+    settings.RowCount = std::min<std::int16_t>(settings.RowCount, settings.ColumnCount);
+}
 
 } // namespace
 
@@ -41,11 +50,22 @@ void GameSettings::nextRowCount()
         ++RowCount;
 }
 
+void GameSettings::previousColumnCount()
+{
+    SetColumnCount(*this, ColumnCount == kSmallestSide ? kLargestSide : ColumnCount - 1);
+}
+
+void GameSettings::previousRowCount()
+{
+    if (RowCount > kSmallestSide)
+        --RowCount;
+}
+
 bool GameSettings::typeColumnCount(int columns)
 {
-    if (!HoldsGrid(columns, RowCount))
+    if (!HoldsGrid(columns, kSmallestSide))
         return false;
-    ColumnCount = static_cast<std::uint8_t>(columns);
+    SetColumnCount(*this, columns);
     return true;
 }
 

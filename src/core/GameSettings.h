@@ -31,11 +31,16 @@ struct GameSettings
     void nextColumnCount();
     // One more row while there are fewer rows than columns; the rows never wrap.
     void nextRowCount();
+    // One column fewer; from 2 round to 7, the rows staying at 2. Rows as many as the columns
+    // were come down with them, so that there are never more rows than columns.
+    void previousColumnCount();
+    // One row fewer while there are more than 2; the rows never wrap.
+    void previousRowCount();
     // The shuffle of the level, 0 (easiest) to kLevelCount - 1.
     void chooseLevel(int level);
 
-    // A column count typed by the player: taken when it is 2 to 7 and holds the rows, so that
-    // the invariant stays; says whether it was taken.
+    // A column count typed by the player: taken when it is 2 to 7, the rows coming down to it
+    // where there were more; says whether it was taken.
     bool typeColumnCount(int columns);
 
     bool holdsInvariant() const

@@ -33,9 +33,20 @@ Record Best(const Record &one, const Record &other)
     return {Better(one.moves, other.moves), Better(one.time, other.time)};
 }
 
+RecordKind RecordOutcome::kind() const
+{
+    if ((newMoves && !beaten.moves) || (newTime && !beaten.time))
+        return RecordKind::First;
+    if (newMoves && newTime)
+        return RecordKind::FewestMovesAndShortestTime;
+    if (newMoves)
+        return RecordKind::FewestMoves;
+    return newTime ? RecordKind::ShortestTime : RecordKind::None;
+}
+
 RecordOutcome EnterResult(const Record &kept, const GameResult &result)
 {
-    RecordOutcome outcome{kept};
+    RecordOutcome outcome{kept, kept};
     if (result.hints > 0 || !IsRecordMoves(result.moves) || !IsRecordTime(result.time.count()))
         return outcome;
     if (!kept.moves || result.moves < *kept.moves) {

@@ -42,13 +42,26 @@ struct GameResult
     int hints;
 };
 
+// Which record a won game set.
+enum class RecordKind {
+    None,
+    First, // the board had no record of a value the game set
+    FewestMoves,
+    ShortestTime,
+    FewestMovesAndShortestTime,
+};
+
 struct RecordOutcome
 {
     Record record; // the record after the game
+    Record beaten; // the record before it, which a new one beat
     bool newMoves = false;
     bool newTime = false;
 
     bool newRecord() const { return newMoves || newTime; }
+    // A value set where the board had none is its first record, said once for the game; so every
+    // other kind has in beaten the values it beat.
+    RecordKind kind() const;
 };
 
 // Fewer moves, or a shorter time, than the record beats it; an equal score does not. A game won

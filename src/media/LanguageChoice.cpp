@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace quilterama {
 namespace {
 
@@ -37,6 +39,31 @@ bool isFile(const QString &path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+struct ProgramFile
+{
+    QString path;
+    QString language; // without its country
+};
+
+// The program's files for the preferred languages, in their order; the program's own
+// idioma.txt is the Spanish file whether or not it can be read.
+QList<ProgramFile> programFilesFor(const AssetPaths &assets, const QStringList &languages)
+{
+    QList<ProgramFile> files;
+    for (const QString &language : languages) {
+        const QString alone = language.section(u'_', 0, 0);
+        if (alone == kDefaultLanguage) {
+            files.append({assets.path(u"\\configuracion\\idioma.txt"), alone});
+            continue;
+        }
+        const QString path
+            = assets.path(QStringLiteral("\\configuracion\\idioma.%1.txt").arg(language));
+        if (isFile(path))
+            files.append({path, alone});
+    }
+    return files;
+}
+
 } // namespace
 
 QStringList PreferredLanguages(const std::function<QString(const char *name)> &variable)
@@ -61,24 +88,22 @@ QStringList PreferredLanguages(const std::function<QString(const char *name)> &v
     return languages;
 }
 
-QString ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player,
-                           const QStringList &languages)
+LanguageFileChoice ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player,
+                                      const QStringList &languages)
 {
+    const QList<ProgramFile> files = programFilesFor(assets, languages);
     if (isFile(player.languageFile()))
-        return player.languageFile();
-    const QString programFile = assets.path(u"\\configuracion\\idioma.txt");
-    for (const QString &language : languages) {
-        if (language.section(u'_', 0, 0) == kDefaultLanguage)
-            return programFile;
-        const QString shipped
-            = assets.path(QStringLiteral("\\configuracion\\idioma.%1.txt").arg(language));
-        if (isFile(shipped))
-            return shipped;
-    }
-    return programFile;
+        return {player.languageFile(), files.isEmpty() ? QString() : files.first().path};
+    if (files.isEmpty())
+        return {assets.path(u"\\configuracion\\idioma.txt"), QString()};
+    const ProgramFile &chosen = files.first();
+    const auto same = std::find_if(files.cbegin(), files.cend(), [&](const ProgramFile &other) {
+        return other.language == chosen.language && other.path != chosen.path;
+    });
+    return {chosen.path, same == files.cend() ? QString() : same->path};
 }
 
-QString ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player)
+LanguageFileChoice ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player)
 {
     return ChosenLanguageFile(assets, player, PreferredLanguages([](const char *name) {
                                   return qEnvironmentVariable(name);

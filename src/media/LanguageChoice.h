@@ -18,13 +18,25 @@ class PlayerFiles;
 // codeset or modifier; an entry that is no language name is skipped.
 QStringList PreferredLanguages(const std::function<QString(const char *name)> &variable);
 
+// The file to read, and the program's file of the same language, whose lines stand in for the
+// ones the chosen file lacks before the English does.
+struct LanguageFileChoice
+{
+    QString path;
+    QString sameLanguage; // empty when there is none
+};
+
 // The player's idioma.txt when there is one; else, for the first preferred language that the
 // program ships a file for, that file: idioma.txt for Spanish, idioma.LANGUAGE.txt beside it for
-// the others; else idioma.txt. Only files that exist are chosen, but none is opened.
-QString ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player,
-                           const QStringList &languages);
+// the others; else idioma.txt. The player's file is of no known language, so the session's
+// stands for it: its same-language file is the program's file that the session would read,
+// when the session's languages have one. A program's file for a language and country
+// (idioma.en_GB.txt) has the language's own file (idioma.en.txt) as its same-language file. Only
+// files that exist are chosen, but none is opened.
+LanguageFileChoice ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player,
+                                      const QStringList &languages);
 
 // The same for this session's own variables.
-QString ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player);
+LanguageFileChoice ChosenLanguageFile(const AssetPaths &assets, const PlayerFiles &player);
 
 } // namespace quilterama

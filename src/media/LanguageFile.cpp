@@ -1,11 +1,11 @@
 // The language file's reader: one table of line roles and what a line the file lacks becomes.
 #include "media/LanguageFile.h"
 
+#include "media/LanguageChoice.h"
 #include "media/TextFile.h"
 
 #include <QRegularExpression>
 
-#include <array>
 #include <optional>
 
 namespace quilterama {
@@ -76,6 +76,35 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::CopyFailed, u"Could not copy: %1"},
     {LanguageLine::OneFileLeftOut, u"Left out, not a picture: %1"},
     {LanguageLine::FilesLeftOut, u"%1 files left out, not pictures: %2, …"},
+    {LanguageLine::NotFoundFile, u"Not found: %1"},
+    {LanguageLine::NotRegularFile, u"Not a regular file: %1"},
+    {LanguageLine::UnreadableFile, u"Cannot be read: %1"},
+    {LanguageLine::TooLargeFile, u"Too large: %1"},
+    {LanguageLine::HiddenFile, u"Hidden file, not copied: %1"},
+    {LanguageLine::SettingsSetAside, u"The settings file could not be used; it is kept as %1"},
+    {LanguageLine::DecimalSign, u"."},
+    {LanguageLine::FirstRecord, u"First record!", LanguageLine::NewRecord},
+    {LanguageLine::FewestMoves, u"Fewest moves! Before: %1", LanguageLine::NewRecord},
+    {LanguageLine::ShortestTime, u"Shortest time! Before: %1", LanguageLine::NewRecord},
+    {LanguageLine::FewestMovesAndShortestTime, u"Fewest moves and shortest time! Before: %1 and %2",
+     LanguageLine::NewRecord},
+    {LanguageLine::ShuffleTip, u"Shuffle the board (Ctrl+N or F2)", LanguageLine::ShuffleButton},
+    {LanguageLine::BordersTip, u"Show or hide the tiles' borders (B)", LanguageLine::BordersButton},
+    {LanguageLine::ChangePictureTip, u"Choose another picture (Ctrl+O or Backspace)",
+     LanguageLine::ChangePictureButton},
+    {LanguageLine::ExitTip, u"Exit the game (Ctrl+Q)", LanguageLine::ExitButton},
+    {LanguageLine::PreviousPageTip, u"Previous page (Page Up)", LanguageLine::PreviousPage},
+    {LanguageLine::NextPageTip, u"Next page (Page Down)", LanguageLine::NextPage},
+    {LanguageLine::ColumnsTip,
+     u"More columns: click or Enter; fewer: right-click, Shift+click or minus; 2 to 7: that many",
+     LanguageLine::ColumnsDescription},
+    {LanguageLine::RowsTip, u"More rows: click or Enter; fewer: right-click, Shift+click or minus",
+     LanguageLine::RowsDescription},
+    {LanguageLine::SplashVersion, u"Version 2.0"},
+    {LanguageLine::SplashCreditHeading, u"Created by"},
+    {LanguageLine::SplashAuthor, u"The Quilterama team"},
+    {LanguageLine::SplashAddress, u"hola@example.org"},
+    {LanguageLine::SplashDate, u"December 2026"},
 };
 
 constexpr bool InFileOrder()
@@ -89,6 +118,24 @@ constexpr bool InFileOrder()
 }
 static_assert(InFileOrder(),
               "one role per line, in the file's order, falling back to earlier ones");
+
+// The file's lines from its start, as many as there are roles. Every step runs whatever failed
+// before it: a file that cannot be opened reads no line.
+QStringList FileLines(const QString &path)
+{
+    TextFiles files;
+    const int fileNumber = files.FreeFile();
+    files.OpenForInput(path, fileNumber);
+    QStringList lines;
+    while (lines.size() < kLanguageLineCount) {
+        const std::optional<QString> line = files.LineInput(fileNumber);
+        if (!line)
+            break;
+        lines.append(*line);
+    }
+    files.Close(fileNumber);
+    return lines;
+}
 
 } // namespace
 
@@ -119,28 +166,34 @@ QString LanguageTexts::filled(const QString &text, std::initializer_list<QString
     return result;
 }
 
-LanguageTexts ReadLanguageFile(const QString &path)
+LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage)
 {
-    // Every step runs whatever failed before it; a read that finds no line keeps the held text.
-    TextFiles files;
-    const int fileNumber = files.FreeFile();
-    files.OpenForInput(path, fileNumber);
+    const QStringList own = FileLines(path);
+    const QStringList standIns = own.size() < kLanguageLineCount && !sameLanguage.isEmpty()
+        ? FileLines(sameLanguage)
+        : QStringList();
     LanguageTexts texts;
-    std::array<bool, kLanguageLineCount> inFile{};
     QString heldText;
     for (const LineRole &role : kLineRoles) {
-        QString &text = texts.m_texts[std::size_t(role.line)];
-        if (const std::optional<QString> line = files.LineInput(fileNumber)) {
-            text = heldText = *line;
-            inFile[std::size_t(role.line)] = true;
-        } else if (role.fallback && inFile[std::size_t(*role.fallback)]) {
-            text = texts[*role.fallback];
-        } else {
-            text = role.englishDefault ? QString::fromUtf16(role.englishDefault) : heldText;
-        }
+        const qsizetype i = qsizetype(role.line);
+        QString &text = texts.m_texts[std::size_t(i)];
+        if (i < own.size())
+            text = heldText = own.at(i);
+        else if (!role.englishDefault)
+            text = heldText;
+        else if (i < standIns.size())
+            text = standIns.at(i);
+        else if (role.fallback && qsizetype(*role.fallback) < own.size())
+            text = own.at(qsizetype(*role.fallback));
+        else
+            text = QString::fromUtf16(role.englishDefault);
     }
-    files.Close(fileNumber);
     return texts;
+}
+
+LanguageTexts ReadLanguageFile(const LanguageFileChoice &choice)
+{
+    return ReadLanguageFile(choice.path, choice.sameLanguage);
 }
 
 } // namespace quilterama

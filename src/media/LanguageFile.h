@@ -71,9 +71,36 @@ enum class LanguageLine {
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
     OneFileLeftOut, // 54: "%1" is the one file of the pictures folders that is no picture
     FilesLeftOut, // 55: "%1" files of the pictures folders are no pictures, "%2" the first
+    NotFoundFile, // 56 to 60: "%1" is a file refused for the reason: there is none at its name,
+    NotRegularFile, // it is a folder, a pipe or a device,
+    UnreadableFile, // it cannot be read,
+    TooLargeFile, // it is larger than any file of its kind,
+    HiddenFile, // its name begins with a dot (line 13 says a file is no picture)
+    SettingsSetAside, // 61: "%1" is the name the unusable settings file was kept under
+    // The records a game set and what they beat, and how a time writes its fraction of a second.
+    DecimalSign, // 62: "." in "0:07.4"
+    FirstRecord, // 63: the first game of its grid size and level
+    FewestMoves, // 64: "%1" the moves of the record beaten
+    ShortestTime, // 65: "%1" the time of the record beaten
+    FewestMovesAndShortestTime, // 66: "%1" and "%2" both
+    // Tooltips: what a control does, with its keys.
+    ShuffleTip, // 67 to 70: the board's corner buttons
+    BordersTip,
+    ChangePictureTip,
+    ExitTip,
+    PreviousPageTip, // 71, 72: the chooser's paging buttons
+    NextPageTip,
+    ColumnsTip, // 73, 74: the size selectors
+    RowsTip,
+    // The splash screen's credits, top to bottom.
+    SplashVersion, // 75
+    SplashCreditHeading, // 76: "Created by"
+    SplashAuthor, // 77
+    SplashAddress, // 78
+    SplashDate, // 79
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::FilesLeftOut) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::SplashDate) + 1;
 
 class LanguageTexts
 {
@@ -88,17 +115,23 @@ public:
     static QString filled(const QString &text, std::initializer_list<QString> values);
 
 private:
-    friend LanguageTexts ReadLanguageFile(const QString &path);
+    friend LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage);
     std::array<QString, kLanguageLineCount> m_texts;
 };
+
+struct LanguageFileChoice;
 
 // Reads the file at path from its start, never failing and never reporting. Each line is used
 // whole, spaces and all; the encoding and line ends are as TextFiles reads them. The first eight
 // lines follow the held-text rule: a line the file lacks repeats the last line read, or is empty
 // when none was (a missing, unreadable or empty file). A later line the file lacks is its English
-// default, so a file of the first eight lines reads as it always did; but a line for one (51, 52)
-// that the file lacks is the file's own plural line when it has that, so that a file written
-// before them keeps to its own language.
-LanguageTexts ReadLanguageFile(const QString &path);
+// default, so a file of the first eight lines reads as it always did; but a line that has a
+// stand-in in the file (its plural for a line for one, the new record for a record's line, a
+// control's name for its tooltip) is that line, so that a file written before them keeps to its
+// own language. Before either, a later line the file lacks is the same line of the file of the
+// same language, sameLanguage, when that has it: so a player's own file of the first eight lines
+// shows the rest in its language too.
+LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage = QString());
+LanguageTexts ReadLanguageFile(const LanguageFileChoice &choice);
 
 } // namespace quilterama

@@ -2,6 +2,7 @@
 #include "media/Picture.h"
 
 #include "media/PictureWarningFilter.h"
+#include "media/RegularFile.h"
 #include "media/ScaledJpeg.h"
 
 #include <QFile>
@@ -15,6 +16,8 @@ namespace quilterama {
 namespace {
 
 constexpr qint64 kLongestSignature = 8;
+// Far beyond any photo or scan the board could show: a file this large is something else.
+constexpr qint64 kLargestPictureFile = qint64{1} << 30;
 
 // Which of the formats the game ships and reads most the first bytes name, if any.
 QByteArray commonFormatOf(const QByteArray &head)
@@ -30,8 +33,9 @@ QByteArray commonFormatOf(const QByteArray &head)
     return {};
 }
 
-// One picture file open for decoding. The reader gets the open file rather than its name, as it
-// would otherwise try the name with each picture suffix appended when the file is missing.
+// One picture file open for decoding, a regular file opened without blocking. The reader gets the
+// open file rather than its name, as it would otherwise try the name with each picture suffix
+// appended when the file is missing.
 // Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG and
 // GIF decoders show what they have of a cut-off file instead of failing, and that read is the
 // only sign of it.
@@ -39,11 +43,11 @@ class PictureSource : public QFile
 {
 public:
     explicit PictureSource(const QString &path)
-        : QFile(path)
+        : m_path(path)
+        , m_refusal(OpenRegularFile(*this, path, kLargestPictureFile, SymbolicLinks::Followed,
+                                    QIODevice::ReadOnly | QIODevice::Unbuffered))
         , m_reader(this)
     {
-        if (!path.isEmpty())
-            open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         m_reader.setAutoTransform(true);
         // Asking the plugins which of them reads the file loads every one of them, so the formats
         // the game reads most are named from their first bytes and only that reader loads.
@@ -55,6 +59,8 @@ public:
             m_reader.setAutoDetectImageFormat(false);
         }
     }
+
+    std::optional<RefusalReason> refusal() const { return m_refusal; }
 
     bool turnsSideways()
     {
@@ -120,8 +126,9 @@ private:
     // Read from a file of its own: the reader has moved this one's place reading the header.
     QImage readJpegScaled(QSize storedTarget)
     {
-        QFile file(fileName());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        QFile file;
+        if (OpenRegularFile(file, m_path, kLargestPictureFile, SymbolicLinks::Followed,
+                            QIODevice::ReadOnly | QIODevice::Unbuffered))
             return {};
         return turned(DecodeJpegScaled(file, storedTarget), m_reader.transformation());
     }
@@ -141,11 +148,13 @@ private:
     bool endsWithPngEnd() const
     {
         static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
-        QFile tail(fileName());
-        return tail.open(QIODevice::ReadOnly) && tail.size() >= pngEnd.size()
+        QFile tail;
+        return !OpenRegularFile(tail, m_path, kLargestPictureFile) && tail.size() >= pngEnd.size()
             && tail.seek(tail.size() - pngEnd.size()) && tail.read(pngEnd.size()) == pngEnd;
     }
 
+    const QString m_path;
+    const std::optional<RefusalReason> m_refusal;
     PictureWarningFilter m_quiet;
     QImageReader m_reader;
     bool m_readPastEnd = false;
@@ -177,10 +186,17 @@ QImage LoadPictureScaled(const QString &path, QSize target)
     return source.read(storedTarget.boundedTo(stored));
 }
 
-bool IsPictureFile(const QString &path)
+std::optional<RefusalReason> PictureRefusal(const QString &path)
 {
     PictureSource source(path);
-    return source.isOpen() && source.isPicture();
+    if (source.refusal())
+        return source.refusal();
+    return source.isPicture() ? std::nullopt : std::optional(RefusalReason::NotPicture);
+}
+
+bool IsPictureFile(const QString &path)
+{
+    return !PictureRefusal(path);
 }
 
 LoadedPicture LoadBuiltInPicture(const QString &resource)

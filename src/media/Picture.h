@@ -2,17 +2,21 @@
 #pragma once
 
 #include "media/LoadedPicture.h"
+#include "media/RefusalReason.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace quilterama {
 
 // All of these return QImage, never QPixmap, so that worker threads may call them. Every failure
-// (empty name, missing or unreadable file, not a picture, cut-off JPEG, GIF or PNG) gives a null
-// image or an invalid size. The format is found from the content, so the file name's suffix does
-// not matter. Sizes are as shown, with the EXIF orientation applied.
+// (empty name, missing or unreadable file, not a regular file, not a picture, cut-off JPEG, GIF or
+// PNG) gives a null image or an invalid size; no open ever blocks (OpenRegularFile). The format is
+// found from the content, so the file name's suffix does not matter. Sizes are as shown, with the
+// EXIF orientation applied.
 
 // The picture at its natural size. Null when it is larger than Qt's image allocation limit
 // (an 8000 x 6000 photo is): LoadPictureScaled reads those.
@@ -28,6 +32,10 @@ QImage LoadPictureScaled(const QString &path, QSize target);
 // Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
 // but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);
+
+// Why IsPictureFile says no: the file's refusal as it was opened, or NotPicture; nullopt for a
+// picture.
+std::optional<RefusalReason> PictureRefusal(const QString &path);
 
 // A picture stored with the program (a Qt resource), in the format its suffix names: the one way
 // the screens load their designed pictures. Unlike the loaders above it never asks the picture

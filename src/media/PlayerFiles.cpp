@@ -1,6 +1,8 @@
 // Where the game keeps the player's own files: settings, language file and pictures.
 #include "media/PlayerFiles.h"
 
+#include "media/PlainPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -48,13 +50,6 @@ QString PlayerFiles::languageFile() const
     return inConfigFolder(QStringLiteral("idioma.txt"));
 }
 
-std::unique_ptr<QSettings> PlayerFiles::openSettings() const
-{
-    if (m_configFolder.isEmpty())
-        return nullptr;
-    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
-}
-
 bool PlayerFiles::makePicturesFolder() const
 {
     if (m_picturesFolder.isEmpty())
@@ -65,7 +60,7 @@ bool PlayerFiles::makePicturesFolder() const
 QString PlayerFiles::inConfigFolder(const QString &name) const
 {
     // Never a bare name, which would be taken from the working folder.
-    return m_configFolder.isEmpty() ? QString() : m_configFolder + u'/' + name;
+    return PathInFolder(m_configFolder, name);
 }
 
 } // namespace quilterama

@@ -1,10 +1,9 @@
 // Where the game keeps the player's own files: settings, language file and pictures.
 #pragma once
 
-#include <QSettings>
-#include <QString>
+#include "media/SettingsFile.h"
 
-#include <memory>
+#include <QString>
 
 namespace quilterama {
 
@@ -28,8 +27,8 @@ public:
     QString languageFile() const;
     QString picturesFolder() const { return m_picturesFolder; }
 
-    // The settings file as INI text; null when the config folder cannot be named.
-    std::unique_ptr<QSettings> openSettings() const;
+    // The settings file, which reads and writes nothing when the config folder cannot be named.
+    SettingsFile settings() const { return SettingsFile(settingsFile()); }
     // Makes the pictures folder, and the folders above it, when it is missing. False when it
     // cannot be made or is not a folder.
     bool makePicturesFolder() const;

@@ -1,6 +1,8 @@
 // Sequential text input by file number, as the language file is read.
 #include "media/TextFile.h"
 
+#include "media/RegularFile.h"
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QRegularExpression>
@@ -49,8 +51,9 @@ bool TextFiles::OpenForInput(const QString &path, int fileNumber)
 {
     if (fileNumber < 1 || m_open.contains(fileNumber) || path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Any size: no more than the read limit is read.
+    QFile file;
+    if (OpenRegularFile(file, path, kAnySize))
         return false;
     m_open[fileNumber].lines = splitLines(decodeText(file.read(kReadLimit)));
     return true;

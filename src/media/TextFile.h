@@ -9,10 +9,11 @@
 
 namespace quilterama {
 
-// Opening reads the file's lines at once, at most its first mebibyte, so a huge or binary file
-// cannot exhaust memory. Text is UTF-8 (a leading byte order mark is dropped), or Windows-1252
-// when it is not valid UTF-8. A line ends at LF, CRLF or CR and is kept as it stands, spaces and
-// all; a last line without terminator is a line. Failures are return values; nothing is printed.
+// Opening reads the lines of a regular file at once (OpenRegularFile: a pipe or a device is none),
+// at most its first mebibyte, so a huge or binary file cannot exhaust memory. Text is UTF-8 (a
+// leading byte order mark is dropped), or Windows-1252 when it is not valid UTF-8. A line ends at
+// LF, CRLF or CR and is kept as it stands, spaces and all; a last line without terminator is a
+// line. Failures are return values; nothing is printed.
 class TextFiles
 {
 public:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Records.h"
+#include "media/SettingsFile.h"
 
 #include <QString>
 
@@ -11,10 +12,10 @@ namespace quilterama {
 
 // Each board's record is a group of the INI file, [record-3x2-4] for 3 columns, 2 rows and 4
 // shuffle turns, with its moves, its milliseconds and a check of the two; a group with a value
-// out of range or a check that does not match (a hand edit, a file cut short) is no record.
-// QSettings writes the file through a save file under its own lock file, so a reader never sees
-// half a file; a lock of the records' own is held from reading a record to writing it, and a
-// little after, so that two games won at once never write back a record worse than the other's.
+// out of range or a check that does not match (a hand edit, a file cut short) is no record. The
+// file is the player's SettingsFile: a reader never sees half a file, and a won game is entered
+// under the file's lock, from reading the record to writing it, so that two games won at once
+// never write back a record worse than the other's.
 class RecordsFile
 {
 public:
@@ -29,10 +30,7 @@ public:
     RecordOutcome enter(const RecordBoard &board, const GameResult &result);
 
 private:
-    void write(const RecordBoard &board, const Record &record) const;
-    void WaitOutFileStamp() const;
-
-    QString m_settingsFile;
+    SettingsFile m_file;
     std::map<RecordBoard, Record> m_thisRun;
 };
 

@@ -2,9 +2,9 @@
 #include "shell/ScreenFlow.h"
 
 #include "board/BoardPicture.h"
+#include "media/Picture.h"
+#include "media/PlainPaths.h"
 #include "toolkit/Program.h"
-
-#include <QFileInfo>
 
 #include <utility>
 
@@ -31,9 +31,13 @@ void ScreenFlow::start()
 void ScreenFlow::startOnPicture(const QString &path)
 {
     ChooserScreen &chooser = m_chooser.get();
-    if (playPicture(QFileInfo(path).absoluteFilePath()))
+    const QString picture = AbsolutePlainPath(path);
+    if (playPicture(picture))
         return;
-    chooser.refusePicture(path);
+    // Why, asked only now: a name that is no regular file has failed at once, without blocking.
+    const RefusalReason reason = PictureRefusal(picture).value_or(RefusalReason::NotPicture);
+    qWarning("quilterama: %s: %s", qPrintable(path), qPrintable(ReasonInWords(reason)));
+    chooser.refusePicture(path, reason);
     chooser.Show();
 }
 
@@ -41,6 +45,7 @@ std::unique_ptr<SplashScreen> ScreenFlow::makeSplash()
 {
     auto splash = std::make_unique<SplashScreen>(*m_sounds, m_assets, m_player);
     connect(splash.get(), &SplashScreen::pictureClicked, this, &ScreenFlow::splashPictureClicked);
+    connect(splash.get(), &SplashScreen::exitRequested, this, &ScreenFlow::splashExitRequested);
     connect(splash.get(), &Form::closeRequested, this, &ScreenFlow::splashCloseRequested);
     return splash;
 }
@@ -55,6 +60,7 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::unloaded, this, &ScreenFlow::chooserUnloaded);
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
+    connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
     return chooser;
 }
 
@@ -89,6 +95,11 @@ void ScreenFlow::splashPictureClicked()
     m_chooser.get().Show();
 }
 
+void ScreenFlow::splashExitRequested()
+{
+    EndProgram();
+}
+
 // With the splash gone no screen would be left.
 void ScreenFlow::splashCloseRequested()
 {
@@ -107,7 +118,7 @@ void ScreenFlow::chooserSplashUnloadDue()
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
     if (!playPicture(path))
-        m_chooser.get().pictureNotPlayed();
+        m_chooser.get().pictureNotPlayed(path);
 }
 
 bool ScreenFlow::playPicture(const QString &path)
@@ -151,6 +162,12 @@ void ScreenFlow::chooserReturnToGameRequested()
         board->Show();
 }
 
+// At once, whatever is behind the chooser, as the board's exit does.
+void ScreenFlow::chooserExitRequested()
+{
+    EndProgram();
+}
+
 void ScreenFlow::boardChangePictureRequested()
 {
     m_chooser.get().Show();
@@ -168,8 +185,8 @@ void ScreenFlow::boardGameSolved()
     const BoardScreen &solved = m_board.get();
     const GameResult result = solved.result();
     const std::optional<RecordBoard> board = solved.game().recordBoard();
-    const bool newRecord = board && m_records.enter(*board, result).newRecord();
-    m_winScore = {result.moves, result.time, result.hints, newRecord};
+    const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
+    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
 }
 
 void ScreenFlow::boardWinDialogDue()

@@ -33,7 +33,8 @@ public:
     void start();
     // Program start on a picture named from outside: no splash, and the chooser loads without
     // showing so that the game starts with the remembered settings; a path that is no picture
-    // shows the chooser instead, saying so.
+    // shows the chooser instead, saying why there and on the terminal. A relative path is the
+    // working folder's, taken as a plain path even when it begins with ':'.
     void startOnPicture(const QString &path);
 
     const GameSettings &settings() const { return m_settings; }
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<WinDialog> makeWinDialog();
 
     void splashPictureClicked();
+    void splashExitRequested();
     void splashCloseRequested();
 
     void chooserSplashUnloadDue();
@@ -61,6 +63,7 @@ private:
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
+    void chooserExitRequested();
 
     void boardChangePictureRequested();
     void boardExitRequested();

@@ -11,6 +11,7 @@
 #include "toolkit/Shape.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include <cstdint>
 
@@ -25,17 +26,17 @@ struct CreditLine
     int width;
     int height;
     std::uint32_t colour;
-    const char16_t *caption;
+    LanguageLine caption;
     qreal designedPoints;
 };
 
 // In tab order: the version line, then the author credit's heading, name, address and date.
 constexpr CreditLine kCreditLines[] = {
-    {0, 1560, 6120, 3255, 495, 0x000000C0, u"Versión 2.0", 18},
-    {4, 960, 6600, 4455, 375, 0x00404000, u"Creado por", 14.25},
-    {1, 600, 7080, 5295, 375, 0x00800080, u"El equipo de Quilterama", 14.25},
-    {2, 1440, 7560, 3255, 375, 0x00FF0000, u"hola@example.org", 14.25},
-    {3, 720, 8040, 4815, 375, colour::SystemWindowText, u"Diciembre de 2026", 14.25},
+    {0, 1560, 6120, 3255, 495, 0x000000C0, LanguageLine::SplashVersion, 18},
+    {4, 960, 6600, 4455, 375, 0x00404000, LanguageLine::SplashCreditHeading, 14.25},
+    {1, 600, 7080, 5295, 375, 0x00800080, LanguageLine::SplashAuthor, 14.25},
+    {2, 1440, 7560, 3255, 375, 0x00FF0000, LanguageLine::SplashAddress, 14.25},
+    {3, 720, 8040, 4815, 375, colour::SystemWindowText, LanguageLine::SplashDate, 14.25},
 };
 
 } // namespace
@@ -64,6 +65,8 @@ SplashScreen::SplashScreen(SoundCues &sounds, const AssetPaths &assets, const Pl
     m_title->setFontSize(36);
 
     designCredits();
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &SplashScreen::exitRequested);
     m_outerFrame->Move(120, 120, 6255, 8655);
     m_innerFrame->Move(240, 240, 6015, 8415);
 }
@@ -76,7 +79,6 @@ void SplashScreen::designCredits()
         Label &label = m_creditLines(line.index);
         label.Move(line.left, line.top, line.width, line.height);
         label.setForeColor(line.colour);
-        label.setCaption(QString::fromUtf16(line.caption));
         label.setFontSize(line.designedPoints);
         label.setVisible(true);
     }
@@ -89,12 +91,20 @@ void SplashScreen::onLoad()
     m_title->setFontSize(36);
     for (int i = 0; i <= 4; ++i)
         m_creditLines(i).setFontSize(14);
-    nameControls();
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    showCredits(texts);
+    nameControls(texts);
 }
 
-void SplashScreen::nameControls()
+// The credits speak the player's language, as every other screen does.
+void SplashScreen::showCredits(const LanguageTexts &texts)
 {
-    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    for (const CreditLine &line : kCreditLines)
+        m_creditLines(line.index).setCaption(texts[line.caption]);
+}
+
+void SplashScreen::nameControls(const LanguageTexts &texts)
+{
     m_picture->setAccessibleName(texts[LanguageLine::SplashPicture]);
     m_picture->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
 }

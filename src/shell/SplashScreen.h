@@ -8,6 +8,7 @@
 namespace quilterama {
 
 class AssetPaths;
+class LanguageTexts;
 class PlayerFiles;
 class ImageControl;
 class Shape;
@@ -23,6 +24,8 @@ public:
 signals:
     // The picture was clicked, or Enter or Space pressed: the chooser shows.
     void pictureClicked();
+    // Ctrl+Q: the player ends the program.
+    void exitRequested();
 
 protected:
     void onLoad() override;
@@ -30,7 +33,8 @@ protected:
 
 private:
     void designCredits();
-    void nameControls();
+    void showCredits(const LanguageTexts &texts);
+    void nameControls(const LanguageTexts &texts);
 
     SoundCues &m_sounds;
     const AssetPaths &m_assets;

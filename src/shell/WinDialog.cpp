@@ -14,6 +14,12 @@
 #include <QShortcut>
 
 namespace quilterama {
+namespace {
+
+constexpr qreal kScoreLinePoints = 14;
+constexpr qreal kSmallestScoreLinePoints = 8;
+
+} // namespace
 
 WinDialog::WinDialog(SoundCues &sounds, const AssetPaths &assets, const PlayerFiles &player,
                      const WinScore &score)
@@ -35,10 +41,11 @@ WinDialog::WinDialog(SoundCues &sounds, const AssetPaths &assets, const PlayerFi
     m_message->Move(960, 480, 6015, 1095);
     m_message->setForeColor(0x00FF0000);
     m_message->setFontSize(48);
-    // Under the message's one line and centred on it, above the new-game button.
-    m_scoreLine->Move(360, 1200, 7215, 405);
+    // Between the message's one line and the new-game button, as wide as the frames leave it
+    // while centred on the message.
+    m_scoreLine->Move(330, 1290, 7275, 390);
     m_scoreLine->setForeColor(0x000000C0);
-    m_scoreLine->setFontSize(14);
+    m_scoreLine->setFontSize(kScoreLinePoints);
 
     designButtons();
     designKeys();
@@ -98,6 +105,8 @@ LanguageTexts WinDialog::loadWinMessage()
     LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
     m_message->setCaption(texts[LanguageLine::WinMessage]);
     m_scoreLine->setCaption(WinScoreLine(texts, m_score));
+    // A line that says much, a record and what it beat, is drawn smaller, and wraps at the least.
+    m_scoreLine->setFontSizeToFit(kScoreLinePoints, kSmallestScoreLinePoints);
     return texts;
 }
 

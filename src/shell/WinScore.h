@@ -1,5 +1,8 @@
-// What the win dialog tells of the game just won: its moves, its time, its hints and its record.
+// What the win dialog tells of the game just won: its moves, its time, its hints, and the record
+// it set with the record it beat.
 #pragma once
+
+#include "core/Records.h"
 
 #include <QString>
 
@@ -14,11 +17,13 @@ struct WinScore
     int moves = 0;
     std::chrono::milliseconds time{0};
     int hints = 0;
-    bool newRecord = false;
+    RecordKind record = RecordKind::None;
+    Record beaten; // the values the record beat
 };
 
-// One line from the language file's texts: "12 moves in 1:23" (or "1 move in 0:03"), then the
-// hints phrase when hints were used, or the new record when the game set one.
+// One line from the language file's texts: "12 moves in 1:23" (or "1 move in 0:03.4"), then the
+// hints phrase when hints were used, or the record the game set and the one it beat. The times
+// shown together read apart, in the language's decimal sign.
 QString WinScoreLine(const LanguageTexts &texts, const WinScore &score);
 
 } // namespace quilterama

@@ -2,28 +2,17 @@
 #include "toolkit/CommandButton.h"
 
 #include "toolkit/Colours.h"
+#include "toolkit/FocusFrame.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <cmath>
-
 namespace quilterama {
 namespace {
 
-// Black or white, whichever stands out more against the face (by relative luminance), so that the
-// frame reads on a highlighted level's pure blue as on a white face.
-QColor FocusFrameColour(const QColor &face)
-{
-    const auto linear = [](float channel) {
-        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    const float luminance = 0.2126f * linear(face.redF()) + 0.7152f * linear(face.greenF())
-        + 0.0722f * linear(face.blueF());
-    // Where black and white stand out equally: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
-    return luminance < 0.179f ? Qt::white : Qt::black;
-}
+// The raised edges of the face, inside which the picture, the caption and the focus frame stand.
+constexpr int kEdge = 3;
 
 } // namespace
 
@@ -70,7 +59,8 @@ void CommandButton::setChosen(bool chosen)
 
 void CommandButton::mousePressEvent(QMouseEvent *event)
 {
-    m_down = event->button() == Qt::LeftButton;
+    m_down = event->button() == Qt::LeftButton
+        || (event->button() == Qt::RightButton && TakesAlternateClicks());
     repaint();
     Control::mousePressEvent(event);
 }
@@ -113,11 +103,10 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawFace(painter);
     const int shift = m_down ? 1 : 0;
-    drawContent(painter, rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift));
-    if (hasFocus()) {
-        painter.setPen(QPen(FocusFrameColour(DesignColour(BackColor())), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
-    }
+    drawContent(painter,
+                rect().adjusted(kEdge + shift, kEdge + shift, -kEdge + shift, -kEdge + shift));
+    if (hasFocus())
+        DrawFocusFrame(painter, rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
 }
 
 void CommandButton::drawFace(QPainter &painter) const

@@ -78,6 +78,11 @@ bool Control::TakesClicks() const
     return isSignalConnected(QMetaMethod::fromSignal(&Control::Click));
 }
 
+bool Control::TakesAlternateClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Control::AlternateClick));
+}
+
 void Control::copyDesignFrom(const Control &element0)
 {
     // Every element of an array carries the array's design name.
@@ -97,18 +102,25 @@ void Control::copyDesignFrom(const Control &element0)
 
 void Control::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        m_pressed = event->button();
     event->accept();
 }
 
+// A click is a press and a release of the same button over the control.
 void Control::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton
+    const bool clicked = m_pressed != Qt::NoButton && event->button() == m_pressed
         && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool alternate
+        = m_pressed == Qt::RightButton || event->modifiers().testFlag(Qt::ShiftModifier);
+    m_pressed = Qt::NoButton;
     event->accept();
-    if (clicked)
+    if (!clicked)
+        return;
+    if (alternate && TakesAlternateClicks())
+        emit AlternateClick();
+    else if (event->button() == Qt::LeftButton)
         emit Click();
 }
 

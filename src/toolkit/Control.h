@@ -41,9 +41,13 @@ public:
 
     // Whether the screen handles this control's click, which makes it an interactive control.
     bool TakesClicks() const;
+    // Whether the screen handles the other click, a right-click or a click with Shift held, which
+    // the control then gives instead of Click.
+    bool TakesAlternateClicks() const;
 
 signals:
     void Click();
+    void AlternateClick();
 
 protected:
     // Copies what a newly loaded element of a control array takes from element 0.
@@ -63,7 +67,8 @@ private:
     int m_height = 0;
     std::uint32_t m_backColor;
     std::uint32_t m_foreColor;
-    bool m_pressed = false;
+    // The button pressed on the control and not yet let go.
+    Qt::MouseButton m_pressed = Qt::NoButton;
 };
 
 } // namespace quilterama

@@ -1,9 +1,10 @@
 // An image control.
 #include "toolkit/ImageControl.h"
 
+#include "toolkit/FocusFrame.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegion>
 
 #include <utility>
 
@@ -59,19 +60,7 @@ void ImageControl::paintEvent(QPaintEvent *)
     const QRect target = m_stretch ? rect() : QRect(QPoint(0, 0), m_picture.naturalSize());
     painter.drawImage(target, m_picture.pixels());
     if (hasFocus())
-        drawFocusFrame(painter);
-}
-
-// Black outside and white inside, two pixels each, so the frame reads on any picture.
-void ImageControl::drawFocusFrame(QPainter &painter) const
-{
-    const auto ring = [&painter](const QRect &outer, const QColor &colour) {
-        const QRegion band = QRegion(outer).subtracted(outer.adjusted(2, 2, -2, -2));
-        for (const QRect &part : band)
-            painter.fillRect(part, colour);
-    };
-    ring(rect(), Qt::black);
-    ring(rect().adjusted(2, 2, -2, -2), Qt::white);
+        DrawFocusFrame(painter, rect());
 }
 
 void ImageControl::keyPressEvent(QKeyEvent *event)

@@ -31,7 +31,6 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
-    void drawFocusFrame(QPainter &painter) const;
     void updateFocusPolicy();
 
     LoadedPicture m_picture;

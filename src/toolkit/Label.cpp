@@ -3,6 +3,7 @@
 
 #include "toolkit/Colours.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace quilterama {
@@ -26,6 +27,26 @@ void Label::setCaption(const QString &caption)
     m_caption = caption;
     update();
     announceNameChange();
+}
+
+void Label::setFontSizeToFit(qreal largest, qreal smallest)
+{
+    for (qreal points = largest; points > smallest; points -= 0.5) {
+        setFontSize(points);
+        if (CaptionFits())
+            return;
+    }
+    setFontSize(smallest);
+}
+
+bool Label::CaptionFits() const
+{
+    // Measured for the label's own screen, as it is drawn.
+    const QRectF needed
+        = QFontMetricsF(font(), this)
+              .boundingRect(QRectF(rect()), static_cast<int>(m_alignment) | Qt::TextWordWrap,
+                            m_caption);
+    return needed.width() <= width() && needed.height() <= height();
 }
 
 void Label::paintEvent(QPaintEvent *)

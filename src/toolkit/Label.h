@@ -17,6 +17,11 @@ public:
 
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // The caption's size: the largest, in half points from largest down to smallest, at which the
+    // caption, wrapped at its spaces, fits the label; smallest when none does.
+    void setFontSizeToFit(qreal largest, qreal smallest);
+    // Whether the caption, wrapped, fits the label at its size.
+    bool CaptionFits() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -7,9 +7,10 @@ import re
 WIN_MESSAGE = 1
 MOVES_AND_TIME = 9
 HINTS_USED = 10
-NEW_RECORD = 11
 ONE_MOVE_AND_TIME = 51
 ONE_HINT_USED = 52
+DECIMAL_SIGN = 62
+FIRST_RECORD = 63
 
 
 class LanguageTexts:
@@ -37,14 +38,16 @@ class LanguageTexts:
         """Whether the text is one of the file's lines, its placeholders filled with anything."""
         return any(pattern.fullmatch(text) for pattern in self._patterns)
 
-    def score_line(self, moves, hints, new_record):
-        """The win dialog's score line for a game of these moves and hints, its time left open."""
+    def score_line(self, moves, hints, first_record):
+        """The win dialog's score line for a game of these moves and hints, its time left open:
+        minutes and seconds, with a fraction after the language's decimal sign."""
         text = self.filled(ONE_MOVE_AND_TIME if moves == 1 else MOVES_AND_TIME, moves, "%TIME%")
         if hints > 0:
             text += " " + self.filled(ONE_HINT_USED if hints == 1 else HINTS_USED, hints)
-        if new_record:
-            text += " \u2014 " + self.line(NEW_RECORD)
-        return re.compile(re.escape(text).replace("%TIME%", r"\d+:\d\d"))
+        if first_record:
+            text += " \u2014 " + self.line(FIRST_RECORD)
+        time = r"\d+:\d\d(" + re.escape(self.line(DECIMAL_SIGN)) + r"\d{1,2})?"
+        return re.compile(re.escape(text).replace(re.escape("%TIME%"), time))
 
 
 def _pattern(line):

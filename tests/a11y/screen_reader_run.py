@@ -67,8 +67,6 @@ PENDING = {
     "shift-news": "a keyboard shift changes no name or value of the focused control",
     "hint-news": "a hint is only drawn, as a frame over its arrow",
     "solved-news": "a solved board says so only in its picture",
-    "splash-credits": "the splash's version and credit lines are fixed captions, not lines of the"
-    " language file",
     "key-help": "the key help is a popup window, which Qt 6.4 leaves out of the application's"
     " windows on the bus",
 }
@@ -117,12 +115,12 @@ class Run:
 
     # What holds on every screen.
 
-    def check_screen(self, screen, window, fixed_captions=False):
-        """Every control shown has a role and a name; fixed_captions leaves the labels' language to
-        a check of their own."""
+    def check_screen(self, screen, window, language_of_labels=True):
+        """Every control shown has a role and a name; language_of_labels False leaves the labels'
+        language to a check of their own."""
         self.checks.begin(screen, window)
         for node in window.shown():
-            self.check_control(node, language=not (fixed_captions and node.role == "label"))
+            self.check_control(node, language=language_of_labels or node.role != "label")
         self.check_focus()
 
     def check_control(self, node, language=True):
@@ -163,7 +161,7 @@ class Run:
     def splash(self):
         start = self.texts.line(START_BUTTON)
         window = self.window_with("splash", start)
-        self.check_screen("splash", window, fixed_captions=True)
+        self.check_screen("splash", window, language_of_labels=False)
         self.check_splash_credits(window)
         window.named(start)[0].press()
 
@@ -173,8 +171,7 @@ class Run:
             for n in window.shown()
             if n.role == "label" and n.name != PRODUCT_NAME and not self.texts.says(n.name)
         ]
-        self.checks.pending(
-            "splash-credits",
+        self.checks.require(
             not credits,
             "the splash's credits are read in the chosen language",
             f"not lines of the language file: {credits}",
@@ -462,8 +459,8 @@ class Run:
         self.checks.require(
             self.texts.line(1) in texts, "the win dialog's message is read", f"labels: {texts}"
         )
-        # The player's first game sets a record, unless a hint helped.
-        score = self.texts.score_line(self.moves, self.hints, new_record=self.hints == 0)
+        # The player's first game sets the first record, unless a hint helped.
+        score = self.texts.score_line(self.moves, self.hints, first_record=self.hints == 0)
         self.checks.require(
             any(score.fullmatch(t) for t in texts),
             f"the win dialog's score line is read: {score.pattern}",

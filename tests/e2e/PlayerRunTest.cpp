@@ -1,7 +1,7 @@
 // A player's whole session with the built game on a real X server: the program started with
 // nothing passed to it, driven by clicks at the places its screens have on a 1024 x 768 screen,
 // by drags and by keys, and checked from screenshots. The steps run in order on one program and
-// each builds on the last.
+// each builds on the last; the last starts the program again, to leave it from the chooser.
 #include "LineShifts.h"
 #include "Pixels.h"
 #include "ScoreLine.h"
@@ -266,8 +266,10 @@ private slots:
     void dragSlidesALineHome();
     void hintsLeadTheGameHome();
     void exitButtonEndsProgram();
+    void ctrlQAtTheChooserEndsANewSession();
 
 private:
+    void startProgram();
     QList<QRect> windows() const { return visibleWindowsOf(m_program.processId()); }
     bool waitForWindows(const QList<QRect> &expected);
     // The first screenshot that satisfies the test, or a null image after the timeout.
@@ -282,10 +284,9 @@ private:
     void checkBoardInOrder(const QImage &board, int thumbnail);
     void checkScrambled(const QImage &inOrder, const QString &name);
     // Waits for the win dialog over the board, from the solving shift given by its timer, and reads
-    // its score line back: the game's moves, its hints, and the record notice when newRecord says
-    // (either, when it does not).
-    void checkWinDialog(const QElapsedTimer &sinceSolvingShift, int moves, int hints,
-                        std::optional<bool> newRecord);
+    // its score line back: the game's moves, its time, its hints, and the record it set against
+    // the one the run has read before, which the reading then takes the place of.
+    void checkWinDialog(const QElapsedTimer &sinceSolvingShift, int moves, int hints);
     // The program's window shown at the place, or none.
     std::optional<ClientWindow> windowAt(const QRect &place) const;
     // Whether the window at the place is the program's top-most and the active one.
@@ -303,11 +304,15 @@ private:
     Arrangement m_tiles;
     BoardReading m_lastReading;
     ScoreTexts m_scoreTexts;
+    // Every game of the run is on the same grid size and level: its record as the run read it.
+    std::optional<KnownRecord> m_boardRecord;
     // The player's shifts of the game in play.
     int m_moves = 0;
     KeyboardCursor m_cursor;
     // The last step won the game: the win dialog is up, and the board takes no clicks.
     bool m_won = false;
+    // The program ended as the player asked; the next step starts it again.
+    bool m_ended = false;
     bool m_failed = false;
 };
 
@@ -338,10 +343,16 @@ void PlayerRunTest::initTestCase()
     QFile texts(own);
     QVERIFY(texts.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(texts.readAll()).split(u'\n');
-    QVERIFY(lines.size() > 52);
-    m_scoreTexts = {lines.at(8), lines.at(9), lines.at(10), lines.at(50), lines.at(51)};
+    QVERIFY(lines.size() > 66);
+    m_scoreTexts = {lines.at(8),  lines.at(9),  lines.at(50), lines.at(51), lines.at(61),
+                    lines.at(62), lines.at(63), lines.at(64), lines.at(65)};
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+    startProgram();
+}
+
+void PlayerRunTest::startProgram()
+{
     m_program.start(QString::fromUtf8(QUILTERAMA_PROGRAM), {});
     QVERIFY2(m_program.waitForStarted(), qPrintable(m_program.errorString()));
 }
@@ -350,7 +361,7 @@ void PlayerRunTest::init()
 {
     if (m_failed)
         QSKIP("an earlier step of the run failed");
-    if (m_program.state() == QProcess::NotRunning) {
+    if (m_program.state() == QProcess::NotRunning && !m_ended) {
         m_failed = true;
         QFAIL(qPrintable(
             QStringLiteral("the program has ended, with status %1").arg(m_program.exitCode())));
@@ -773,11 +784,10 @@ void PlayerRunTest::arrowsSolveBoardAndWinDialogOpens()
     // The arrows are disabled now: this click must leave the board as it is. The player's first
     // game sets the first record.
     clickAt(upArrow(0).center());
-    checkWinDialog(sinceSolvingClick, int(solution.size()), 0, true);
+    checkWinDialog(sinceSolvingClick, int(solution.size()), 0);
 }
 
-void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift, int moves, int hints,
-                                   std::optional<bool> newRecord)
+void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift, int moves, int hints)
 {
     const QImage &solved = m_record.kept(QStringLiteral("board-solved"));
     const FixedWindow dialog = winDialogWindow();
@@ -800,20 +810,16 @@ void PlayerRunTest::checkWinDialog(const QElapsedTimer &sinceSolvingShift, int m
     const QRect aboveDialog(area.left(), area.top(), area.width(), dialog.outer.top() - area.top());
     QVERIFY2(sameRegion(won, solved, aboveDialog), "a shift moved the solved board");
 
-    // Of the lines the dialog could show for one move fewer or more, it shows this game's.
-    ScoreReading reading{0, QString(), 256};
-    for (const bool record : {true, false}) {
-        if (newRecord && *newRecord != record)
-            continue;
-        const ScoreReading candidate
-            = readScoreLine(won, m_scoreTexts, std::max(1, moves - 1), moves + 1, hints, record);
-        if (candidate.difference < reading.difference)
-            reading = candidate;
-    }
+    // Of the lines the dialog could show for one move fewer or more, at any time the game's clock
+    // can have run since its picture was chosen, it shows this game's.
+    const ScoreReading reading = readScoreLine(
+        won, m_scoreTexts,
+        {std::max(1, moves - 1), moves + 1, hints, m_sinceChoice.elapsed(), m_boardRecord});
     qInfo("score line read as \"%s\", %.2f from the screen", qPrintable(reading.line),
           reading.difference);
     QVERIFY2(reading.difference < kSameText, "the score line is not one the game could show");
     QCOMPARE(reading.moves, moves);
+    m_boardRecord = reading.record;
 }
 
 void PlayerRunTest::disabledBoardStaysBehindTheWinDialog()
@@ -950,8 +956,9 @@ void PlayerRunTest::keysAloneSolveBoardAndWinDialogOpens()
     m_record.keep(QStringLiteral("board-solved"),
                   m_record.kept(QStringLiteral("latest-board-at-rest")));
     pressKeys({QStringLiteral("shift+Up")});
-    // The same board size and level as the first game: its time may or may not beat that one's.
-    checkWinDialog(sinceSolvingKey, m_moves + int(solution.size()), 0, std::nullopt);
+    // The same board size and level as the first game: it may beat that one's moves, its time,
+    // both or neither.
+    checkWinDialog(sinceSolvingKey, m_moves + int(solution.size()), 0);
 }
 
 void PlayerRunTest::enterAtWinDialogOpensChooserForANewGame()
@@ -1009,7 +1016,7 @@ void PlayerRunTest::dragSlidesALineHome()
     if (m_tiles == solvedArrangement(kColumns, kRows)) {
         m_record.keep(QStringLiteral("board-solved"),
                       m_record.kept(QStringLiteral("latest-board-at-rest")));
-        checkWinDialog(sinceDrop, m_moves, 0, std::nullopt);
+        checkWinDialog(sinceDrop, m_moves, 0);
         m_won = true;
     }
 }
@@ -1054,7 +1061,7 @@ void PlayerRunTest::hintsLeadTheGameHome()
     m_record.keep(QStringLiteral("board-solved"),
                   m_record.kept(QStringLiteral("latest-board-at-rest")));
     // A game won with hints sets no record, and says how many it took.
-    checkWinDialog(sinceSolvingClick, m_moves, hints, false);
+    checkWinDialog(sinceSolvingClick, m_moves, hints);
     m_won = true;
 }
 
@@ -1066,6 +1073,27 @@ void PlayerRunTest::exitButtonEndsProgram()
     sinceClick.start();
     QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "the program is still running");
     qInfo("the program ended %lld ms after the exit click", sinceClick.elapsed());
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    m_ended = true;
+}
+
+// A player who came from the splash to the chooser and wants out: Ctrl+Q there ends the program,
+// as on every other screen.
+void PlayerRunTest::ctrlQAtTheChooserEndsANewSession()
+{
+    m_ended = false;
+    startProgram();
+    QVERIFY2(waitForWindows({splashWindow().outer}), "the splash did not come up again");
+    clickAt(splashPicture().center());
+    QVERIFY2(waitForWindows({chooserWindow().outer}), "the chooser did not replace the splash");
+    QVERIFY2(QTest::qWaitFor([&] { return inFront(chooserWindow().outer); }, kWindowTimeoutMs),
+             "the chooser is not the top-most and active window");
+    QElapsedTimer sinceKey;
+    pressKeys({QStringLiteral("ctrl+q")});
+    sinceKey.start();
+    QVERIFY2(m_program.waitForFinished(kExitTimeoutMs), "Ctrl+Q left the program running");
+    qInfo("the program ended %lld ms after Ctrl+Q", sinceKey.elapsed());
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
 }

@@ -511,7 +511,7 @@ private slots:
             waitForScreen([&](const QImage &screen) { return !sameSettings(screen, fresh); });
             changed = settledChooser();
         }
-        QCOMPARE(contentOf(home.settingsFile()), "[settings]\ncolumns=5\nlevel=4\nrows=2\n"_ba);
+        QCOMPARE(contentOf(home.settingsFile()), "[settings]\ncolumns=5\nrows=2\nlevel=4\n"_ba);
         Run second(home);
         QVERIFY(second.toChooser());
         QVERIFY(!sameSettings(changed, fresh));
@@ -524,15 +524,18 @@ private slots:
     void brokenSettingsGiveTheDefaults_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff[\x01", 13);
+        // A file that is no settings file is set aside under a name of its own.
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\xff[\x01", 13) << true;
         QTest::newRow("hand-edited past the limits")
-            << "[settings]\ncolumns=9\nrows=12\nlevel=-3\n"_ba;
-        QTest::newRow("an unclosed group") << "[settings\ncolumns=5\nrows=3\nlevel=2\n"_ba;
+            << "[settings]\ncolumns=9\nrows=12\nlevel=-3\n"_ba << false;
+        QTest::newRow("an unclosed group") << "[settings\ncolumns=5\nrows=3\nlevel=2\n"_ba << false;
     }
 
     void brokenSettingsGiveTheDefaults()
     {
         QFETCH(QByteArray, file);
+        QFETCH(bool, setAside);
         QVERIFY2(!m_defaults.isNull(), "needs the settings run before it");
         PlayerHome home;
         writeFile(home.settingsFile(), file);
@@ -541,8 +544,12 @@ private slots:
         const QImage shot
             = waitForScreen([&](const QImage &screen) { return sameSettings(screen, m_defaults); });
         QVERIFY2(sameSettings(shot, m_defaults), "not the default grid size and level");
-        // Read, not rewritten, while the player changes nothing.
-        QCOMPARE(contentOf(home.settingsFile()), file);
+        // Read, never rewritten, while the player changes nothing.
+        const QStringList aside
+            = QDir(home.config()).entryList({u"quilterama.conf.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(aside.size(), setAside ? 1 : 0);
+        QCOMPARE(contentOf(setAside ? home.config() + u'/' + aside.value(0) : home.settingsFile()),
+                 file);
     }
 
 private:

@@ -3,6 +3,10 @@
 
 #include "PictureFixtures.h"
 
+#include "chooser/ThumbnailCache.h"
+
+#include <QDir>
+
 namespace quilterama::robustness {
 namespace {
 
@@ -115,11 +119,30 @@ void AddHuge(ProgramFolder &folder)
     folder.write(QStringLiteral("imagenes/gigante.jpg"), HugeHeaderJpeg(65000, 65000));
 }
 
+void AddPipeBehindALink(ProgramFolder &folder)
+{
+    folder.makeFifo(QStringLiteral("tuberia-lejana"));
+    folder.link(QStringLiteral("imagenes/tuberia-enlazada.jpg"),
+                QStringLiteral("../tuberia-lejana"));
+}
+
+void AddPipesInTheCache(ProgramFolder &folder)
+{
+    for (const char *size : {"normal", "large", "x-large", "xx-large"}) {
+        const QString sizeFolder = QStringLiteral("cache/thumbnails/") + QLatin1String(size);
+        QDir().mkpath(folder.filePath(sizeFolder));
+        for (const ProgramFolder::Picture &picture : folder.pictures()) {
+            const QString uri = ThumbnailUri(folder.picture(picture.name));
+            folder.makeFifo(sizeFolder + u'/' + ThumbnailFileName(uri));
+        }
+    }
+}
+
 void AddEveryKind(ProgramFolder &folder)
 {
-    for (const auto add :
-         {AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive, AddDeepPng,
-          AddAnimatedGif, AddSideways, AddOnePixel, AddHuge, AddLinks, AddOddNames})
+    for (const auto add : {AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive,
+                           AddDeepPng, AddAnimatedGif, AddSideways, AddOnePixel, AddHuge, AddLinks,
+                           AddOddNames, AddPipeBehindALink})
         add(folder);
 }
 

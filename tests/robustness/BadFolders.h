@@ -38,6 +38,11 @@ void AddCutOff(ProgramFolder &folder);
 void AddNotPictures(ProgramFolder &folder);
 // A flat 20000 x 20000 PNG of 1 MB, and a JPEG whose header claims 65000 x 65000.
 void AddHuge(ProgramFolder &folder);
+// A link named as a picture that leads to a pipe, which a listing takes for a file.
+void AddPipeBehindALink(ProgramFolder &folder);
+
+// A pipe at the name of every thumbnail the cache could hold for the folder's real pictures.
+void AddPipesInTheCache(ProgramFolder &folder);
 
 // All of the above in one folder.
 void AddEveryKind(ProgramFolder &folder);

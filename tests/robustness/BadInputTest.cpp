@@ -5,6 +5,7 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "PictureFixtures.h"
+#include "support/FileBytes.h"
 #include "support/OpeningAsPlayer.h"
 #include "support/ProgramFolder.h"
 
@@ -12,6 +13,7 @@
 #include "toolkit/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,8 +21,11 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace quilterama;
 using namespace quilterama::robustness;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -124,6 +129,16 @@ const QList<Case> &Cases()
              AddUnreadable(f);
          },
          ShippedTexts, true},
+        {"a link to a pipe named as a picture",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddPipeBehindALink(f);
+         }},
+        {"pipes at the thumbnails' names in the cache",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddPipesInTheCache(f);
+         }},
         {"links to a missing file and to a picture elsewhere",
          [](ProgramFolder &f) {
              AddGoodPictures(f);
@@ -307,6 +322,7 @@ public:
     }
 
     const QStringList &offered() const { return m_offered; }
+    ChooserScreen &chooser() const { return *m_flow.chooser(); }
 
 private:
     // The frame's picture is a real one of the folder, the game is on that file, and its board
@@ -363,6 +379,141 @@ private slots:
     {
         m_ends = 0;
         TakeAlarmingMessages();
+    }
+
+    // Each of these once held the game in open(2), or put a file where it does not belong; now
+    // the chooser names them at once and copies only the pictures, into the player's folder.
+    void dropsTheGameCannotUse_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("copied");
+        QTest::newRow("a pipe") << QStringList{u"tubo.png"_s}
+                                << u"No es un archivo normal: tubo.png"_s << QStringList();
+        // Left out as the chooser's listing leaves special files out.
+        QTest::newRow("a pipe in a dropped folder")
+            << QStringList{u"album"_s} << QString() << QStringList{u"gato.png"_s};
+        QTest::newRow("a name like a resource")
+            << QStringList{u":foto.png"_s} << QString() << QStringList{u":foto.png"_s};
+        QTest::newRow("dot-files")
+            << QStringList{u".oculta.png"_s, u"..png"_s}
+            << u"Archivo oculto, no se copia: .oculta.png, ..png"_s << QStringList();
+    }
+
+    void dropsTheGameCannotUse()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, line);
+        QFETCH(QStringList, copied);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        AddGoodPictures(folder);
+        const QByteArray picture = Encoded(FlatPicture(QSize(60, 40), Qt::red), "PNG");
+        folder.makeFolder(u"fuera/album"_s);
+        for (const QString &name : {u":foto.png"_s, u".oculta.png"_s, u"..png"_s})
+            folder.write(u"fuera/"_s + name, picture);
+        folder.makeFifo(u"fuera/tubo.png"_s);
+        folder.write(u"fuera/album/gato.png"_s, picture);
+        folder.link(u"fuera/album/tubo.png"_s, u"../tubo.png"_s);
+        QStringList paths;
+        for (const QString &name : dropped)
+            paths.append(folder.filePath(u"fuera/"_s + name));
+
+        Session session(folder);
+        session.toChooser();
+        if (QTest::currentTestFailed())
+            return;
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.filePath(u"fuera"_s)));
+        session.chooser().dropPictures(paths);
+        QDir::setCurrent(workingFolder);
+        QCOMPARE(session.chooser().filesLeftOutLabel()->Visible(), !line.isEmpty());
+        if (!line.isEmpty())
+            QCOMPARE(session.chooser().filesLeftOutLabel()->Caption(), line);
+        QCOMPARE(QDir(folder.player().picturesFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 copied);
+        // Nothing lands in the working folder, whatever the names; pipes are listed as System.
+        QCOMPARE(
+            QDir(folder.filePath(u"fuera"_s))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name),
+            (QStringList{u"..png"_s, u".oculta.png"_s, u":foto.png"_s, u"album"_s, u"tubo.png"_s}));
+        const QStringList alarming = TakeAlarmingMessages();
+        QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
+    }
+
+    // The settings file as players' editors and disks leave it: the game starts with what it can
+    // use, a grid change costs what the game's own keys cost, the player's lines stay, and a file
+    // the game cannot use is kept under a name that the chooser's line gives.
+    void settingsFilesOfEveryKind_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QByteArray>("afterAClick");
+        QTest::addColumn<QString>("reason");
+        QByteArray huge = "# notes of years\n[settings]\ncolumns=6\nrows=3\nlevel=2\n";
+        while (huge.size() < 100 << 20)
+            huge += "# " + QByteArray(1000, 'x') + "\n";
+        QTest::newRow("100 MB") << huge << false << "[settings]\ncolumns=4\nrows=2\nlevel=1\n"_ba
+                                << u"too large"_s;
+        QTest::newRow("comments kept through a change")
+            << "# mine\n[settings]\ncolumns=6\n; why six\nrows=3\nlevel=2\n[other]\nx=1\n"_ba
+            << false
+            << "# mine\n[settings]\ncolumns=7\n; why six\nrows=3\nlevel=2\n[other]\nx=1\n"_ba
+            << QString();
+        QTest::newRow("unreadable")
+            << "[settings]\ncolumns=6\nrows=3\n"_ba << true
+            << "[settings]\ncolumns=4\nrows=2\nlevel=1\n"_ba << u"cannot be read"_s;
+    }
+
+    void settingsFilesOfEveryKind()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, unreadable);
+        QFETCH(QByteArray, afterAClick);
+        QFETCH(QString, reason);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        AddGoodPictures(folder);
+        const QString settings = folder.player().settingsFile();
+        QDir().mkpath(folder.player().configFolder());
+        WriteAll(settings, file);
+        std::optional<OpeningAsPlayer> player;
+        if (unreadable) {
+            QVERIFY(QFile::setPermissions(settings, QFile::WriteOwner));
+            folder.openToEveryone();
+            // The account's group is root's, whose bits count before the others' do.
+            QVERIFY(chmod(QFile::encodeName(folder.player().configFolder()).constData(), 0777)
+                    == 0);
+            player.emplace();
+        }
+
+        Session session(folder);
+        session.toChooser();
+        if (QTest::currentTestFailed())
+            return;
+        ChooserScreen &chooser = session.chooser();
+        const QStringList aside = QDir(folder.player().configFolder())
+                                      .entryList({u"quilterama.conf.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(aside.size(), reason.isEmpty() ? 0 : 1);
+        QCOMPARE(chooser.filesLeftOutLabel()->Visible(), !reason.isEmpty());
+        if (!reason.isEmpty()) {
+            QCOMPARE(chooser.filesLeftOutLabel()->Caption(),
+                     u"No se pudo usar el archivo de ajustes; se guarda como "_s + aside.first());
+            QCOMPARE(QFileInfo(folder.player().configFolder() + u'/' + aside.first()).size(),
+                     file.size());
+        }
+        ClickCentre(chooser.sizeButtons()(0));
+        player.reset();
+        QCOMPARE(ReadAll(settings), afterAClick);
+        QStringList alarming = TakeAlarmingMessages();
+        if (!reason.isEmpty()) {
+            QCOMPARE(alarming.size(), 1);
+            QVERIFY2(
+                alarming.first().contains(u"could not be used (%1); it is kept as"_s.arg(reason)),
+                qPrintable(alarming.first()));
+            alarming.clear();
+        }
+        QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
     }
 
     void gameGoesOnWithWhatItCanUse_data()

@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace quilterama::robustness;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,7 +69,7 @@ Window WindowOf(const QString &id)
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const ProgramFolder &folder)
+    explicit RunningProgram(const ProgramFolder &folder, const QStringList &arguments = {})
     {
         const QString program = folder.filePath(QStringLiteral("quilterama"));
         if (!QFile::copy(QStringLiteral(QUILTERAMA_PROGRAM), program))
@@ -82,7 +83,7 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"),
                            folder.filePath(QStringLiteral("player/data")));
         m_process.setProcessEnvironment(environment);
-        m_process.start(program, {});
+        m_process.start(program, arguments);
         if (!m_process.waitForStarted())
             qFatal("the program did not start");
     }
@@ -178,6 +179,31 @@ private slots:
         QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
     }
 
+    // Said at once, on the terminal and by the chooser that shows instead of a board: a pipe
+    // once held the program before any window.
+    void pictureOnTheCommandLineThatIsNone_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << u"/nonexistent.png"_s << u"not found"_s;
+        QTest::newRow("named pipe") << u"tuberia.png"_s << u"not a regular file"_s;
+    }
+
+    void pictureOnTheCommandLineThatIsNone()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, reason);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        folder.makeFifo(u"tuberia.png"_s);
+        const QString path = picture.startsWith(u'/') ? picture : folder.filePath(picture);
+        RunningProgram program(folder, {path});
+        QVERIFY(program.waitForActive(kChooser));
+        QVERIFY(program.running());
+        const QString printed = program.stop();
+        QVERIFY2(printed.contains(u"quilterama: %1: %2\n"_s.arg(path, reason)),
+                 qPrintable(printed));
+    }
+
 private:
     using Filling = std::pair<const char *, std::function<void(ProgramFolder &)>>;
 
@@ -194,6 +220,11 @@ private:
              [](ProgramFolder &folder) {
                  for (const char *name : {"imagenes", "sonidos", "configuracion"})
                      folder.removeFolder(QString::fromLatin1(name));
+             }},
+            {"pipes at the thumbnails' names in the cache",
+             [](ProgramFolder &folder) {
+                 AddGoodPictures(folder);
+                 AddPipesInTheCache(folder);
              }},
         };
         return fillings;

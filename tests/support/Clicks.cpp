@@ -22,9 +22,9 @@ void ClickAt(const Form &form, QPoint twips)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.client(), point));
 }
 
-void ClickCentre(QWidget &control)
+void ClickCentre(QWidget &control, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+    QTest::mouseClick(&control, button, modifiers, control.rect().center());
 }
 
 void QueueClick(QWidget *target)

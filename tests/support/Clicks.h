@@ -23,8 +23,10 @@ T *ControlAt(const Form &form, QPoint twips)
 // A click where the player would make it: on whatever lies at that place, or the background.
 void ClickAt(const Form &form, QPoint twips);
 
-// A click in the middle of a control, handled before this returns.
-void ClickCentre(QWidget &control);
+// A click in the middle of a control, handled before this returns; by default the left button's
+// alone.
+void ClickCentre(QWidget &control, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A click and a key as the window system delivers them: queued, and handled when the event loop
 // gets to them.

@@ -39,12 +39,25 @@ constexpr LineRole roles[] = {
     {53, 481, 9}, // file that could not be copied, in the same place
     {54, 481, 9}, // the one file of the folders left out, in the same place
     {55, 481, 9}, // several files of the folders left out, in the same place
+    {56, 481, 9}, // a file not found, in the same place
+    {57, 481, 9}, // a file that is no regular file
+    {58, 481, 9}, // a file that cannot be read
+    {59, 481, 9}, // a file too large
+    {60, 481, 9}, // a hidden file
+    {61, 481, 9}, // the settings file set aside, in the same place
+    {75, 217, 14}, // the splash's version line
+    {76, 297, 14}, // the credit's heading
+    {77, 353, 14}, // its name
+    {78, 217, 14}, // its address
+    {79, 321, 14}, // its date
 };
 
 // Lines 1 to 8 are captions of the designed controls; the later lines, in the order the game's
 // reader documents, are the record and browser messages, then the names and descriptions a screen
-// reader announces, then the key help, then the score line's forms for one, the copy failure and
-// the files of the folders left out, one and several.
+// reader announces, then the key help, then the score line's forms for one, the copy failure,
+// the files of the folders left out, one and several, the other reasons a file is refused and
+// the settings file set aside, then the decimal sign and the records' lines, the tooltips and the
+// splash screen's credits.
 const QStringList spanish{
     QStringLiteral("¡Enhorabuena!"),
     QStringLiteral("Columnas"),
@@ -101,6 +114,31 @@ const QStringList spanish{
     QStringLiteral("No se pudo copiar: %1"),
     QStringLiteral("Se dejó fuera, no es una imagen: %1"),
     QStringLiteral("%1 archivos dejados fuera, no son imágenes: %2, …"),
+    QStringLiteral("No se encuentra: %1"),
+    QStringLiteral("No es un archivo normal: %1"),
+    QStringLiteral("No se puede leer: %1"),
+    QStringLiteral("Demasiado grande: %1"),
+    QStringLiteral("Archivo oculto, no se copia: %1"),
+    QStringLiteral("No se pudo usar el archivo de ajustes; se guarda como %1"),
+    QStringLiteral(","),
+    QStringLiteral("¡Primer récord!"),
+    QStringLiteral("¡Menos movimientos! Antes: %1"),
+    QStringLiteral("¡Menos tiempo! Antes: %1"),
+    QStringLiteral("¡Menos movimientos y menos tiempo! Antes: %1 y %2"),
+    QStringLiteral("Mezclar el tablero (Ctrl+N o F2)"),
+    QStringLiteral("Mostrar u ocultar los bordes de las piezas (B)"),
+    QStringLiteral("Elegir otra imagen (Ctrl+O o Retroceso)"),
+    QStringLiteral("Salir del juego (Ctrl+Q)"),
+    QStringLiteral("Página anterior (Re Pág)"),
+    QStringLiteral("Página siguiente (Av Pág)"),
+    QStringLiteral("Más columnas: clic o Intro; menos: clic derecho, Mayús+clic o menos; 2 a 7:"
+                   " ese número"),
+    QStringLiteral("Más filas: clic o Intro; menos: clic derecho, Mayús+clic o menos"),
+    QStringLiteral("Versión 2.0"),
+    QStringLiteral("Creado por"),
+    QStringLiteral("El equipo de Quilterama"),
+    QStringLiteral("hola@example.org"),
+    QStringLiteral("Diciembre de 2026"),
 };
 
 const QStringList english{
@@ -159,6 +197,31 @@ const QStringList english{
     QStringLiteral("Could not copy: %1"),
     QStringLiteral("Left out, not a picture: %1"),
     QStringLiteral("%1 files left out, not pictures: %2, …"),
+    QStringLiteral("Not found: %1"),
+    QStringLiteral("Not a regular file: %1"),
+    QStringLiteral("Cannot be read: %1"),
+    QStringLiteral("Too large: %1"),
+    QStringLiteral("Hidden file, not copied: %1"),
+    QStringLiteral("The settings file could not be used; it is kept as %1"),
+    QStringLiteral("."),
+    QStringLiteral("First record!"),
+    QStringLiteral("Fewest moves! Before: %1"),
+    QStringLiteral("Shortest time! Before: %1"),
+    QStringLiteral("Fewest moves and shortest time! Before: %1 and %2"),
+    QStringLiteral("Shuffle the board (Ctrl+N or F2)"),
+    QStringLiteral("Show or hide the tiles' borders (B)"),
+    QStringLiteral("Choose another picture (Ctrl+O or Backspace)"),
+    QStringLiteral("Exit the game (Ctrl+Q)"),
+    QStringLiteral("Previous page (Page Up)"),
+    QStringLiteral("Next page (Page Down)"),
+    QStringLiteral("More columns: click or Enter; fewer: right-click, Shift+click or minus; 2 to 7:"
+                   " that many"),
+    QStringLiteral("More rows: click or Enter; fewer: right-click, Shift+click or minus"),
+    QStringLiteral("Version 2.0"),
+    QStringLiteral("Created by"),
+    QStringLiteral("The Quilterama team"),
+    QStringLiteral("hola@example.org"),
+    QStringLiteral("December 2026"),
 };
 
 void checkFits(const QStringList &lines)

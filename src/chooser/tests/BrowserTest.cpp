@@ -533,7 +533,8 @@ private slots:
     }
 
     // A click rests the background for the board's decode; one whose picture starts no game
-    // leaves the chooser in front, and the pages beside the shown one are decoded after all.
+    // (here deleted since its thumbnail showed) leaves the chooser in front, names the file and
+    // why, leaves the page without it, and the pages beside the shown one are decoded after all.
     void aClickedPictureThatStartsNoGameLeavesThePagesBesideDecoding()
     {
         ProgramFolder folder;
@@ -545,9 +546,17 @@ private slots:
         QSignalSpy chosen(&form, &ChooserScreen::pictureChosen);
         ClickCentre(form.thumbnails()(0));
         QCOMPARE(chosen.count(), 1);
-        form.pictureNotPlayed();
+        const QString gone = chosen.at(0).at(0).toString();
+        QVERIFY(QFile::remove(gone));
+        form.pictureNotPlayed(gone);
+        QCOMPARE(form.filesLeftOutLabel()->Caption(),
+                 u"Not found: %1"_s.arg(QFileInfo(gone).fileName()));
+        QVERIFY(form.filesLeftOutLabel()->Visible());
+        QCOMPARE(form.pageOffset(), 9);
+        QVERIFY(!form.thumbnails()(8).Picture().isNull());
+        QVERIFY(form.thumbnails()(0).accessibleName() != QFileInfo(gone).fileName());
         form.thumbnailPages().waitForBackground();
-        QCOMPARE(form.thumbnailPages().heldCount(), 27);
+        QCOMPARE(form.thumbnailPages().heldCount(), 26);
     }
 
     void aMissingPicturesFolderGivesAnEmptyBrowser()

@@ -17,6 +17,12 @@ constexpr SoundCue kSelectorCue = SoundCue::GridSizeChanged;
 constexpr SoundCue kLevelCue = SoundCue::LevelChosen;
 constexpr SoundCue kPageCue = SoundCue::PageTurned;
 
+// The grid's columns and rows, to compare in one go.
+QList<int> gridSize(const GameSettings &settings)
+{
+    return {settings.ColumnCount, settings.RowCount};
+}
+
 void FillFolder(const ProgramFolder &folder, int count)
 {
     for (int k = 0; k < count; ++k) {
@@ -200,7 +206,8 @@ private slots:
         QCOMPARE(chooser.sounds.played(), (QList<SoundCue>{kPageCue, kPageCue}));
     }
 
-    void digitsTypeTheColumnCountWhereTheRowsStillFit()
+    // A count of 2 to 7 is taken; rows above it come down to it.
+    void digitsTypeTheColumnCountAndBringTheRowsDown()
     {
         ProgramFolder folder;
         Chooser chooser(folder);
@@ -213,22 +220,78 @@ private slots:
         QCOMPARE(chooser.sounds.played(), QList<SoundCue>{kSelectorCue});
         SendKey(form, Qt::Key_2, Qt::KeypadModifier);
         QCOMPARE(chooser.settings.ColumnCount, 2);
-        SendKey(form, Qt::Key_4);
-        for (int i = 0; i < 2; ++i)
+        SendKey(form, Qt::Key_7);
+        for (int i = 0; i < 6; ++i)
             ClickCentre(form.sizeButtons()(1));
-        QCOMPARE(chooser.settings.RowCount, 4);
+        QCOMPARE(chooser.settings.RowCount, 7);
         chooser.sounds.clear();
 
-        // Fewer columns than rows, counts out of range and a digit with Ctrl leave all as it was.
-        for (const int key : {Qt::Key_3, Qt::Key_1, Qt::Key_8, Qt::Key_9, Qt::Key_0})
+        SendKey(form, Qt::Key_4);
+        QCOMPARE(chooser.settings.ColumnCount, 4);
+        QCOMPARE(chooser.settings.RowCount, 4);
+        QCOMPARE(form.sizeButtons()(0).Caption(), u"4"_s);
+        QCOMPARE(form.sizeButtons()(1).Caption(), u"4"_s);
+        QCOMPARE(chooser.sounds.played(), QList<SoundCue>{kSelectorCue});
+        chooser.sounds.clear();
+
+        // Counts out of range and a digit with Ctrl leave all as it was.
+        for (const int key : {Qt::Key_1, Qt::Key_8, Qt::Key_9, Qt::Key_0})
             SendKey(form, key);
         SendKey(form, Qt::Key_7, Qt::ControlModifier);
         QCOMPARE(chooser.settings.ColumnCount, 4);
-        QCOMPARE(form.sizeButtons()(0).Caption(), u"4"_s);
         QVERIFY(chooser.sounds.played().isEmpty());
-        SendKey(form, Qt::Key_7);
-        QCOMPARE(chooser.settings.ColumnCount, 7);
-        QCOMPARE(chooser.settings.RowCount, 4);
+        SendKey(form, Qt::Key_3);
+        QCOMPARE(chooser.settings.ColumnCount, 3);
+        QCOMPARE(chooser.settings.RowCount, 3);
+    }
+
+    // Minus steps the focused size selector down, as its right-click does; elsewhere it does
+    // nothing.
+    void minusStepsTheFocusedSizeDown()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        ChooserScreen &form = *chooser.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        SendKey(form, Qt::Key_5);
+        for (int i = 0; i < 3; ++i)
+            ClickCentre(form.sizeButtons()(1));
+        chooser.sounds.clear();
+
+        form.levelButtons()(2).setFocus();
+        SendKey(form, Qt::Key_Minus);
+        QCOMPARE(gridSize(chooser.settings), (QList<int>{5, 5}));
+        QVERIFY(chooser.sounds.played().isEmpty());
+        form.sizeButtons()(1).setFocus();
+        SendKey(form, Qt::Key_Minus);
+        QCOMPARE(gridSize(chooser.settings), (QList<int>{5, 4}));
+        form.sizeButtons()(0).setFocus();
+        SendKey(form, Qt::Key_Minus, Qt::KeypadModifier);
+        SendKey(form, Qt::Key_Minus);
+        QCOMPARE(gridSize(chooser.settings), (QList<int>{3, 3}));
+        QCOMPARE(form.sizeButtons()(0).Caption(), u"3"_s);
+        QCOMPARE(form.sizeButtons()(1).Caption(), u"3"_s);
+        QCOMPARE(chooser.sounds.played(), QList<SoundCue>(3, kSelectorCue));
+    }
+
+    // Ctrl+Q asks to end the program whatever has the focus; Escape asks only for the game back.
+    void ctrlQAsksToEndAndEscapeForTheGame()
+    {
+        ProgramFolder folder;
+        Chooser chooser(folder);
+        ChooserScreen &form = *chooser.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy exit(&form, &ChooserScreen::exitRequested);
+        QSignalSpy back(&form, &ChooserScreen::returnToGameRequested);
+        form.sizeButtons()(0).setFocus();
+        SendKey(form, Qt::Key_Q);
+        SendKey(form, Qt::Key_Escape);
+        QCOMPARE(exit.count(), 0);
+        QCOMPARE(back.count(), 1);
+        form.thumbnails()(0).setFocus();
+        SendKey(form, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(back.count(), 1);
     }
 
     void escapeAsksForTheGameBack()

@@ -12,8 +12,8 @@
 using namespace quilterama;
 using namespace Qt::StringLiterals;
 
-using SettingsFile = std::optional<QByteArray>;
-Q_DECLARE_METATYPE(SettingsFile)
+using FileBytes = std::optional<QByteArray>;
+Q_DECLARE_METATYPE(FileBytes)
 
 namespace {
 
@@ -45,45 +45,45 @@ class RememberedSettingsTest : public QObject
 private slots:
     void fileGivesSettingsWithinTheInvariant_data()
     {
-        QTest::addColumn<SettingsFile>("file");
+        QTest::addColumn<FileBytes>("file");
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("moves");
 
-        QTest::newRow("no file") << SettingsFile() << 3 << 2 << 4;
-        QTest::newRow("empty") << SettingsFile("") << 3 << 2 << 4;
+        QTest::newRow("no file") << FileBytes() << 3 << 2 << 4;
+        QTest::newRow("empty") << FileBytes("") << 3 << 2 << 4;
         QTest::newRow("as remembered")
-            << SettingsFile("[settings]\ncolumns=6\nrows=4\nlevel=5\n") << 6 << 4 << 20;
+            << FileBytes("[settings]\ncolumns=6\nrows=4\nlevel=5\n") << 6 << 4 << 20;
         QTest::newRow("smallest and largest")
-            << SettingsFile("[settings]\ncolumns=7\nrows=7\nlevel=1\n") << 7 << 7 << 4;
+            << FileBytes("[settings]\ncolumns=7\nrows=7\nlevel=1\n") << 7 << 7 << 4;
         QTest::newRow("rows above columns")
-            << SettingsFile("[settings]\ncolumns=4\nrows=5\nlevel=3\n") << 3 << 2 << 12;
+            << FileBytes("[settings]\ncolumns=4\nrows=5\nlevel=3\n") << 3 << 2 << 12;
         QTest::newRow("too many columns")
-            << SettingsFile("[settings]\ncolumns=8\nrows=2\nlevel=2\n") << 3 << 2 << 8;
+            << FileBytes("[settings]\ncolumns=8\nrows=2\nlevel=2\n") << 3 << 2 << 8;
         QTest::newRow("too few rows")
-            << SettingsFile("[settings]\ncolumns=5\nrows=1\nlevel=2\n") << 3 << 2 << 8;
+            << FileBytes("[settings]\ncolumns=5\nrows=1\nlevel=2\n") << 3 << 2 << 8;
         QTest::newRow("beyond 8 bits")
-            << SettingsFile("[settings]\ncolumns=259\nrows=3\nlevel=257\n") << 3 << 2 << 4;
+            << FileBytes("[settings]\ncolumns=259\nrows=3\nlevel=257\n") << 3 << 2 << 4;
         QTest::newRow("level out of range")
-            << SettingsFile("[settings]\ncolumns=5\nrows=3\nlevel=6\n") << 5 << 3 << 4;
+            << FileBytes("[settings]\ncolumns=5\nrows=3\nlevel=6\n") << 5 << 3 << 4;
         QTest::newRow("level zero")
-            << SettingsFile("[settings]\ncolumns=5\nrows=3\nlevel=0\n") << 5 << 3 << 4;
+            << FileBytes("[settings]\ncolumns=5\nrows=3\nlevel=0\n") << 5 << 3 << 4;
         QTest::newRow("not numbers")
-            << SettingsFile("[settings]\ncolumns=five\nrows=3\nlevel=2.5\n") << 3 << 2 << 4;
+            << FileBytes("[settings]\ncolumns=five\nrows=3\nlevel=2.5\n") << 3 << 2 << 4;
         QTest::newRow("one of the pair missing")
-            << SettingsFile("[settings]\nrows=3\nlevel=4\n") << 3 << 2 << 16;
+            << FileBytes("[settings]\nrows=3\nlevel=4\n") << 3 << 2 << 16;
         QTest::newRow("other groups left alone")
-            << SettingsFile("[records]\nbest=1\n\n[settings]\ncolumns=4\nrows=4\nlevel=2\n") << 4
-            << 4 << 8;
+            << FileBytes("[records]\nbest=1\n\n[settings]\ncolumns=4\nrows=4\nlevel=2\n") << 4 << 4
+            << 8;
         QTest::newRow("broken: an unclosed group")
-            << SettingsFile("[settings\ncolumns=6\nrows=4\nlevel=5\n") << 3 << 2 << 4;
-        QTest::newRow("binary") << SettingsFile(QByteArray("\x89PNG\r\n\x1a\n\0\0\xff[", 12)) << 3
-                                << 2 << 4;
+            << FileBytes("[settings\ncolumns=6\nrows=4\nlevel=5\n") << 3 << 2 << 4;
+        QTest::newRow("binary, set aside")
+            << FileBytes(QByteArray("\x89PNG\r\n\x1a\n\0\0\xff[", 12)) << 3 << 2 << 4;
     }
 
     void fileGivesSettingsWithinTheInvariant()
     {
-        QFETCH(SettingsFile, file);
+        QFETCH(FileBytes, file);
         QFETCH(int, columns);
         QFETCH(int, rows);
         QFETCH(int, moves);
@@ -91,7 +91,7 @@ private slots:
         if (file)
             home.write(*file);
 
-        const GameSettings settings = RememberedSettings(home.files);
+        const GameSettings settings = RememberedSettings(home.files.settings().read().text);
         QCOMPARE(settings.ColumnCount, columns);
         QCOMPARE(settings.RowCount, rows);
         QCOMPARE(settings.ShuffleMoves, moves);
@@ -108,8 +108,8 @@ private slots:
         chosen.ShuffleMoves = 16;
         RememberSettings(chosen, home.files);
 
-        QCOMPARE(home.read(), "[records]\nbest=1\n\n[settings]\ncolumns=5\nlevel=4\nrows=3\n"_ba);
-        const GameSettings back = RememberedSettings(home.files);
+        QCOMPARE(home.read(), "[records]\nbest=1\n\n[settings]\ncolumns=5\nrows=3\nlevel=4\n"_ba);
+        const GameSettings back = RememberedSettings(home.files.settings().read().text);
         QCOMPARE(back.ColumnCount, 5);
         QCOMPARE(back.RowCount, 3);
         QCOMPARE(back.ShuffleMoves, 16);
@@ -119,7 +119,7 @@ private slots:
     {
         const PlayerFiles nowhere{QString(), QString()};
         RememberSettings(GameSettings{}, nowhere);
-        QCOMPARE(RememberedSettings(nowhere).ColumnCount, 3);
+        QCOMPARE(RememberedSettings(nowhere.settings().read().text).ColumnCount, 3);
     }
 };
 

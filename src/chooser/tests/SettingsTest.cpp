@@ -1,6 +1,7 @@
 // Tests of the chooser's window, its load step and its settings panel: selectors, difficulty
 // buttons, their cues and the grid-size invariant.
 #include "ChooserFixture.h"
+#include "support/FileBytes.h"
 
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
@@ -50,10 +51,16 @@ QList<int> grid(const GameSettings &settings)
     return {settings.ColumnCount, settings.RowCount, settings.ShuffleMoves};
 }
 
-// 'C' clicks the column selector, 'R' the row selector.
+// 'C' clicks the column selector and 'R' the row selector; 'c' and 'r' right-click them, 'x'
+// and 'y' click them with Shift held.
 void clickSelector(ChooserScreen &form, QChar which)
 {
-    ClickCentre(form.sizeButtons()(which == u'C' ? 0 : 1));
+    const int index = QStringLiteral("CcxRry").indexOf(which) / 3;
+    const Qt::MouseButton button
+        = which == u'c' || which == u'r' ? Qt::RightButton : Qt::LeftButton;
+    const Qt::KeyboardModifiers modifiers
+        = which == u'x' || which == u'y' ? Qt::ShiftModifier : Qt::NoModifier;
+    ClickCentre(form.sizeButtons()(index), button, modifiers);
 }
 
 void clickSelectors(ChooserScreen &form, const QString &clicks)
@@ -157,6 +164,13 @@ private slots:
         QTest::newRow("columns cycle through 2") << u"CCCCCC"_s << 3 << 2;
         QTest::newRow("smallest grid") << u"CCCCCR"_s << 2 << 2;
         QTest::newRow("rows below the columns survive a column click") << u"CRRC"_s << 5 << 4;
+        // Stepping down, by a right-click or a click with Shift.
+        QTest::newRow("columns down from 3") << u"c"_s << 2 << 2;
+        QTest::newRow("columns down round from 2 to 7") << u"cc"_s << 7 << 2;
+        QTest::newRow("columns down bring the rows as many as them along") << u"RxC"_s << 3 << 2;
+        QTest::newRow("rows down") << u"CCRRr"_s << 5 << 3;
+        QTest::newRow("rows stop at 2") << u"ryr"_s << 3 << 2;
+        QTest::newRow("the largest grid down to the smallest") << u"CCCCRRRRRcccccrr"_s << 2 << 2;
     }
 
     void selectorsKeepTheGridInRange()
@@ -266,6 +280,43 @@ private slots:
         QCOMPARE(highlightedLevel(*next.form), 1);
         QCOMPARE(sizeCaptions(*next.form),
                  (QStringList{QString::number(left.ColumnCount), QString::number(left.RowCount)}));
+    }
+
+    // The player's own lines stay through every click; only the game's values change.
+    void thePlayersCommentsStayThroughTheClicks()
+    {
+        ProgramFolder folder;
+        QDir().mkpath(folder.player().configFolder());
+        WriteAll(folder.player().settingsFile(),
+                 "# my grid\r\n[settings]\r\nrows=2\r\ncolumns=4\r\nsound=off\r\n");
+        Chooser chooser(folder);
+        QCOMPARE(sizeCaptions(*chooser.form), (QStringList{u"4"_s, u"2"_s}));
+        clickSelectors(*chooser.form, u"CR"_s);
+        ClickCentre(chooser.form->levelButtons()(2));
+        QCOMPARE(ReadAll(folder.player().settingsFile()),
+                 "# my grid\r\n[settings]\r\nrows=3\r\ncolumns=5\r\nsound=off\r\nlevel=3\r\n"_ba);
+    }
+
+    // A file the game cannot use is kept under a new name, which the chooser's line names, and
+    // the settings start afresh.
+    void anUnusableSettingsFileIsSetAsideAndNamed()
+    {
+        ProgramFolder folder;
+        QDir().mkpath(folder.player().configFolder());
+        WriteAll(folder.player().settingsFile(), QByteArray(2 << 20, '#'));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"\\(too large\\); it is kept as"_s));
+        Chooser chooser(folder);
+        const QStringList aside = QDir(folder.player().configFolder())
+                                      .entryList({u"quilterama.conf.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(chooser.form->filesLeftOutLabel()->Visible());
+        QCOMPARE(chooser.form->filesLeftOutLabel()->Caption(),
+                 u"The settings file could not be used; it is kept as "_s + aside.first());
+        QCOMPARE(sizeCaptions(*chooser.form), (QStringList{u"3"_s, u"2"_s}));
+        clickSelectors(*chooser.form, u"C"_s);
+        QCOMPARE(ReadAll(folder.player().settingsFile()),
+                 "[settings]\ncolumns=4\nrows=2\nlevel=1\n"_ba);
+        QCOMPARE(QFileInfo(folder.player().configFolder() + u'/' + aside.first()).size(), 2 << 20);
     }
 
     void selectorCuePlaysBetweenTheChangeAndTheCaptions()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 using namespace quilterama;
@@ -119,18 +120,50 @@ TEST(GameScore, TimesFromTheFirstShiftLessTheTimeAway)
     }
 }
 
-TEST(GameScore, MinutesAndWholeSeconds)
+// A time alone, in the digits it shows by itself, and with another shown beside it: the issue of
+// two fast games that both read "0:00" is the first pair.
+TEST(GameScore, TimeTextTruncatesToTheDigitsThatTellTimesApart)
 {
     const struct
     {
         std::chrono::milliseconds time;
-        const char *text;
+        std::optional<std::chrono::milliseconds> beside;
+        const char *text; // with "." as the decimal sign
     } cases[] = {
-        {0ms, "0:00"},      {999ms, "0:00"},    {1000ms, "0:01"},       {59'999ms, "0:59"},
-        {60'000ms, "1:00"}, {83'400ms, "1:23"}, {3'600'000ms, "60:00"}, {-5ms, "0:00"},
+        {470ms, 960ms, "0:00.4"},
+        {960ms, {}, "0:00.9"},
+        {0ms, {}, "0:00.0"},
+        {-5ms, {}, "0:00.0"},
+        {999ms, {}, "0:00.9"},
+        {7'450ms, {}, "0:07.4"},
+        {59'999ms, {}, "0:59.9"},
+        {60'000ms, {}, "1:00"},
+        {83'999ms, {}, "1:23"},
+        {3'600'000ms, {}, "60:00"},
+        {std::chrono::hours(1000), {}, "60000:00"},
+        // Hundredths where the tenths read the same, and no further.
+        {420ms, 470ms, "0:00.42"},
+        {470ms, 420ms, "0:00.47"},
+        {471ms, 475ms, "0:00.47"},
+        {59'990ms, 59'950ms, "0:59.99"},
+        // Tenths for both where one is under a minute, or where the seconds read the same.
+        {59'900ms, 61'000ms, "0:59.9"},
+        {61'000ms, 59'900ms, "1:01.0"},
+        {61'500ms, 61'800ms, "1:01.5"},
+        {61'500ms, 61'550ms, "1:01.50"},
+        {61'000ms, 125'000ms, "1:01"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(MinutesSeconds(c.time), c.text) << c.time.count();
+    for (const auto &c : cases) {
+        const int digits = c.beside ? FractionDigits(c.time, *c.beside) : FractionDigits(c.time);
+        EXPECT_EQ(TimeText(c.time, digits, "."), c.text) << c.time.count();
+    }
+}
+
+TEST(GameScore, TimeTextWritesTheLanguagesDecimalSign)
+{
+    EXPECT_EQ(TimeText(7'456ms, 1, ","), "0:07,4");
+    EXPECT_EQ(TimeText(7'456ms, 3, "·"), "0:07·456");
+    EXPECT_EQ(TimeText(7'456ms, 0, ","), "0:07");
 }
 
 } // namespace

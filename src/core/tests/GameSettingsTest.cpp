@@ -39,31 +39,54 @@ TEST(GameSettings, InvariantBoundsSizeAndShuffleDepth)
     }
 }
 
-// Each selector click from a given size, as the chooser's two buttons make them.
-TEST(GameSettings, SelectorsCycleColumnsAndCapRows)
+enum class Step { MoreColumns, MoreRows, FewerColumns, FewerRows };
+
+// Each step of a selector from a given size, up as a click makes it and down as a right-click
+// does: the columns wrap both ways, the rows stop at 2 and at the columns, and rows as many as
+// the columns come down with them.
+TEST(GameSettings, SelectorsStepColumnsRoundAndRowsWithin)
 {
     const struct
     {
         int columns;
         int rows;
-        bool columnClick;
+        Step step;
         int columnsAfter;
         int rowsAfter;
     } cases[] = {
-        {3, 2, true, 4, 2},  {6, 2, true, 7, 2},  {7, 5, true, 2, 2},  {7, 7, true, 2, 2},
-        {2, 2, true, 3, 2},  {3, 2, false, 3, 3}, {3, 3, false, 3, 3}, {7, 6, false, 7, 7},
-        {7, 7, false, 7, 7}, {2, 2, false, 2, 2},
+        {3, 2, Step::MoreColumns, 4, 2},  {6, 2, Step::MoreColumns, 7, 2},
+        {7, 5, Step::MoreColumns, 2, 2},  {7, 7, Step::MoreColumns, 2, 2},
+        {2, 2, Step::MoreColumns, 3, 2},  {3, 2, Step::MoreRows, 3, 3},
+        {3, 3, Step::MoreRows, 3, 3},     {7, 6, Step::MoreRows, 7, 7},
+        {7, 7, Step::MoreRows, 7, 7},     {2, 2, Step::MoreRows, 2, 2},
+        {4, 2, Step::FewerColumns, 3, 2}, {7, 5, Step::FewerColumns, 6, 5},
+        {3, 2, Step::FewerColumns, 2, 2}, {2, 2, Step::FewerColumns, 7, 2},
+        {7, 7, Step::FewerColumns, 6, 6}, {3, 3, Step::FewerColumns, 2, 2},
+        {5, 4, Step::FewerColumns, 4, 4}, {3, 3, Step::FewerRows, 3, 2},
+        {7, 7, Step::FewerRows, 7, 6},    {3, 2, Step::FewerRows, 3, 2},
+        {2, 2, Step::FewerRows, 2, 2},
     };
-    for (const auto &[columns, rows, columnClick, columnsAfter, rowsAfter] : cases) {
+    for (const auto &[columns, rows, step, columnsAfter, rowsAfter] : cases) {
         GameSettings settings;
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rows);
-        if (columnClick)
+        switch (step) {
+        case Step::MoreColumns:
             settings.nextColumnCount();
-        else
+            break;
+        case Step::MoreRows:
             settings.nextRowCount();
-        EXPECT_EQ(settings.ColumnCount, columnsAfter) << columns << " x " << rows;
-        EXPECT_EQ(settings.RowCount, rowsAfter) << columns << " x " << rows;
+            break;
+        case Step::FewerColumns:
+            settings.previousColumnCount();
+            break;
+        case Step::FewerRows:
+            settings.previousRowCount();
+            break;
+        }
+        EXPECT_EQ(settings.ColumnCount, columnsAfter)
+            << columns << " x " << rows << ", " << int(step);
+        EXPECT_EQ(settings.RowCount, rowsAfter) << columns << " x " << rows << ", " << int(step);
         EXPECT_TRUE(settings.holdsInvariant());
     }
 }
@@ -88,7 +111,8 @@ TEST(GameSettings, ShuffleMovesAndLevelsAreOneRule)
         EXPECT_EQ(LevelOfShuffleMoves(moves), std::nullopt) << moves;
 }
 
-TEST(GameSettings, TypedColumnCountIsTakenOnlyWhereTheRowsStillFit)
+// A typed count of 2 to 7 is always taken; the rows come down to it where they were more.
+TEST(GameSettings, TypedColumnCountBringsTheRowsDownToIt)
 {
     const struct
     {
@@ -96,18 +120,20 @@ TEST(GameSettings, TypedColumnCountIsTakenOnlyWhereTheRowsStillFit)
         int rowsBefore;
         int typed;
         bool taken;
+        int rowsAfter;
     } cases[] = {
-        {3, 2, 2, true},  {3, 2, 7, true},  {5, 5, 5, true},  {6, 4, 4, true},  {6, 4, 3, false},
-        {7, 7, 6, false}, {3, 2, 1, false}, {3, 2, 8, false}, {3, 2, 0, false},
+        {3, 2, 2, true, 2},  {3, 2, 7, true, 2},  {5, 5, 5, true, 5}, {6, 4, 4, true, 4},
+        {6, 4, 3, true, 3},  {7, 7, 4, true, 4},  {7, 7, 2, true, 2}, {3, 2, 1, false, 2},
+        {3, 2, 8, false, 2}, {3, 2, 0, false, 2},
     };
-    for (const auto &[columns, rowsBefore, typed, taken] : cases) {
+    for (const auto &[columns, rowsBefore, typed, taken, rowsAfter] : cases) {
         GameSettings settings;
         settings.ColumnCount = static_cast<std::uint8_t>(columns);
         settings.RowCount = static_cast<std::int16_t>(rowsBefore);
         EXPECT_EQ(settings.typeColumnCount(typed), taken)
             << columns << " x " << rowsBefore << ", " << typed;
         EXPECT_EQ(settings.ColumnCount, taken ? typed : columns);
-        EXPECT_EQ(settings.RowCount, rowsBefore);
+        EXPECT_EQ(settings.RowCount, rowsAfter);
         EXPECT_TRUE(settings.holdsInvariant());
     }
 }

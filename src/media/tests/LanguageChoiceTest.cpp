@@ -60,23 +60,40 @@ private slots:
                  languages);
     }
 
+    // The file read, and the program's file of its language that stands in for the lines it
+    // lacks: for the player's own file, the one the session would read.
     void fileForTheLanguages_data()
     {
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<bool>("playerFile");
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sameLanguage");
 
-        QTest::newRow("no language: Spanish") << QStringList{} << false << u"idioma.txt"_s;
-        QTest::newRow("English") << QStringList{u"en_US"_s, u"en"_s} << false << u"idioma.en.txt"_s;
-        QTest::newRow("a country's own file first")
-            << QStringList{u"en_GB"_s, u"en"_s} << false << u"idioma.en_GB.txt"_s;
+        const QString none;
+        QTest::newRow("no language: Spanish") << QStringList{} << false << u"idioma.txt"_s << none;
+        QTest::newRow("English") << QStringList{u"en_US"_s, u"en"_s} << false << u"idioma.en.txt"_s
+                                 << none;
+        QTest::newRow("a country's own file first, then its language's")
+            << QStringList{u"en_GB"_s, u"en"_s} << false << u"idioma.en_GB.txt"_s
+            << u"idioma.en.txt"_s;
         QTest::newRow("Spanish of any country is the program's file")
-            << QStringList{u"es_MX"_s, u"es"_s, u"en"_s} << false << u"idioma.txt"_s;
+            << QStringList{u"es_MX"_s, u"es"_s, u"en"_s} << false << u"idioma.txt"_s << none;
         QTest::newRow("a language not shipped gives way to the next")
-            << QStringList{u"de_DE"_s, u"de"_s, u"en"_s} << false << u"idioma.en.txt"_s;
-        QTest::newRow("none shipped: Spanish") << QStringList{u"de"_s} << false << u"idioma.txt"_s;
-        QTest::newRow("the player's file wins")
-            << QStringList{u"en"_s} << true << u"player/idioma.txt"_s;
+            << QStringList{u"de_DE"_s, u"de"_s, u"en"_s} << false << u"idioma.en.txt"_s << none;
+        QTest::newRow("none shipped: Spanish")
+            << QStringList{u"de"_s} << false << u"idioma.txt"_s << none;
+        QTest::newRow("the player's file wins, with the session's Spanish")
+            << QStringList{u"es_ES"_s, u"es"_s} << true << u"player/idioma.txt"_s
+            << u"idioma.txt"_s;
+        QTest::newRow("the player's file, with the session's English")
+            << QStringList{u"en"_s} << true << u"player/idioma.txt"_s << u"idioma.en.txt"_s;
+        QTest::newRow("the player's file, with the session's first shipped language")
+            << QStringList{u"de"_s, u"en_GB"_s, u"en"_s} << true << u"player/idioma.txt"_s
+            << u"idioma.en_GB.txt"_s;
+        QTest::newRow("the player's file in a session of no language")
+            << QStringList{} << true << u"player/idioma.txt"_s << none;
+        QTest::newRow("the player's file in a language not shipped")
+            << QStringList{u"de"_s} << true << u"player/idioma.txt"_s << none;
     }
 
     void fileForTheLanguages()
@@ -84,6 +101,7 @@ private slots:
         QFETCH(QStringList, languages);
         QFETCH(bool, playerFile);
         QFETCH(QString, chosen);
+        QFETCH(QString, sameLanguage);
         QTemporaryDir root;
         QDir(root.path()).mkpath(u"configuracion"_s);
         QDir(root.path()).mkpath(u"player"_s);
@@ -94,12 +112,16 @@ private slots:
         if (playerFile)
             QVERIFY(QFile(root.filePath(u"player/idioma.txt"_s)).open(QIODevice::WriteOnly));
 
-        const QString path = ChosenLanguageFile(
+        const LanguageFileChoice choice = ChosenLanguageFile(
             AssetPaths(root.path()), PlayerFiles(root.filePath(u"player"_s), QString()), languages);
-        const QString expected = chosen.startsWith(u"player/")
-            ? root.filePath(chosen)
-            : root.filePath(u"configuracion/"_s + chosen);
-        QCOMPARE(path, expected);
+        const auto inRoot = [&](const QString &name) {
+            if (name.isEmpty())
+                return QString();
+            return name.startsWith(u"player/") ? root.filePath(name)
+                                               : root.filePath(u"configuracion/"_s + name);
+        };
+        QCOMPARE(choice.path, inRoot(chosen));
+        QCOMPARE(choice.sameLanguage, inRoot(sameLanguage));
     }
 };
 

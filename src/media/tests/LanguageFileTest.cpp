@@ -1,10 +1,12 @@
 // The language file's reader: what every kind of file gives for each line's role.
 #include "media/LanguageFile.h"
+#include "media/RefusalReason.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 using namespace quilterama;
@@ -33,14 +35,20 @@ QByteArray Lines(const QStringList &texts, const char *end = "\n")
     return texts.join(QString::fromLatin1(end)).toUtf8() + end;
 }
 
-// What a file of count lines, "line 1", "line 2" and so on, reads as.
-LanguageTexts ReadNumberedLines(int count)
+// count lines, "PREFIX 1", "PREFIX 2" and so on.
+QByteArray NumberedLines(const QString &prefix, int count)
 {
     QStringList lines;
     for (int k = 1; k <= count; ++k)
-        lines.append(u"line %1"_s.arg(k));
+        lines.append(u"%1 %2"_s.arg(prefix).arg(k));
+    return Lines(lines);
+}
+
+// What a file of count lines, "line 1", "line 2" and so on, reads as.
+LanguageTexts ReadNumberedLines(int count)
+{
     ProgramFolder folder;
-    folder.writeLanguageFile(Lines(lines));
+    folder.writeLanguageFile(NumberedLines(u"line"_s, count));
     return ReadLanguageFile(programFile(folder));
 }
 
@@ -56,6 +64,7 @@ QStringList TextsOf(const LanguageTexts &texts)
 } // namespace
 
 Q_DECLARE_METATYPE(File)
+Q_DECLARE_METATYPE(std::function<void(ProgramFolder &)>)
 
 class LanguageFileTest : public QObject
 {
@@ -131,12 +140,51 @@ private slots:
         QCOMPARE(TextsOf(ReadLanguageFile(programFile(folder))), eight + later);
     }
 
+    // A pipe with no writer among them, which the reader must not wait on.
+    void aFileThatCannotBeOpenedGivesWhatAMissingOneGives_data()
+    {
+        QTest::addColumn<std::function<void(ProgramFolder &)>>("make");
+        const QString name = u"configuracion/idioma.txt"_s;
+        QTest::newRow("folder") << std::function([name](ProgramFolder &f) { f.makeFolder(name); });
+        QTest::newRow("named pipe")
+            << std::function([name](ProgramFolder &f) { f.makeFifo(name); });
+        QTest::newRow("link to a named pipe") << std::function([name](ProgramFolder &f) {
+            f.makeFifo(u"configuracion/pipe"_s);
+            f.link(name, u"pipe"_s);
+        });
+    }
+
     void aFileThatCannotBeOpenedGivesWhatAMissingOneGives()
     {
+        QFETCH(std::function<void(ProgramFolder &)>, make);
         ProgramFolder folder;
-        folder.makeFolder(u"configuracion/idioma.txt"_s);
+        make(folder);
         QCOMPARE(TextsOf(ReadLanguageFile(programFile(folder))),
                  QStringList(8, QString()) + kEnglishLater);
+    }
+
+    // Each reason a file is refused for is told by a line of its own.
+    void eachRefusalHasALineOfItsOwn_data()
+    {
+        QTest::addColumn<RefusalReason>("reason");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("not found") << RefusalReason::NotFound << u"Not found: %1"_s;
+        QTest::newRow("not a regular file")
+            << RefusalReason::NotRegularFile << u"Not a regular file: %1"_s;
+        QTest::newRow("unreadable") << RefusalReason::Unreadable << u"Cannot be read: %1"_s;
+        QTest::newRow("too large") << RefusalReason::TooLarge << u"Too large: %1"_s;
+        QTest::newRow("not a picture") << RefusalReason::NotPicture << u"Not a picture: %1"_s;
+        QTest::newRow("hidden") << RefusalReason::HiddenName << u"Hidden file, not copied: %1"_s;
+    }
+
+    void eachRefusalHasALineOfItsOwn()
+    {
+        QFETCH(RefusalReason, reason);
+        QFETCH(QString, english);
+        const LanguageTexts texts = ReadNumberedLines(8);
+        QCOMPARE(texts[LineOfReason(reason)], english);
+        const LanguageTexts all = ReadNumberedLines(kLanguageLineCount);
+        QCOMPARE(all[LineOfReason(reason)], u"line %1"_s.arg(int(LineOfReason(reason)) + 1));
     }
 
     void namesAndKeyHelpAreTheFilesOrEnglish_data()
@@ -201,6 +249,97 @@ private slots:
         QCOMPARE(texts[LanguageLine::OneMoveAndTime], oneMove);
         QCOMPARE(texts[LanguageLine::OneHintUsed], oneHint);
         QCOMPARE(texts[LanguageLine::CopyFailed], copyFailed);
+    }
+
+    // The records' lines and the tooltips came after the names they stand in for.
+    void recordsAndTooltipsFallBackToTheFilesOwnLines_data()
+    {
+        QTest::addColumn<int>("linesGiven");
+        QTest::addColumn<QString>("fewestMoves");
+        QTest::addColumn<QString>("shuffleTip");
+        QTest::addColumn<QString>("rowsTip");
+        QTest::addColumn<QString>("splashDate");
+        const auto numbered = [](LanguageLine line) {
+            return u"line %1"_s.arg(int(line) + 1);
+        };
+        QTest::newRow("eight lines")
+            << 8 << u"Fewest moves! Before: %1"_s << u"Shuffle the board (Ctrl+N or F2)"_s
+            << u"More rows: click or Enter; fewer: right-click, Shift+click or minus"_s
+            << u"December 2026"_s;
+        QTest::newRow("every line before them")
+            << int(LanguageLine::DecimalSign) << numbered(LanguageLine::NewRecord)
+            << numbered(LanguageLine::ShuffleButton) << numbered(LanguageLine::RowsDescription)
+            << u"December 2026"_s;
+        QTest::newRow("every line")
+            << kLanguageLineCount << numbered(LanguageLine::FewestMoves)
+            << numbered(LanguageLine::ShuffleTip) << numbered(LanguageLine::RowsTip)
+            << numbered(LanguageLine::SplashDate);
+    }
+
+    void recordsAndTooltipsFallBackToTheFilesOwnLines()
+    {
+        QFETCH(int, linesGiven);
+        QFETCH(QString, fewestMoves);
+        QFETCH(QString, shuffleTip);
+        QFETCH(QString, rowsTip);
+        QFETCH(QString, splashDate);
+        const LanguageTexts texts = ReadNumberedLines(linesGiven);
+        QCOMPARE(texts[LanguageLine::FewestMoves], fewestMoves);
+        QCOMPARE(texts[LanguageLine::ShuffleTip], shuffleTip);
+        QCOMPARE(texts[LanguageLine::RowsTip], rowsTip);
+        QCOMPARE(texts[LanguageLine::SplashDate], splashDate);
+    }
+
+    // A line the file lacks comes from the file of its language before the file's own stand-in
+    // line and before the English; the first eight keep the held-text rule.
+    void missingLinesComeFromTheFileOfTheSameLanguage_data()
+    {
+        QTest::addColumn<int>("ownLines");
+        QTest::addColumn<int>("sameLanguageLines"); // -1: no such file
+        QTest::addColumn<QString>("level5");
+        QTest::addColumn<QString>("movesAndTime");
+        QTest::addColumn<QString>("firstRecord");
+        const int beforeRecords = int(LanguageLine::DecimalSign);
+        const auto firstRecord = [](const char *file) {
+            return u"%1 %2"_s.arg(QString::fromLatin1(file))
+                .arg(int(LanguageLine::FirstRecord) + 1);
+        };
+        QTest::newRow("eight lines alone")
+            << 8 << -1 << u"own 8"_s << u"%1 moves in %2"_s << u"First record!"_s;
+        QTest::newRow("eight lines and their language's")
+            << 8 << kLanguageLineCount << u"own 8"_s << u"same 9"_s << firstRecord("same");
+        QTest::newRow("three lines: the held text, not the other file's")
+            << 3 << kLanguageLineCount << u"own 3"_s << u"same 9"_s << firstRecord("same");
+        QTest::newRow("the other file before the file's own stand-in")
+            << beforeRecords << kLanguageLineCount << u"own 8"_s << u"own 9"_s
+            << firstRecord("same");
+        QTest::newRow("the file's own stand-in before the English")
+            << beforeRecords << beforeRecords << u"own 8"_s << u"own 9"_s << u"own 11"_s;
+        QTest::newRow("a short file of the language: English after it")
+            << 8 << 10 << u"own 8"_s << u"same 9"_s << u"First record!"_s;
+        QTest::newRow("a file of the language that is missing")
+            << 8 << 0 << u"own 8"_s << u"%1 moves in %2"_s << u"First record!"_s;
+        QTest::newRow("every line of its own") << kLanguageLineCount << kLanguageLineCount
+                                               << u"own 8"_s << u"own 9"_s << firstRecord("own");
+    }
+
+    void missingLinesComeFromTheFileOfTheSameLanguage()
+    {
+        QFETCH(int, ownLines);
+        QFETCH(int, sameLanguageLines);
+        QFETCH(QString, level5);
+        QFETCH(QString, movesAndTime);
+        QFETCH(QString, firstRecord);
+        ProgramFolder folder;
+        folder.writeLanguageFile(NumberedLines(u"own"_s, ownLines));
+        const QString sameLanguage = folder.filePath(u"configuracion/idioma.en.txt"_s);
+        if (sameLanguageLines > 0)
+            folder.write(u"configuracion/idioma.en.txt"_s,
+                         NumberedLines(u"same"_s, sameLanguageLines));
+        const LanguageTexts texts = ReadLanguageFile(programFile(folder), sameLanguage);
+        QCOMPARE(texts[LanguageLine::Level5], level5);
+        QCOMPARE(texts[LanguageLine::MovesAndTime], movesAndTime);
+        QCOMPARE(texts[LanguageLine::FirstRecord], firstRecord);
     }
 
     void anEmptyPluralLineStandsInAsItIs()

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using quilterama::PlayerFiles;
+using quilterama::SettingsText;
 using namespace Qt::StringLiterals;
 
 class PlayerFilesTest : public QObject
@@ -70,7 +71,10 @@ void PlayerFilesTest::settingsAreIniTextInTheConfigFolder()
 {
     QTemporaryDir home;
     const PlayerFiles files(home.filePath("config/quilterama"), home.filePath("pictures"));
-    files.openSettings()->setValue("settings/columns", 5);
+    QVERIFY(files.settings().update([](SettingsText &text) {
+        text.setNumber("settings", "columns", 5);
+        return true;
+    }));
 
     QFile written(home.filePath("config/quilterama/quilterama.conf"));
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -98,7 +102,7 @@ void PlayerFilesTest::unnamedFoldersAreNeverWritten()
     const PlayerFiles files{QString(), QString()};
     QVERIFY(files.settingsFile().isEmpty());
     QVERIFY(files.languageFile().isEmpty());
-    QVERIFY(!files.openSettings());
+    QVERIFY(!files.settings().update([](SettingsText &) { return true; }));
     QVERIFY(!files.makePicturesFolder());
 }
 

@@ -1,19 +1,24 @@
 // What a screen reader finds on every screen of a game: the accessibility tree of each screen
-// walked from its window, with no control that takes a click or the focus left without a name.
+// walked from its window, with no control that takes a click or the focus left without a name;
+// and the tooltips of the buttons that show a symbol or a number.
 #include "support/Clicks.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
 #include "support/ScriptedRandom.h"
+#include "support/SessionLocale.h"
 #include "support/SoundCueDoubles.h"
 
 #include "shell/ScreenFlow.h"
 #include "toolkit/Program.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -193,6 +198,46 @@ private slots:
         QVERIFY(has(WalkScreen(*program.flow->chooser()), chooser));
         ClickAt(*program.flow->chooser(), kFirstThumbnail);
         QVERIFY(has(WalkScreen(*program.flow->board()), board));
+    }
+
+    // The board's corner buttons, the paging buttons and the size selectors show what they do and
+    // their keys when the pointer rests on them, in the language of the file.
+    void buttonsOfSymbolsOrNumbersHaveTooltips()
+    {
+        const SessionLocale spanish("es_ES.UTF-8");
+        Program program(ProgramFolder::Content::Shipped);
+        ClickAt(*program.flow->splash(), kSplashPicture);
+        ChooserScreen &chooser = *program.flow->chooser();
+        const QList<std::pair<QWidget *, QString>> chooserTips{
+            {&chooser.sizeButtons()(0),
+             u"Más columnas: clic o Intro; menos: clic derecho, Mayús+clic o menos; 2 a 7: ese "
+             u"número"_s},
+            {&chooser.sizeButtons()(1),
+             u"Más filas: clic o Intro; menos: clic derecho, Mayús+clic o menos"_s},
+            {chooser.previousPageButton(), u"Página anterior (Re Pág)"_s},
+            {chooser.nextPageButton(), u"Página siguiente (Av Pág)"_s},
+        };
+        for (const auto &[button, tip] : chooserTips)
+            QCOMPARE(button->toolTip(), tip);
+
+        ClickAt(chooser, kFirstThumbnail);
+        BoardScreen &board = *program.flow->board();
+        const QList<std::pair<QWidget *, QString>> boardTips{
+            {board.shuffleButton(), u"Mezclar el tablero (Ctrl+N o F2)"_s},
+            {board.bordersButton(), u"Mostrar u ocultar los bordes de las piezas (B)"_s},
+            {board.changePictureButton(), u"Elegir otra imagen (Ctrl+O o Retroceso)"_s},
+            {board.exitButton(), u"Salir del juego (Ctrl+Q)"_s},
+        };
+        for (const auto &[button, tip] : boardTips)
+            QCOMPARE(button->toolTip(), tip);
+
+        // A resting pointer shows it.
+        QWidget *button = board.bordersButton();
+        QHelpEvent rest(QEvent::ToolTip, button->rect().center(),
+                        button->mapToGlobal(button->rect().center()));
+        QApplication::sendEvent(button, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), boardTips.at(1).second);
     }
 };
 

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +16,7 @@
 using namespace quilterama;
 using namespace quilterama::testing;
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,7 +65,7 @@ private slots:
         QDir().mkpath(QFileInfo(m_file).path());
         WriteAll(m_file, "[General]\ncolumns=5\n");
         RecordsFile(m_file).enter(k3x2Easy, {20, 95s, 0});
-        QCOMPARE(QSettings(m_file, QSettings::IniFormat).value("columns").toInt(), 5);
+        QCOMPARE(ReadAll(m_file).left(20), "[General]\ncolumns=5\n"_ba);
     }
 
     void aDamagedRecordIsNoRecordAndIsRewritten_data()
@@ -114,7 +114,9 @@ private slots:
         }
     }
 
-    void anUnreadableFileIsReplacedAtTheNextRecord()
+    // What it held is the player's: kept under a name of its own, and a new file takes the
+    // record.
+    void anUnreadableFileIsSetAsideAtTheNextRecord()
     {
         QDir().mkpath(QFileInfo(m_file).path());
         WriteAll(m_file, "[General]\ncolumns=5\n");
@@ -122,11 +124,21 @@ private slots:
         QVERIFY(chmod(QFile::encodeName(QFileInfo(m_file).path()).constData(), 0777) == 0);
         {
             const OpeningAsPlayer player;
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"could not be used \\(cannot be read\\)"_s));
             RecordsFile run(m_file);
-            QCOMPARE(run.read(k3x2Easy), Record());
             QVERIFY(run.enter(k3x2Easy, {30, 200s, 0}).newRecord());
         }
         QCOMPARE(RecordsFile(m_file).read(k3x2Easy), (Record{30, 200s}));
+        const QStringList aside = QDir(QFileInfo(m_file).path())
+                                      .entryList({u"quilterama.conf.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(
+            chmod(QFile::encodeName(QFileInfo(m_file).path() + u'/' + aside.first()).constData(),
+                  0600)
+            == 0);
+        QCOMPARE(ReadAll(QFileInfo(m_file).path() + u'/' + aside.first()),
+                 "[General]\ncolumns=5\n"_ba);
     }
 
     // Nothing can be written: each game is still told its record against this run's games.
@@ -179,7 +191,7 @@ private:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("quilterama.conf"));
         RecordsFile(file).enter(k3x2Easy, {2, 1000ms, 0});
-        return QSettings(file, QSettings::IniFormat).value("record-3x2-4/check").toByteArray();
+        return QByteArray::number(*SettingsText(ReadAll(file)).number("record-3x2-4", "check"));
     }
 
     QTemporaryDir m_dir;

@@ -2,6 +2,7 @@
 // program ends, with the cues in the order they are asked for.
 #include "CountedPictureFormat.h"
 #include "support/Clicks.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
 #include "support/ScriptedRandom.h"
@@ -224,8 +225,7 @@ private slots:
         Program program;
         const PlayerFiles player = program.folder.player();
         QDir().mkpath(player.configFolder());
-        player.openSettings()->setValue(u"settings/columns"_s, 5);
-        player.openSettings()->setValue(u"settings/rows"_s, 4);
+        WriteAll(player.settingsFile(), "[settings]\ncolumns=5\nrows=4\n");
         QTemporaryDir elsewhere;
         QImage photo(50, 40, QImage::Format_RGB32);
         photo.fill(Qt::darkRed);
@@ -251,28 +251,58 @@ private slots:
         QCOMPARE(m_ends, 0);
     }
 
+    // The chooser's line and the terminal say why, at once: a pipe is never waited on.
     void pathFromOutsideThatIsNoPictureShowsTheChooser_data()
     {
         QTest::addColumn<QString>("relative");
-        QTest::newRow("text") << u"configuracion/idioma.txt"_s;
-        QTest::newRow("missing") << u"imagenes/nada.jpg"_s;
-        QTest::newRow("folder") << u"imagenes"_s;
-        QTest::newRow("cut off") << u"roto.png"_s;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text") << u"configuracion/idioma.txt"_s << u"Not a picture: idioma.txt"_s
+                              << u"not a picture"_s;
+        QTest::newRow("missing") << u"imagenes/nada.jpg"_s << u"Not found: nada.jpg"_s
+                                 << u"not found"_s;
+        QTest::newRow("folder") << u"imagenes"_s << u"Not a regular file: imagenes"_s
+                                << u"not a regular file"_s;
+        QTest::newRow("named pipe")
+            << u"tubo.png"_s << u"Not a regular file: tubo.png"_s << u"not a regular file"_s;
+        QTest::newRow("cut off") << u"roto.png"_s << u"Not a picture: roto.png"_s
+                                 << u"not a picture"_s;
     }
 
     void pathFromOutsideThatIsNoPictureShowsTheChooser()
     {
         QFETCH(QString, relative);
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
         Program program;
         program.folder.write(u"roto.png"_s, QByteArray("\x89PNG\r\n\x1a\n", 8));
-        program.flow->startOnPicture(program.folder.filePath(relative));
+        program.folder.makeFifo(u"tubo.png"_s);
+        const QString path = program.folder.filePath(relative);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"quilterama: %1: %2"_s.arg(path, reason)));
+        program.flow->startOnPicture(path);
         ChooserScreen *chooser = program.flow->chooser();
         QVERIFY(chooser && chooser->isVisible());
         QCOMPARE(Form::activeScreen(), chooser);
         QVERIFY(!program.flow->splash() && !program.flow->board());
         QVERIFY(chooser->filesLeftOutLabel()->Visible());
-        QCOMPARE(chooser->filesLeftOutLabel()->Caption(),
-                 u"Not a picture: "_s + QFileInfo(relative).fileName());
+        QCOMPARE(chooser->filesLeftOutLabel()->Caption(), line);
+    }
+
+    // Qt would take ":foto.png" for one of its resources; from outside it is the working
+    // folder's file of that name.
+    void relativePathFromOutsideIsTheWorkingFoldersFile()
+    {
+        Program program;
+        QImage photo(50, 40, QImage::Format_RGB32);
+        photo.fill(Qt::darkRed);
+        QVERIFY(photo.save(program.folder.filePath(u":foto.png"_s), "PNG"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(program.folder.path()));
+        program.flow->startOnPicture(u":foto.png"_s);
+        QDir::setCurrent(before);
+        QVERIFY(program.flow->board() && program.flow->board()->isVisible());
+        QCOMPARE(program.flow->settings().PicturePath,
+                 program.folder.filePath(u":foto.png"_s).toStdString());
     }
 
     void closedBoardIsLoadedAnewByTheNextPicture()
@@ -584,6 +614,36 @@ private slots:
         QTest::qWait(50);
         for (const QList<QVariant> &change : focused)
             QVERIFY(change.first().value<QWindow *>() != board.windowHandle());
+        QCOMPARE(Form::activeScreen(), &chooser);
+    }
+
+    // Ctrl+Q is a way out of every screen: from the splash, from the chooser alone, and from
+    // the chooser over a game, without going back to it; nothing else ends the program there.
+    void ctrlQOnTheSplashOrTheChooserEndsTheProgram()
+    {
+        Program program;
+        program.flow->start();
+        SplashScreen &splash = *program.flow->splash();
+        QVERIFY(QTest::qWaitForWindowActive(&splash));
+        SendKey(splash, Qt::Key_Q);
+        QCOMPARE(m_ends, 0);
+        SendKey(splash, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_ends, 1);
+
+        ClickAt(splash, kSplashPicture);
+        ChooserScreen &chooser = *program.flow->chooser();
+        SendKey(chooser, Qt::Key_Q);
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(m_ends, 1);
+        SendKey(chooser, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_ends, 2);
+
+        program.choosePicture();
+        BoardScreen &board = *program.flow->board();
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        QCOMPARE(Form::activeScreen(), &chooser);
+        SendKey(chooser, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_ends, 3);
         QCOMPARE(Form::activeScreen(), &chooser);
     }
 

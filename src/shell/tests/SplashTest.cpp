@@ -1,10 +1,13 @@
 // The splash screen: its place on a 1024 x 768 screen, its controls, its load order, and that
 // only its picture leads on.
 #include "support/Clicks.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
+#include "support/SessionLocale.h"
 #include "support/SoundCueDoubles.h"
 
+#include "media/LanguageFile.h"
 #include "shell/SplashScreen.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Label.h"
@@ -14,6 +17,7 @@
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -71,12 +75,14 @@ private slots:
                                      << QStringLiteral("Diciembre de 2026") << 0x80000008u << 14.0;
     }
 
+    // The shipped Spanish file keeps the design's texts.
     void captionsInTheirPlacesAndFonts()
     {
         QFETCH(QRect, place);
         QFETCH(QString, caption);
         QFETCH(uint, colour);
         QFETCH(qreal, points);
+        const SessionLocale spanish("es_ES.UTF-8");
         RecordingSoundCues sounds;
         SplashScreen splash(sounds, assets, player);
         splash.load();
@@ -87,6 +93,52 @@ private slots:
         QCOMPARE(label->ForeColor(), colour);
         QCOMPARE(label->FontSize(), points);
         QVERIFY(label->font().bold());
+    }
+
+    // The version and credit lines come from the language file, in English where it lacks them.
+    void creditsFollowTheLanguageFile_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("playersFile"); // none when empty
+        QTest::addColumn<QStringList>("credits"); // top to bottom
+        const QStringList spanish{u"Versión 2.0"_s, u"Creado por"_s, u"El equipo de Quilterama"_s,
+                                  u"hola@example.org"_s, u"Diciembre de 2026"_s};
+        const QStringList english{u"Version 2.0"_s, u"Created by"_s, u"The Quilterama team"_s,
+                                  u"hola@example.org"_s, u"December 2026"_s};
+        QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << QByteArray() << spanish;
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << QByteArray() << english;
+        QTest::newRow("the player's eight lines, in a Spanish session")
+            << QByteArray("es_ES.UTF-8") << SampleLanguageFile() << spanish;
+        QTest::newRow("the player's eight lines, in a session of no language")
+            << QByteArray("C") << SampleLanguageFile() << english;
+        QByteArray own = SampleLanguageFile();
+        for (int line = 9; line <= int(LanguageLine::SplashVersion) + 1; ++line)
+            own += "x\n";
+        own += "Créditos\nMaría\nmaria@example.org\nEnero\n";
+        QTest::newRow("the player's own credits")
+            << QByteArray("es_ES.UTF-8") << own
+            << QStringList{u"x"_s, u"Créditos"_s, u"María"_s, u"maria@example.org"_s, u"Enero"_s};
+    }
+
+    void creditsFollowTheLanguageFile()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, playersFile);
+        QFETCH(QStringList, credits);
+        if (!playersFile.isEmpty()) {
+            QVERIFY(QDir().mkpath(player.configFolder()));
+            WriteAll(player.languageFile(), playersFile);
+        }
+        const SessionLocale session(locale);
+        RecordingSoundCues sounds;
+        SplashScreen splash(sounds, assets, player);
+        splash.load();
+        QFile::remove(player.languageFile());
+        QStringList shown;
+        for (const QPoint place : {kSplashVersionLine, QPoint(3187, 6787), QPoint(3247, 7267),
+                                   QPoint(3067, 7747), QPoint(3127, 8227)})
+            shown.append(ControlAt<Label>(splash, place)->Caption());
+        QCOMPARE(shown, credits);
     }
 
     void pictureShownAtItsNaturalSize()
@@ -144,9 +196,8 @@ private slots:
     }
 
 private:
-    // The splash reads the language file only to name its picture; without one it is named in
-    // English.
-    ProgramFolder m_folder;
+    // The shipped language files, for the credits and the picture's name.
+    ProgramFolder m_folder{ProgramFolder::Content::Shipped};
     const AssetPaths assets = m_folder.assets();
     const PlayerFiles player = m_folder.player();
 };

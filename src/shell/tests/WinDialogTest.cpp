@@ -1,8 +1,10 @@
 // The win dialog: its place, its load order, the message it places from the language file, and
 // its two buttons.
 #include "support/Clicks.h"
+#include "support/FileBytes.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
+#include "support/SessionLocale.h"
 #include "support/SoundCueDoubles.h"
 
 #include "media/LanguageFile.h"
@@ -21,7 +23,7 @@ namespace {
 // or 9210 x 6495 twips. (15360 - 9210) \ 2 = 3075 twips and (11520 - 6495) \ 2 = 2512 twips.
 const QRect kWinDialogWindow(205, 167, 614, 433);
 
-const WinScore kScore{12, std::chrono::milliseconds(83'400), 0, false};
+const WinScore kScore{12, std::chrono::milliseconds(83'400), 0, RecordKind::None, {}};
 
 // The middle of the score line, under the message.
 constexpr QPoint kScoreLine(3967, 1400);
@@ -37,6 +39,8 @@ QString ScoreLineOf(const WinDialog &dialog)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WinScore)
 
 class WinDialogTest : public QObject
 {
@@ -121,8 +125,9 @@ private slots:
         QCOMPARE(sounds.played(), QList<SoundCue>{SoundCue::Won});
     }
 
-    // The line's texts come from lines 9 to 11, and 51 and 52 for one; English when the file
-    // lacks them, but a file that has lines 9 and 10 without 51 and 52 keeps to its own plurals.
+    // The line's texts come from lines 9 and 10, 51 and 52 for one and 55 for a first record;
+    // English when the file lacks them, but a file that has lines 9 to 11 without the later ones
+    // keeps to its own plurals and its own new record.
     void scoreLineUnderTheMessage_data()
     {
         QTest::addColumn<QByteArray>("languageFile");
@@ -138,7 +143,7 @@ private slots:
         QTest::newRow("eight lines, hints")
             << SampleLanguageFile() << 12 << 3 << false << u"12 moves in 1:23 with 3 hints"_s;
         QTest::newRow("eight lines, record")
-            << SampleLanguageFile() << 12 << 0 << true << u"12 moves in 1:23 — New record!"_s;
+            << SampleLanguageFile() << 12 << 0 << true << u"12 moves in 1:23 — First record!"_s;
         QTest::newRow("the game's own lines")
             << spanish << 12 << 2 << false << u"12 movimientos en 1:23 con 2 pistas"_s;
         QTest::newRow("the game's own record")
@@ -191,8 +196,9 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         SilentSoundCues sounds;
+        const RecordKind record = newRecord ? RecordKind::First : RecordKind::None;
         WinDialog dialog(sounds, assets, player,
-                         {moves, std::chrono::milliseconds(83'999), hints, newRecord});
+                         {moves, std::chrono::milliseconds(83'999), hints, record, {}});
         dialog.load();
         QCOMPARE(ScoreLineOf(dialog), line);
     }
@@ -206,8 +212,7 @@ private slots:
         const AssetPaths assets = folder.assets();
         const PlayerFiles player = folder.player();
         RecordingSoundCues sounds;
-        const QByteArray before = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "en_GB.UTF-8");
+        const SessionLocale english("en_GB.UTF-8");
         const auto message = [&] {
             WinDialog dialog(sounds, assets, player, kScore);
             dialog.load();
@@ -220,7 +225,163 @@ private slots:
         own.write("Gewonnen\n");
         own.close();
         QCOMPARE(message(), u"Gewonnen"_s);
-        qputenv("LC_ALL", before);
+    }
+
+    // Which record the game set, and what it beat, in each shipped language; two times that read
+    // the same in tenths are told apart by hundredths.
+    void scoreLineSaysTheRecordAndWhatItBeat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WinScore>("score");
+        QTest::addColumn<QString>("line");
+        using namespace std::chrono_literals;
+        const struct
+        {
+            const char *name;
+            WinScore score;
+            QString spanish;
+            QString english;
+        } cases[] = {
+            {"first record",
+             {2, 960ms, 0, RecordKind::First, {}},
+             u"2 movimientos en 0:00,9 — ¡Primer récord!"_s,
+             u"2 moves in 0:00.9 — First record!"_s},
+            {"a shorter time the same whole second",
+             {3, 470ms, 0, RecordKind::ShortestTime, {2, 960ms}},
+             u"3 movimientos en 0:00,4 — ¡Menos tiempo! Antes: 0:00,9"_s,
+             u"3 moves in 0:00.4 — Shortest time! Before: 0:00.9"_s},
+            {"a shorter time the same tenth",
+             {3, 420ms, 0, RecordKind::ShortestTime, {2, 470ms}},
+             u"3 movimientos en 0:00,42 — ¡Menos tiempo! Antes: 0:00,47"_s,
+             u"3 moves in 0:00.42 — Shortest time! Before: 0:00.47"_s},
+            {"fewer moves",
+             {12, 83'999ms, 0, RecordKind::FewestMoves, {14, 60s}},
+             u"12 movimientos en 1:23 — ¡Menos movimientos! Antes: 14"_s,
+             u"12 moves in 1:23 — Fewest moves! Before: 14"_s},
+            {"both, over a minute",
+             {12, 61'500ms, 0, RecordKind::FewestMovesAndShortestTime, {14, 61'800ms}},
+             u"12 movimientos en 1:01,5 — ¡Menos movimientos y menos tiempo! Antes: 14 y 1:01,8"_s,
+             u"12 moves in 1:01.5 — Fewest moves and shortest time! Before: 14 and 1:01.8"_s},
+            {"no record",
+             {20, 45'678ms, 0, RecordKind::None, {14, 30s}},
+             u"20 movimientos en 0:45,6"_s,
+             u"20 moves in 0:45.6"_s},
+            {"hints",
+             {1, 5s, 1, RecordKind::None, {}},
+             u"1 movimiento en 0:05,0 con 1 pista"_s,
+             u"1 move in 0:05.0 with 1 hint"_s},
+        };
+        for (const auto &c : cases) {
+            QTest::addRow("Spanish, %s", c.name) << u"idioma.txt"_s << c.score << c.spanish;
+            QTest::addRow("English, %s", c.name) << u"idioma.en.txt"_s << c.score << c.english;
+        }
+    }
+
+    void scoreLineSaysTheRecordAndWhatItBeat()
+    {
+        QFETCH(QString, file);
+        QFETCH(WinScore, score);
+        QFETCH(QString, line);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        const LanguageTexts texts = ReadLanguageFile(folder.filePath(u"configuracion/"_s + file));
+        QCOMPARE(WinScoreLine(texts, score), line);
+    }
+
+    // The longest line each shipped language can say, with the largest scores a record takes:
+    // wrapped between the message's line and the new-game button, centred under the message and
+    // inside the frames.
+    void theLongestScoreLinesFitUnderTheMessage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WinScore>("score");
+        const int moves = int(kMostRecordMoves);
+        const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestRecordTime);
+        const Record beaten{moves, time};
+        const struct
+        {
+            const char *name;
+            WinScore score;
+        } cases[] = {
+            {"hints", {moves - 1, time, moves, RecordKind::None, {}}},
+            {"first record", {moves - 1, time, 0, RecordKind::First, {}}},
+            {"fewest moves", {moves - 1, time, 0, RecordKind::FewestMoves, beaten}},
+            {"shortest time",
+             {moves - 1, time - std::chrono::milliseconds(1), 0, RecordKind::ShortestTime, beaten}},
+            {"both",
+             {moves - 1, time - std::chrono::milliseconds(1), 0,
+              RecordKind::FewestMovesAndShortestTime, beaten}},
+            {"both, under a minute",
+             {moves - 1,
+              std::chrono::milliseconds(59'975),
+              0,
+              RecordKind::FewestMovesAndShortestTime,
+              {moves, std::chrono::milliseconds(59'989)}}},
+        };
+        for (const char *file : {"idioma.txt", "idioma.en.txt"}) {
+            for (const auto &c : cases)
+                QTest::addRow("%s, %s", file, c.name) << QString::fromLatin1(file) << c.score;
+        }
+    }
+
+    void theLongestScoreLinesFitUnderTheMessage()
+    {
+        QFETCH(QString, file);
+        QFETCH(WinScore, score);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        if (file != u"idioma.txt")
+            folder.write(u"configuracion/idioma.txt"_s,
+                         ReadAll(folder.filePath(u"configuracion/"_s + file)));
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        const SessionLocale spanish("es_ES.UTF-8");
+        SilentSoundCues sounds;
+        WinDialog dialog(sounds, assets, player, score);
+        dialog.load();
+        dialog.Show();
+        const auto *line = ControlAt<Label>(dialog, kScoreLine);
+        const auto *message = ControlAt<Label>(dialog, kWinMessage);
+        const auto *newGame = ControlAt<CommandButton>(dialog, kNewGame);
+        QVERIFY(line && message && newGame);
+        QVERIFY2(line->CaptionFits(), qPrintable(line->Caption()));
+        QVERIFY2(line->FontSize() >= 8, qPrintable(line->Caption()));
+        const QRect place = line->geometry();
+        // Below the whole height of the message's line, which is lower than any of its letters.
+        const qreal messageBottom = message->y() + QFontMetricsF(message->font(), message).height();
+        QVERIFY(place.top() >= messageBottom);
+        QVERIFY(place.bottom() < newGame->y());
+        QCOMPARE(place.center().x(), message->geometry().center().x());
+        // The inner frame is three pixels wide, from 240 twips on each side.
+        QVERIFY(place.left() >= 16 + 3);
+        QVERIFY(place.right() < dialog.client()->width() - 16 - 3);
+    }
+
+    // A player's own file of the design's eight lines is of no known language: the lines it lacks
+    // come from the program's file of the session's, before the English.
+    void aPlayersEightLinesTakeTheRestFromTheSessionsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << u"12 movimientos en 1:23"_s;
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << u"12 moves in 1:23"_s;
+        QTest::newRow("a language not shipped")
+            << QByteArray("de_DE.UTF-8") << u"12 moves in 1:23"_s;
+    }
+
+    void aPlayersEightLinesTakeTheRestFromTheSessionsLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, line);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        QVERIFY(QDir().mkpath(player.configFolder()));
+        WriteAll(player.languageFile(), SampleLanguageFile());
+        const SessionLocale session(locale);
+        SilentSoundCues sounds;
+        WinDialog dialog(sounds, assets, player, kScore);
+        dialog.load();
+        QCOMPARE(MessageOf(dialog), u"¡Enhorabuena!"_s);
+        QCOMPARE(ScoreLineOf(dialog), line);
     }
 
     void buttonsSayWhatWasChosen()

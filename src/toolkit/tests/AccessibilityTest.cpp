@@ -1,5 +1,6 @@
 // What a screen reader is told of the controls, and the keyboard on the controls that take the
 // focus.
+#include "toolkit/Colours.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageControl.h"
@@ -141,20 +142,21 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
-    void aFocusedButtonsFrameReadsOnItsFace_data()
+    // Black outside and white inside, just within the raised edges, whatever the face: one of the
+    // two stands out against any colour.
+    void aFocusedButtonsFrameIsBlackAndWhiteOnEveryFace_data()
     {
         QTest::addColumn<uint>("face");
-        QTest::addColumn<QColor>("frame");
-        QTest::newRow("light pink") << 0x00C0C0FFu << QColor(Qt::black);
-        QTest::newRow("white") << 0x00FFFFFFu << QColor(Qt::black);
-        QTest::newRow("pure blue") << 0x00FF0000u << QColor(Qt::white);
-        QTest::newRow("magenta arrow") << 0x00FF00FFu << QColor(Qt::black);
+        QTest::newRow("light pink") << 0x00C0C0FFu;
+        QTest::newRow("white") << 0x00FFFFFFu;
+        QTest::newRow("pure blue") << 0x00FF0000u;
+        QTest::newRow("black") << 0x00000000u;
+        QTest::newRow("magenta arrow") << 0x00FF00FFu;
     }
 
-    void aFocusedButtonsFrameReadsOnItsFace()
+    void aFocusedButtonsFrameIsBlackAndWhiteOnEveryFace()
     {
         QFETCH(uint, face);
-        QFETCH(QColor, frame);
         Form screen(Form::Frame::FixedSingle, 3000, 3000, 0x00FFFFFF);
         auto *button = new CommandButton(screen.client());
         button->Move(0, 0, 1500, 900);
@@ -162,12 +164,21 @@ private slots:
         screen.Show();
         button->setFocus();
         QTRY_VERIFY(button->hasFocus());
-        // The frame's dotted top edge, four pixels in from the face's edge.
         const QImage shot = button->grab().toImage();
-        int dots = 0;
-        for (int x = 4; x < 40; ++x)
-            dots += shot.pixelColor(x, 4) == frame ? 1 : 0;
-        QVERIFY2(dots >= 10, qPrintable(QString::number(dots)));
+        const int right = shot.width() - 1;
+        const int bottom = shot.height() - 1;
+        // Inwards from each edge, at three places along it.
+        for (const auto &[depth, colour] :
+             {std::pair{3, QColor(Qt::black)}, std::pair{4, QColor(Qt::black)},
+              std::pair{5, QColor(Qt::white)}, std::pair{6, QColor(Qt::white)},
+              std::pair{8, DesignColour(face)}}) {
+            for (const int along : {15, 30, 45}) {
+                QCOMPARE(shot.pixelColor(along, depth), colour);
+                QCOMPARE(shot.pixelColor(along, bottom - depth), colour);
+                QCOMPARE(shot.pixelColor(depth, along), colour);
+                QCOMPARE(shot.pixelColor(right - depth, along), colour);
+            }
+        }
     }
 
     void aFocusedImageShowsAFrameAndTakesEnterAndSpace()

@@ -78,6 +78,41 @@ private slots:
         QVERIFY(!frames(1).Visible());
     }
 
+    // A caption that says more is drawn at the largest half point at which it fits, wrapped
+    // where it must; one that fits at none is drawn at the smallest.
+    void captionShrinksToFitItsLabel_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("short") << QStringLiteral("12 moves") << true;
+        QTest::newRow("longer") << QStringLiteral("12 moves in 0:07.4 — First record!") << true;
+        QTest::newRow("wrapped") << QStringLiteral("12 moves in 0:07.4 and a little more, and more")
+                                 << true;
+        QTest::newRow("too long even then") << QStringLiteral(
+            "12 moves in 0:07.4, and more and more and more, and more and more and "
+            "more, and more and more") << false;
+    }
+
+    void captionShrinksToFitItsLabel()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, fits);
+        QWidget screen;
+        auto *label = new Label(&screen, Qt::AlignHCenter);
+        label->Move(0, 0, 3000, 390);
+        label->setCaption(caption);
+        label->setFontSizeToFit(14, 8);
+        QCOMPARE(label->CaptionFits(), fits);
+        const qreal points = label->FontSize();
+        QVERIFY(points >= 8 && points <= 14);
+        if (!fits) {
+            QCOMPARE(points, 8.0);
+        } else if (points < 14) {
+            label->setFontSize(points + 0.5);
+            QVERIFY(!label->CaptionFits());
+        }
+    }
+
     void unloadDestroysTheElementAndKeepsElementZero()
     {
         QWidget screen;
