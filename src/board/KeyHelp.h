@@ -12,11 +12,12 @@ class LanguageTexts;
 struct KeyHelpTexts
 {
     QString title;
-    // One line for each key or group of keys, with what it does.
+    // One line for each key or group of keys, with what it does, then how the list closes.
     QStringList lines;
 };
 
-// Every key of the board with what it does, in the words of the language file.
+// Every key of the board with what it does, and how the list closes, in the words of the language
+// file.
 KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
 
 // The size of the key help's lines on a screen screenHeight twips high: the chooser's captions'

@@ -105,6 +105,7 @@ constexpr LineRole kLineRoles[] = {
     {LanguageLine::SplashAuthor, u"The Quilterama team"},
     {LanguageLine::SplashAddress, u"hola@example.org"},
     {LanguageLine::SplashDate, u"December 2026"},
+    {LanguageLine::KeyHelpClosing, u"F1, Escape or a click closes this list"},
 };
 
 constexpr bool InFileOrder()

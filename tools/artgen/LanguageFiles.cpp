@@ -139,6 +139,7 @@ const QStringList spanish{
     QStringLiteral("El equipo de Quilterama"),
     QStringLiteral("hola@example.org"),
     QStringLiteral("Diciembre de 2026"),
+    QStringLiteral("F1, Escape o un clic cierran esta lista"),
 };
 
 const QStringList english{
@@ -222,6 +223,7 @@ const QStringList english{
     QStringLiteral("The Quilterama team"),
     QStringLiteral("hola@example.org"),
     QStringLiteral("December 2026"),
+    QStringLiteral("F1, Escape or a click closes this list"),
 };
 
 void checkFits(const QStringList &lines)

@@ -303,16 +303,20 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("no language file")
             << QStringLiteral("/nonexistent")
-            << QStringList{QStringLiteral("Keys"), QStringLiteral("Arrow keys: move the cursor"),
+            << QStringList{QStringLiteral("Keys"),
+                           QStringLiteral("Arrow keys: move the cursor"),
                            QStringLiteral("Ctrl+Z: undo the last shift"),
                            QStringLiteral("F1: this list of keys"),
-                           QStringLiteral("H or right-click: show the next move")};
+                           QStringLiteral("H or right-click: show the next move"),
+                           QStringLiteral("F1, Escape or a click closes this list")};
         QTest::newRow("the shipped Spanish file")
             << QStringLiteral(QUILTERAMA_ASSETS_DIR)
-            << QStringList{QStringLiteral("Teclas"), QStringLiteral("Flechas: mover el cursor"),
+            << QStringList{QStringLiteral("Teclas"),
+                           QStringLiteral("Flechas: mover el cursor"),
                            QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
                            QStringLiteral("F1: esta lista de teclas"),
-                           QStringLiteral("H o clic derecho: mostrar el siguiente movimiento")};
+                           QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
+                           QStringLiteral("F1, Escape o un clic cierran esta lista")};
     }
 
     void keyHelpListsEveryKey()
@@ -328,8 +332,9 @@ private slots:
         QStringList shown;
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
-        QCOMPARE(shown.size(), 13);
+        QCOMPARE(shown.size(), 14);
         QCOMPARE(shown.first(), lines.first());
+        QCOMPARE(shown.last(), lines.last());
         for (const QString &line : lines)
             QVERIFY2(shown.contains(line), qPrintable(line));
         QCOMPARE(shown.filter(QStringLiteral("Ctrl+Q")).size(), 1);
