@@ -155,6 +155,13 @@ struct Board
     FormSlot<BoardScreen> slot;
 };
 
+// A move returns at once; its slides run on the event loop until they have landed.
+void WaitUntilLanded(const BoardScreen &board)
+{
+    while (!board.isIdle())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 constexpr int kBuildRuns = 10;
 constexpr int kShifts = 20;
 constexpr int kShuffles = 5;
@@ -218,6 +225,7 @@ void RunShifts(const QString &picture, int columns, int rows)
     BoardScreen &form = board.slot.get();
     // One column moved first, so no run of row shifts can solve the board and stop the arrows.
     emit form.upArrows()(0).Click();
+    WaitUntilLanded(form);
     std::vector<double> millis;
     std::vector<double> cpuMillis;
     for (int shift = 0; shift < kShifts; ++shift) {
@@ -225,6 +233,7 @@ void RunShifts(const QString &picture, int columns, int rows)
         clock.start();
         const double cpuBefore = CpuSeconds();
         emit form.rightArrows()(rows - 1).Click();
+        WaitUntilLanded(form);
         cpuMillis.push_back((CpuSeconds() - cpuBefore) * 1e3);
         millis.push_back(clock.nsecsElapsed() / 1e6);
     }
@@ -268,6 +277,7 @@ void RunDrag(const QString &picture, int columns, int rows)
     QElapsedTimer drop;
     drop.start();
     send(QEvent::MouseButtonRelease, start + QPointF(kDragMoves * kDragStep, 0), Qt::NoButton);
+    WaitUntilLanded(form);
     const double dropMillis = drop.nsecsElapsed() / 1e6;
     const Spread spread = SpreadOf(millis);
     std::printf("%.1f %d %.2f %.2f %.2f %.1f\n", form.tiles()(0).Width() / 15.0, kDragMoves,
@@ -301,6 +311,7 @@ void RunShuffles(const QString &picture)
             QElapsedTimer clock;
             clock.start();
             emit form.shuffleButton()->Click();
+            WaitUntilLanded(form);
             millis.push_back(clock.nsecsElapsed() / 1e6);
         }
         const Spread spread = SpreadOf(millis);

@@ -101,9 +101,10 @@ enum class LanguageLine {
     SplashAuthor, // 77
     SplashAddress, // 78
     SplashDate, // 79
+    KeyHelpClosing, // 80: the key help's last line, how to close it
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::SplashDate) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpClosing) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.
