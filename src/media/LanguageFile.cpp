@@ -112,7 +112,8 @@ constexpr LanguageLineRole kLineRoles[] = {
     {LanguageLine::SplashAuthor, "splash-author", 0, u"The Quilterama team"},
     {LanguageLine::SplashAddress, "splash-address", 0, u"hola@example.org"},
     {LanguageLine::SplashDate, "splash-date", 0, u"December 2026"},
-    {LanguageLine::KeyHelpClosing, "key-help-closing", 0, u"F1, Escape or a click closes this list"},
+    {LanguageLine::KeyHelpClosing, "key-help-closing", 0,
+     u"F1, Escape or a click closes this list"},
 };
 
 constexpr bool InFileOrder()
