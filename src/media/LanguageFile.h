@@ -56,19 +56,20 @@ enum class LanguageLine {
     NewGameButton, // 35: the win dialog's new-game button
     SplashPicture, // 36, 37: the splash screen's picture
     SplashDescription,
-    KeyHelpTitle, // 38: the key help's heading, then its lines 39 to 50 in the order shown
+    KeyHelpTitle, // 38: the key help's heading
+    // 39 to 44: what the board's keys do, as the key help, the tooltips and the manual say it
     KeyHelpCursor,
     KeyHelpShift,
     KeyHelpPreview,
     KeyHelpHidePreview,
     KeyHelpUndo,
     KeyHelpRedo,
-    KeyHelpShuffle,
-    KeyHelpBorders,
-    KeyHelpChangePicture,
-    KeyHelpExit,
-    KeyHelpKeys,
-    KeyHelpHint, // H and a right-click show the next move
+    RetiredKeyHelpShuffle, // 45 to 48: retired, the corner buttons' names say it
+    RetiredKeyHelpBorders,
+    RetiredKeyHelpChangePicture,
+    RetiredKeyHelpExit,
+    KeyHelpKeys, // 49: F1 shows the key help
+    KeyHelpHint, // 50: H and a right-click show the next move
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
@@ -86,25 +87,50 @@ enum class LanguageLine {
     FewestMoves, // 64: "%1" the moves of the record beaten
     ShortestTime, // 65: "%1" the time of the record beaten
     FewestMovesAndShortestTime, // 66: "%1" and "%2" both
-    // Tooltips: what a control does, with its keys.
-    ShuffleTip, // 67 to 70: the board's corner buttons
-    BordersTip,
-    ChangePictureTip,
-    ExitTip,
-    PreviousPageTip, // 71, 72: the chooser's paging buttons
-    NextPageTip,
-    ColumnsTip, // 73, 74: the size selectors
-    RowsTip,
+    // 67 to 74: retired, the tooltips are made of a control's name and its keys
+    RetiredShuffleTip,
+    RetiredBordersTip,
+    RetiredChangePictureTip,
+    RetiredExitTip,
+    RetiredPreviousPageTip,
+    RetiredNextPageTip,
+    RetiredColumnsTip,
+    RetiredRowsTip,
     // The splash screen's credits, top to bottom.
     SplashVersion, // 75
     SplashCreditHeading, // 76: "Created by"
     SplashAuthor, // 77
     SplashAddress, // 78
     SplashDate, // 79
-    KeyHelpClosing, // 80: the key help's last line, how to close it
+    KeyHelpClosing, // 80: what F1, Escape or a click do in the key help: close it
+    // 81 to 96: the names of the keys and of the pointer's clicks, as the actions' keys say them
+    KeyCtrl,
+    KeyShift,
+    KeySpace,
+    KeyEnter,
+    KeyEscape,
+    KeyBackspace,
+    KeyPageUp,
+    KeyPageDown,
+    KeyTab,
+    KeyMinus,
+    KeyArrows, // the four arrow keys together
+    PointerClick,
+    PointerRightClick,
+    KeysOr, // 94: "%1 or %2", the last two of a list of keys
+    KeysList, // 95: "%1, %2", the ones before
+    ControlTip, // 96: a control's tooltip, "%1 (%2)": what it does, and its keys
+    // 97 to 103: what the other keys do
+    MoveFocus,
+    PressFocused,
+    SizeUp,
+    SizeDown,
+    SetColumns,
+    BackToGame,
+    PutLineBack,
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpClosing) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::PutLineBack) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.
@@ -123,6 +149,9 @@ struct LanguageLineRole
     // The line says that line's text for a count of one: the translators' files hold the two as
     // the singular and the plural of one entry, named by the plural.
     std::optional<LanguageLine> singularOf = std::nullopt;
+    // A line the game no longer shows keeps its place in the file, so that the lines after it
+    // keep theirs; the translators' files have no entry for it, and the build leaves it empty.
+    bool retired = false;
 };
 
 // Every role, in the file's order.
