@@ -25,7 +25,9 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
 // board is.
 qreal KeyHelpPoints(int screenHeight);
 
-// A popup over the board, closed by F1, Escape or a click anywhere.
+// A frameless window over the board, closed by F1, Escape or a click anywhere, as a popup is; it
+// holds the program's other keys and clicks while it is open. It is no popup, since a screen
+// reader is never told of a popup's window.
 class KeyHelpWindow : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,10 @@ public:
     void Show();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
