@@ -226,7 +226,7 @@ void PictureBox::paintCornerMark(QPainter &painter) const
     if (m_cornerMark.isEmpty())
         return;
     constexpr int kSmallestPlate = 14;
-    constexpr int kPlateOpacity = 224;
+    constexpr int kPlateOpacity = 240;
     const int plateHeight = std::max(kSmallestPlate, std::min(width(), height()) / 5);
     QFont font = CaptionFont(12);
     font.setPixelSize(plateHeight * 3 / 4);
