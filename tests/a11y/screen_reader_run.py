@@ -82,6 +82,9 @@ class Run:
             raise SystemExit("the program did not appear on the accessibility bus")
         self.moves = 0
         self.hints = 0
+        self.heard = atspi_view.Heard()
+        # How much a screen reader had been told before the solving press.
+        self.solving_mark = 0
 
     def windows(self):
         return atspi_view.windows(self.application)
@@ -315,8 +318,9 @@ class Run:
         self.key("h")
         self.hints += 1
         self.check_news("a hint names its move", before, self.hint_news)
+        mark = len(self.heard.said)
         self.key("Right")
-        self.check_cursor(shape, slots)
+        self.check_cursor(shape, slots, mark)
         before = self.focused_texts()
         self.key("shift+Right")
         self.moves += 1
@@ -334,19 +338,31 @@ class Run:
         return moved or self.read_board(shape)
 
     def focused_texts(self):
+        """The focused control's name and text, and how much a screen reader had been told by
+        then."""
         focused = self.focused_in_front()
-        return (focused.name, focused.text) if focused else ("", "")
+        return (focused.name, focused.text) if focused else ("", ""), len(self.heard.said)
 
     def check_news(self, what, before, test):
-        """The focused control's name or text changed from before to news that passes the test."""
+        """The focused control's name or text changed from before to news that passes the test,
+        and a screen reader was told so: the focus came to a control of that name, or the focused
+        control's name changed to it."""
+        texts_before, mark = before
 
         def news():
-            texts = self.focused_texts()
-            return texts if texts != before and test(texts) else None
+            texts = self.focused_texts()[0]
+            return texts if texts != texts_before and test(texts) else None
 
         heard = atspi_view.wait_for(news, 2)
         self.checks.require(
-            heard is not None, what, f"the focused control reads {self.focused_texts()}"
+            heard is not None, what, f"the focused control reads {self.focused_texts()[0]}"
+        )
+        self.check_told(what, mark, test)
+
+    def check_told(self, what, mark, test):
+        told = atspi_view.wait_for(lambda: any(test((t,)) for t in self.heard.since(mark)), 2)
+        self.checks.require(
+            told, f"a screen reader is told: {what}", f"told: {self.heard.since(mark)}"
         )
 
     def hint_news(self, texts):
@@ -370,7 +386,7 @@ class Run:
         axis_words = {w for w in only(axis) if len(w) >= SHORTEST_NAMING_WORD}
         return str(shift.line + 1) in said and only([shift.kind]) | axis_words <= said
 
-    def check_cursor(self, shape, slots):
+    def check_cursor(self, shape, slots, mark):
         """The focus is on the tile under the keyboard cursor, and its name says where it is and
         whether it is home. The key help's F1 showed the cursor on the top-left slot, and Right
         took it to the next."""
@@ -380,6 +396,9 @@ class Run:
             "the keyboard focus is on the cursor's tile",
             f"focused: {self.focused_in_front()}",
         )
+        if focused is not None:
+            name = focused[1].name
+            self.check_told("the focus is on the cursor's tile", mark, lambda t: t[0] == name)
         columns, rows = shape
         count = columns * rows
         names = {home: n.name for home, n in self.tiles(self.board_window())}
@@ -410,6 +429,7 @@ class Run:
         unsolved = self.board_texts()
         for shift in board_reading.way_home(slots, *shape):
             unsolved = self.board_texts()
+            self.solving_mark = len(self.heard.said)
             self.arrows(self.board_window(), *shape)[shift].press()
             self.moves += 1
             expected = board_reading.shifted(slots, shift, *shape)
@@ -434,7 +454,7 @@ class Run:
             all(not a.enabled for a in arrows), "the solved board's arrows are read as disabled"
         )
         # What a reader hears is the focused tile's name, which the solving shift changed.
-        focused = self.focused_texts()
+        focused = self.focused_texts()[0]
         solved = self.texts.line(BOARD_SOLVED)
         self.checks.require(
             any(solved in t for t in self.board_texts() - unsolved)
@@ -442,6 +462,7 @@ class Run:
             "the solved board is read as solved",
             f"the focused control reads {focused}",
         )
+        self.check_told("the board is solved", self.solving_mark, lambda t: solved in t[0])
 
     def win_dialog(self):
         new_game = self.texts.line(NEW_GAME_BUTTON)
