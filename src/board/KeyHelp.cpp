@@ -52,7 +52,7 @@ qreal KeyHelpPoints(int screenHeight)
 }
 
 KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts, qreal points)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(texts.title);
@@ -107,19 +107,19 @@ void KeyHelpWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()
         && QApplication::activeWindow() == nullptr)
         close();
-    QWidget::changeEvent(event);
+    QDialog::changeEvent(event);
 }
 
 void KeyHelpWindow::showEvent(QShowEvent *event)
 {
     qApp->installEventFilter(this);
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
 }
 
 void KeyHelpWindow::hideEvent(QHideEvent *event)
 {
     qApp->removeEventFilter(this);
-    QWidget::hideEvent(event);
+    QDialog::hideEvent(event);
 }
 
 void KeyHelpWindow::keyPressEvent(QKeyEvent *event)

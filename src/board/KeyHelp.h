@@ -3,7 +3,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+#include <QDialog>
 
 namespace quilterama {
 
@@ -27,8 +27,9 @@ qreal KeyHelpPoints(int screenHeight);
 
 // A frameless window over the board, closed by F1, Escape or a click anywhere, as a popup is; it
 // holds the program's other keys and clicks while it is open. It is no popup, since a screen
-// reader is never told of a popup's window.
-class KeyHelpWindow : public QWidget
+// reader is never told of a popup's window, but a dialog, whose lines a screen reader reads out
+// as it opens.
+class KeyHelpWindow : public QDialog
 {
     Q_OBJECT
 
