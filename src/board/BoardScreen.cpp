@@ -521,11 +521,11 @@ void BoardScreen::openWinDialog()
     m_winTimer->setEnabled(false);
 }
 
-// The names follow the game, which has put the tiles where they slide to. A tile's name changes
-// only where it says something new, so a screen reader hears only the focused tile's news.
+// The names follow the game, which has put the tiles where they slide to. A screen reader says
+// the name of the tile the focus comes to, and a new name of the focused tile: so the news and
+// the cursor's tile are heard, and the other tiles' new names only when the cursor reaches them.
 void BoardScreen::tellReader(const QString &news)
 {
-    m_news = news;
     const SlotGrid &grid = m_game.grid();
     for (int row = 0; row < rows(); ++row) {
         for (int column = 0; column < columns(); ++column) {

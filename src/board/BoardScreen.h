@@ -161,7 +161,7 @@ private:
     void showHint();
     ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
     // For a screen reader: every tile named by where it stands, and the focus on the cursor's,
-    // which tells the news too.
+    // which tells the news too (none when empty) until the next call.
     void tellReader(const QString &news);
     void showNumbers();
     void numbersToggled();
@@ -213,9 +213,6 @@ private:
 
     // The lines of the language file the board was last built with.
     LanguageTexts m_texts;
-    // What the cursor's tile tells a screen reader of the last move or hint, until the cursor
-    // moves.
-    QString m_news;
     bool m_numbersShown = false;
 };
 

@@ -1,9 +1,9 @@
 // The board's key help: the keys and what they do, and the small window that lists them.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <QDialog>
 
 namespace quilterama {
 
