@@ -80,7 +80,13 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case GameAction::Hint:
         showHint();
         break;
-    default: // the cursor's moves, shown above, and the other screens' actions
+    case GameAction::Numbers:
+        numbersToggled();
+        break;
+    case GameAction::MoveCursor:
+        tellReader(QString());
+        break;
+    default: // the other screens' actions
         break;
     }
 }

@@ -729,8 +729,8 @@ void ChooserScreen::nameControls(const LanguageTexts &texts)
         level.setAccessibleDescription(
             texts.withNumber(LanguageLine::LevelDescription, ShuffleMovesOfLevel(k)));
     }
-    NameByAction(*m_previousPageButton, ActionScreen::Chooser, GameAction::PreviousPage, texts);
-    NameByAction(*m_nextPageButton, ActionScreen::Chooser, GameAction::NextPage, texts);
+    NameByAction(*m_previousPageButton, ActionScreen::Chooser, {GameAction::PreviousPage}, texts);
+    NameByAction(*m_nextPageButton, ActionScreen::Chooser, {GameAction::NextPage}, texts);
     // A selector's name says its value, and its tooltip how it changes.
     using enum GameAction;
     m_sizeButtons(0).setToolTip(

@@ -139,6 +139,7 @@ std::span<const ActionRow> ActionRows()
         {Board, Exit, L::ExitButton, "Ctrl+Q", true},
         {Board, ShowKeyHelp, L::KeyHelpKeys, "F1"},
         {Board, Hint, L::KeyHelpHint, "H RightClick"},
+        {Board, Numbers, L::KeyHelpNumbers, "N"},
         {HeldLine, PutLineBack, L::PutLineBack, "Esc"},
 
         {KeyHelp, CloseKeyHelp, L::KeyHelpClosing, "F1 Esc Click"},

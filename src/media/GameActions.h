@@ -41,6 +41,7 @@ enum class GameAction {
     ChangePicture,
     ShowKeyHelp,
     Hint,
+    Numbers,
     PutLineBack,
     CloseKeyHelp,
     NewGame,

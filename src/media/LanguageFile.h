@@ -103,7 +103,18 @@ enum class LanguageLine {
     SplashAddress, // 78
     SplashDate, // 79
     KeyHelpClosing, // 80: what F1, Escape or a click do in the key help: close it
-    // 81 to 96: the names of the keys and of the pointer's clicks, as the actions' keys say them
+    // What a screen reader hears of the board as it changes, and the numbers on the tiles.
+    TileInPlace, // 81, 82: a tile, %1 its home number from 1, %2 the count of tiles
+    TileOutOfPlace,
+    ColumnShiftedUp, // 83 to 86: after a shift, %1 its line from 1
+    ColumnShiftedDown,
+    RowShiftedLeft,
+    RowShiftedRight,
+    HintNews, // 87: %1 the name of the hint's arrow
+    BoardSolved, // 88
+    NewsAndTile, // 89: %1 the news, %2 the focused tile's name
+    KeyHelpNumbers, // 90: what N does: the tiles' numbers show or go
+    // The names of the keys and of the pointer's clicks, as the actions' keys say them.
     KeyCtrl,
     KeyShift,
     KeySpace,
@@ -117,10 +128,10 @@ enum class LanguageLine {
     KeyArrows, // the four arrow keys together
     PointerClick,
     PointerRightClick,
-    KeysOr, // 94: "%1 or %2", the last two of a list of keys
-    KeysList, // 95: "%1, %2", the ones before
-    ControlTip, // 96: a control's tooltip, "%1 (%2)": what it does, and its keys
-    // 97 to 103: what the other keys do
+    KeysOr, // "%1 or %2", the last two of a list of keys
+    KeysList, // "%1, %2", the ones before
+    ControlTip, // a control's tooltip, "%1 (%2)": what it does, and its keys
+    // What the other keys do.
     MoveFocus,
     PressFocused,
     SizeUp,

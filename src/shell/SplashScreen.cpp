@@ -108,7 +108,7 @@ void SplashScreen::showCredits(const LanguageTexts &texts)
 
 void SplashScreen::nameControls(const LanguageTexts &texts)
 {
-    NameByAction(*m_picture, ActionScreen::Splash, GameAction::Start, texts);
+    NameByAction(*m_picture, ActionScreen::Splash, {GameAction::Start}, texts);
     m_picture->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
 }
 

@@ -95,8 +95,8 @@ void WinDialog::onLoad()
 
 void WinDialog::nameControls(const LanguageTexts &texts)
 {
-    NameByAction(*m_newGameButton, ActionScreen::WinDialog, GameAction::NewGame, texts);
-    NameByAction(*m_exitButton, ActionScreen::WinDialog, GameAction::Exit, texts);
+    NameByAction(*m_newGameButton, ActionScreen::WinDialog, {GameAction::NewGame}, texts);
+    NameByAction(*m_exitButton, ActionScreen::WinDialog, {GameAction::Exit}, texts);
 }
 
 // Read anew at every win, so a file changed while the program runs shows at the next one; the

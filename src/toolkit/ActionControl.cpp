@@ -6,11 +6,11 @@
 
 namespace quilterama {
 
-void NameByAction(QWidget &control, ActionScreen screen, GameAction action,
+void NameByAction(QWidget &control, ActionScreen screen, std::initializer_list<GameAction> actions,
                   const LanguageTexts &texts)
 {
-    control.setAccessibleName(texts[ActionRowOf(screen, action).line]);
-    control.setToolTip(ActionTip(screen, {action}, texts));
+    control.setAccessibleName(texts[ActionRowOf(screen, *actions.begin()).line]);
+    control.setToolTip(ActionTip(screen, actions, texts));
 }
 
 PressKey PressKeyOf(const QKeyEvent &event)

@@ -3,13 +3,16 @@
 
 #include "media/GameActions.h"
 
+#include <initializer_list>
+
 class QKeyEvent;
 class QWidget;
 
 namespace quilterama {
 
-// The control's accessible name is the action's line, its tooltip that line with the keys.
-void NameByAction(QWidget &control, ActionScreen screen, GameAction action,
+// The control's accessible name is the first action's line; its tooltip says each action with
+// its keys, a line each.
+void NameByAction(QWidget &control, ActionScreen screen, std::initializer_list<GameAction> actions,
                   const LanguageTexts &texts);
 
 // Which key of a focused control's press the event is, if any: Enter presses at once, Space once

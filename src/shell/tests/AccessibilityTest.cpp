@@ -176,14 +176,14 @@ private slots:
                            QStringLiteral("Página siguiente")}
             << QStringList{QStringLiteral("Mover la columna 2 hacia arriba"),
                            QStringLiteral("Mover la fila 1 a la derecha"),
-                           QStringLiteral("Mezclar"), QStringLiteral("Pieza 6")};
+                           QStringLiteral("Mezclar"), QStringLiteral("Pieza 6 de 6, en su sitio")};
         // Eight lines: the captions in Spanish, every other name in English.
         QTest::newRow("an eight-line file")
             << false << QStringList{QStringLiteral("Start")}
             << QStringList{QStringLiteral("Columns: 3"), QStringLiteral("Muy fácil"),
                            QStringLiteral("Next page")}
             << QStringList{QStringLiteral("Shift column 2 up"), QStringLiteral("Shift row 1 right"),
-                           QStringLiteral("Shuffle"), QStringLiteral("Tile 6")};
+                           QStringLiteral("Shuffle"), QStringLiteral("Tile 6 of 6, in place")};
     }
 
     void namesAreInTheLanguageOfTheFile()
@@ -223,6 +223,8 @@ private slots:
             QWidget *control;
             ActionScreen screen;
             GameAction action;
+            // Actions without a control of their own that its tooltip tells too.
+            std::optional<GameAction> alsoTold = std::nullopt;
         };
         QList<Named> checked;
         const auto check = [&](const QList<Named> &controls) {
@@ -230,7 +232,10 @@ private slots:
                 const ActionRow &row = ActionRowOf(named.screen, named.action);
                 QVERIFY(row.control);
                 QCOMPARE(named.control->accessibleName(), texts[row.line]);
-                QCOMPARE(named.control->toolTip(), ActionTip(named.screen, {named.action}, texts));
+                QCOMPARE(named.control->toolTip(),
+                         named.alsoTold
+                             ? ActionTip(named.screen, {named.action, *named.alsoTold}, texts)
+                             : ActionTip(named.screen, {named.action}, texts));
             }
             checked << controls;
         };
@@ -252,7 +257,7 @@ private slots:
         ClickAt(chooser, kFirstThumbnail);
         BoardScreen &board = *program.flow->board();
         check({{board.shuffleButton(), Board, Shuffle},
-               {board.bordersButton(), Board, Borders},
+               {board.bordersButton(), Board, Borders, Numbers},
                {board.changePictureButton(), Board, ChangePicture},
                {board.exitButton(), Board, Exit}});
         QCOMPARE(board.shuffleButton()->toolTip(), u"Mezclar (Ctrl+N o F2)"_s);
@@ -261,7 +266,9 @@ private slots:
                         button->mapToGlobal(button->rect().center()));
         QApplication::sendEvent(button, &rest);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), u"Mostrar u ocultar los bordes (B)"_s);
+        QCOMPARE(QToolTip::text(),
+                 u"Mostrar u ocultar los bordes (B)\n"
+                 u"Mostrar u ocultar los números de las piezas (N)"_s);
 
         // The shuffle makes no move: a column shifted all the way round solves the board.
         board.setSlideDuration({});
