@@ -8,6 +8,7 @@
 #include "board/BoardLayout.h"
 #include "board/LineAnimator.h"
 #include "board/LineDrag.h"
+#include "board/ParSearch.h"
 #include "core/BoardGame.h"
 #include "core/GameSettings.h"
 #include "core/PlayerMove.h"
@@ -58,6 +59,8 @@ public:
     bool gameOver() const { return m_game.over(); }
     // The moves, time and hints of the game so far.
     GameResult result() const;
+    // The fewest moves that solve the last deal, once the search in the background has found it.
+    std::optional<int> par() const { return m_parSearch.par(); }
     const BoardKeyboard &keyboard() const { return m_keyboard; }
     const KeyboardCursorView &cursorView() const { return *m_cursorView; }
     // The key help while it is open, or none.
@@ -154,6 +157,7 @@ private:
     void dropLine();
     void cancelDrag();
     void showHint();
+    void searchPar();
     ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
 
     // The designed controls, in tab order.
@@ -200,6 +204,8 @@ private:
     HeldInput m_heldInput;
     BoardClock m_clock;
     HintFlash *const m_hintFlash;
+    // Each deal's par, looked for on its own thread until the game is solved.
+    ParSearch m_parSearch;
 };
 
 } // namespace quilterama

@@ -102,9 +102,40 @@ enum class LanguageLine {
     SplashAddress, // 78
     SplashDate, // 79
     KeyHelpClosing, // 80: the key help's last line, how to close it
+    // The par, the statistics screen, the export of the history and the replay of a solve.
+    ParOfSolve, // 81: "%1" the fewest moves the solver found, after the moves and time
+    KeyHelpStatistics, // 82: the key help's line for S
+    StatisticsTitle, // 83: "%1" x "%2" the grid, "%3" the level from 1
+    SolvesFigure, // 84 to 91: the figures' names
+    WithHintsFigure,
+    RetriesFigure,
+    BestTimeFigure,
+    FewestMovesFigure,
+    MeanTimeFigure,
+    AverageFigure, // "%1" the solves it takes: 5, 12, 50 or 100
+    MovesPerSecondFigure,
+    CurrentAndBest, // 92: an average now, "%1", and its best, "%2"
+    NameAndValue, // 93: "%1: %2", a figure or a listed solve as a screen reader hears it
+    NoFigure, // 94: what a screen reader hears for a dash: too few solves
+    ChartName, // 95: "%1" how many solves the chart shows
+    NoSolves, // 96: the grid and level have no solve yet
+    ReadingHistory, // 97: while the history is read
+    HistoryLeftOut, // 98: "%1" lines of the history that did not read
+    HistoryUnreadable, // 99: the history file cannot be read at all
+    ReplayDescription, // 100: what a listed solve does when pressed
+    StatisticsKeys, // 101: the statistics screen's keys
+    ExportTitle, // 102: the export's file dialog
+    ExportDone, // 103: "%1" the file, "%2" the solves written
+    ExportFailed, // 104: "%1" why
+    ReplayTitle, // 105: "%1" the solve's date, "%2" its moves and time
+    ReplayKeys, // 106: the replay's keys
+    ReplayPaused, // 107
+    ReplaySpeed, // 108: "%1" 2 or 4
+    ReplayEnded, // 109: the last move has been shown
+    ReplayLooking, // 110: while the solve's picture is looked for
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpClosing) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::ReplayLooking) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.

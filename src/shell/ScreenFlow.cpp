@@ -3,8 +3,12 @@
 
 #include "board/BoardPicture.h"
 #include "media/Picture.h"
+#include "media/PictureDigest.h"
 #include "media/PlainPaths.h"
 #include "toolkit/Program.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -21,6 +25,7 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_board([this] { return makeBoard(); })
     , m_winDialog([this] { return makeWinDialog(); })
     , m_records(m_player.settingsFile())
+    , m_solveBook(SolveHistoryFile(m_player.historyFile()), m_records)
 { }
 
 void ScreenFlow::start()
@@ -131,6 +136,8 @@ bool ScreenFlow::playPicture(const QString &path)
     if (m_chosenPicture.isNull())
         return false;
     m_settings.PicturePath = path.toStdString();
+    m_pictureDigest.cancel();
+    m_pictureDigest = PictureDigestInBackground(path);
     const bool RebuildRequested = m_board.ifLoaded() != nullptr;
     BoardScreen &board = m_board.get();
     if (RebuildRequested) {
@@ -178,15 +185,32 @@ void ScreenFlow::boardExitRequested()
     EndProgram();
 }
 
-// The record is kept at the solving shift, so a program ended before the win dialog shows keeps
-// it too. A game won before its board was ever shuffled is no game to keep a record of.
+// The solve is entered into the history and the records once the solving move has landed, so a
+// program ended before the win dialog shows keeps it too. A game won before its board was ever
+// shuffled is no game to keep.
 void ScreenFlow::boardGameSolved()
 {
-    const BoardScreen &solved = m_board.get();
+    BoardScreen &solved = m_board.get();
     const GameResult result = solved.result();
-    const std::optional<RecordBoard> board = solved.game().recordBoard();
-    const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
-    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
+    m_lastSolve.reset();
+    RecordOutcome outcome;
+    if (solved.game().recordBoard()) {
+        m_lastSolve = SolveEntry(solved.game(), solved.clock().now(), QDateTime::currentDateTime(),
+                                 playedPicture(), solved.par());
+        outcome = m_solveBook.enter(*m_lastSolve);
+    }
+    const std::optional<int> par = m_lastSolve ? m_lastSolve->par : std::nullopt;
+    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten, par};
+}
+
+PlayedPicture ScreenFlow::playedPicture() const
+{
+    const QString path = QString::fromStdString(m_settings.PicturePath);
+    const QString builtIn = QDir::cleanPath(m_assets.path(u"\\imagenes"));
+    PlayedPicture picture{path, QDir::cleanPath(QFileInfo(path).absolutePath()) == builtIn, {}};
+    if (m_pictureDigest.isFinished() && m_pictureDigest.resultCount() > 0)
+        picture.digest = m_pictureDigest.result();
+    return picture;
 }
 
 void ScreenFlow::boardWinDialogDue()

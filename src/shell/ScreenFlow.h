@@ -11,13 +11,18 @@
 #include "media/PlayerFiles.h"
 #include "media/SoundCues.h"
 #include "shell/RecordsFile.h"
+#include "shell/SolveBook.h"
+#include "shell/SolveEntry.h"
 #include "shell/SplashScreen.h"
 #include "shell/WinDialog.h"
 #include "toolkit/FormSlot.h"
 
+#include <QByteArray>
+#include <QFuture>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace quilterama {
 
@@ -77,6 +82,8 @@ private:
     void winDialogCloseRequested();
 
     void keepDisabledBoardBehind();
+    // The board's picture as the history names it, with its digest where it has come.
+    PlayedPicture playedPicture() const;
 
     GameSettings m_settings;
     AssetPaths m_assets;
@@ -91,6 +98,12 @@ private:
     LoadedPicture m_chosenPicture;
     // In the player's settings file.
     RecordsFile m_records;
+    // The history, entered with the records in one step at every solve.
+    SolveBook m_solveBook;
+    // The chosen picture's digest, read in the background from the moment it was chosen.
+    QFuture<std::optional<QByteArray>> m_pictureDigest;
+    // The last game won, as the history took it, for its replay; none for a game never shuffled.
+    std::optional<HistoryEntry> m_lastSolve;
     // The score of the last game won, for its win dialog.
     WinScore m_winScore;
 };

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -590,10 +591,10 @@ private slots:
             return;
         // This thread lists the pictures folder and checks each file, so it is the one that must
         // be refused; the folder is opened to every user first.
-        std::optional<OpeningAsPlayer> player;
+        std::unique_ptr<OpeningAsPlayer> player;
         if (row.asPlayer) {
             folder.openToEveryone();
-            player.emplace();
+            player = std::make_unique<OpeningAsPlayer>();
             if (QFile(folder.filePath(kUnreadable)).open(QIODevice::ReadOnly))
                 QSKIP("this account reads files whatever their permissions");
         }
@@ -610,6 +611,8 @@ private slots:
         offered.sort();
         real.sort();
         QCOMPARE(offered, real);
+        // The game is won as the player whose folder it is, who may write the solve's history.
+        player.reset();
         if (!real.isEmpty())
             session.winAGame();
         if (QTest::currentTestFailed())

@@ -11,8 +11,10 @@
 
 #include "board/BoardClock.h"
 #include "board/HintFlash.h"
+#include "media/PictureDigest.h"
 #include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
+#include "shell/SolveHistoryFile.h"
 #include "toolkit/Label.h"
 
 #include <QContextMenuEvent>
@@ -70,6 +72,9 @@ struct Program
         board.clock().setClock([this] { return now; });
         if (!QTest::qWaitFor([&] { return !board.shuffleTimer()->Enabled(); }))
             qFatal("the new board was not shuffled");
+        // The shuffle's one shift is its par, which the score line shows once it has come.
+        if (!QTest::qWaitFor([&] { return board.par() == 1; }))
+            qFatal("the new board's par did not come");
         return board;
     }
 
@@ -141,7 +146,7 @@ private slots:
         program.now = 502s;
         QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
         program.now = 600s; // the two seconds before the dialog are no play
-        QCOMPARE(program.scoreLine(), u"3 moves in 0:10.0 — First record!"_s);
+        QCOMPARE(program.scoreLine(), u"3 moves in 0:10.0 (par 1) — First record!"_s);
     }
 
     // An undo and a redo are moves of their own, as a shift by a key is.
@@ -154,7 +159,7 @@ private slots:
         SendKey(board, Qt::Key_Y, Qt::ControlModifier);
         SendKey(board, Qt::Key_Z, Qt::ControlModifier);
         QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
-        QCOMPARE(program.scoreLine(), u"5 moves in 0:00.0 — First record!"_s);
+        QCOMPARE(program.scoreLine(), u"5 moves in 0:00.0 (par 1) — First record!"_s);
     }
 
     // H and a right-click show the next move's arrow with the hint's cue; following them solves
@@ -162,7 +167,7 @@ private slots:
     void hintsLeadHomeAndSetNoRecord()
     {
         Program program(m_folder);
-        QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 — First record!"_s);
+        QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 (par 1) — First record!"_s);
         const QByteArray kept = ReadAll(m_file);
 
         BoardScreen &board = program.newBoard();
@@ -183,8 +188,27 @@ private slots:
             QVERIFY(!board.hintFlash().flashing());
         }
         QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
-        QCOMPARE(program.scoreLine(), u"3 moves in 0:00.0 with 2 hints"_s);
+        QCOMPARE(program.scoreLine(), u"3 moves in 0:00.0 (par 1) with 2 hints"_s);
         QCOMPARE(ReadAll(m_file), kept);
+    }
+
+    // The solve is in the history as soon as its move has landed: its score, the picture's name
+    // and digest, the par and every move.
+    void aSolveGoesIntoTheHistory()
+    {
+        Program program;
+        program.winIn(3);
+        const SolveHistoryFile::Reading reading
+            = SolveHistoryFile(program.folder.player().historyFile()).read();
+        QCOMPARE(reading.history.entries.size(), std::size_t(1));
+        const HistoryEntry &solve = reading.history.entries.front();
+        QCOMPARE(solve.solve, (Solve{{3, 2, 4}, 0ms, 3, 0, false}));
+        QCOMPARE(solve.pictureName, std::string("colcha.bmp"));
+        const std::optional<QByteArray> digest
+            = PictureDigest(program.folder.picture(u"colcha.bmp"_s));
+        QCOMPARE(QByteArray::fromStdString(solve.pictureDigest), digest->toHex());
+        QCOMPARE(solve.par, std::optional<int>(1));
+        QCOMPARE(solve.log.size(), std::size_t(3));
     }
 
     void noHintOnASolvedBoard()
@@ -196,19 +220,19 @@ private slots:
         SendKey(board, Qt::Key_H);
         QVERIFY(!board.hintFlash().flashing());
         QVERIFY(!program.cues->played().contains(SoundCue::Hint));
-        QCOMPARE(program.scoreLine(), u"1 move in 0:00.0 — First record!"_s);
+        QCOMPARE(program.scoreLine(), u"1 move in 0:00.0 (par 1) — First record!"_s);
     }
 
     void aMissingFileGetsTheFirstRecordAndKeepsIt()
     {
         {
             Program program(m_folder);
-            QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 — First record!"_s);
-            QCOMPARE(program.winIn(5), u"5 moves in 0:00.0"_s);
+            QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 (par 1) — First record!"_s);
+            QCOMPARE(program.winIn(5), u"5 moves in 0:00.0 (par 1)"_s);
         }
         Program nextRun(m_folder);
-        QCOMPARE(nextRun.winIn(3), u"3 moves in 0:00.0"_s);
-        QCOMPARE(nextRun.winIn(1), u"1 move in 0:00.0 — Fewest moves! Before: 3"_s);
+        QCOMPARE(nextRun.winIn(3), u"3 moves in 0:00.0 (par 1)"_s);
+        QCOMPARE(nextRun.winIn(1), u"1 move in 0:00.0 (par 1) — Fewest moves! Before: 3"_s);
     }
 
     void aBrokenFileIsNoRecordsAndIsRewritten()
@@ -217,8 +241,8 @@ private slots:
         WriteAll(m_file,
                  QByteArray("[record-3x2-4]\ncheck=7\nmilliseconds=-1\nmoves=\xff\x01", 39));
         Program program(m_folder);
-        QCOMPARE(program.winIn(5), u"5 moves in 0:00.0 — First record!"_s);
-        QCOMPARE(Program(m_folder).winIn(5), u"5 moves in 0:00.0"_s);
+        QCOMPARE(program.winIn(5), u"5 moves in 0:00.0 (par 1) — First record!"_s);
+        QCOMPARE(Program(m_folder).winIn(5), u"5 moves in 0:00.0 (par 1)"_s);
     }
 
     // Nothing can be kept: the games are still told their records against this run's.
@@ -228,9 +252,9 @@ private slots:
         QVERIFY(chmod(QFile::encodeName(m_folder).constData(), 0555) == 0);
         const OpeningAsPlayer player;
         Program program(m_folder);
-        QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 — First record!"_s);
-        QCOMPARE(program.winIn(3), u"3 moves in 0:00.0"_s);
-        QCOMPARE(program.winIn(1), u"1 move in 0:00.0 — Fewest moves! Before: 3"_s);
+        QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 (par 1) — First record!"_s);
+        QCOMPARE(program.winIn(3), u"3 moves in 0:00.0 (par 1)"_s);
+        QCOMPARE(program.winIn(1), u"1 move in 0:00.0 (par 1) — Fewest moves! Before: 3"_s);
         QVERIFY(!QFile::exists(m_file));
     }
 
@@ -239,10 +263,10 @@ private slots:
     {
         Program first(m_folder);
         Program second(m_folder);
-        QCOMPARE(first.winIn(5), u"5 moves in 0:00.0 — First record!"_s);
-        QCOMPARE(second.winIn(5), u"5 moves in 0:00.0"_s);
-        QCOMPARE(second.winIn(1), u"1 move in 0:00.0 — Fewest moves! Before: 5"_s);
-        QCOMPARE(first.winIn(3), u"3 moves in 0:00.0"_s);
+        QCOMPARE(first.winIn(5), u"5 moves in 0:00.0 (par 1) — First record!"_s);
+        QCOMPARE(second.winIn(5), u"5 moves in 0:00.0 (par 1)"_s);
+        QCOMPARE(second.winIn(1), u"1 move in 0:00.0 (par 1) — Fewest moves! Before: 5"_s);
+        QCOMPARE(first.winIn(3), u"3 moves in 0:00.0 (par 1)"_s);
     }
 
 private:
