@@ -24,6 +24,7 @@ struct BoardKeyAction
         Exit,
         KeyHelp,
         Hint, // the next move's arrow blinks
+        Statistics, // the statistics of the board's grid and level
     };
 
     Kind kind = Kind::None;

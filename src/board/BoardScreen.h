@@ -103,6 +103,8 @@ signals:
     void winDialogDue();
     // A player's move solved the board and has landed; its score is final.
     void gameSolved();
+    // S: the statistics of this grid and level.
+    void statisticsRequested();
 
 protected:
     void onLoad() override;

@@ -83,6 +83,9 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case Kind::Hint:
         showHint();
         break;
+    case Kind::Statistics:
+        emit statisticsRequested();
+        break;
     }
 }
 

@@ -39,6 +39,7 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
          ++line)
         help.lines.append(texts[LanguageLine(line)]);
     help.lines.append(texts[LanguageLine::KeyHelpHint]);
+    help.lines.append(texts[LanguageLine::KeyHelpStatistics]);
     help.lines.append(texts[LanguageLine::KeyHelpClosing]);
     return help;
 }

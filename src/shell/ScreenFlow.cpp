@@ -24,6 +24,7 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_chooser([this] { return makeChooser(); })
     , m_board([this] { return makeBoard(); })
     , m_winDialog([this] { return makeWinDialog(); })
+    , m_statistics([this] { return makeStatistics(); })
     , m_records(m_player.settingsFile())
     , m_solveBook(SolveHistoryFile(m_player.historyFile()), m_records)
 { }
@@ -66,6 +67,8 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
     connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
+    connect(chooser.get(), &ChooserScreen::statisticsRequested, this,
+            &ScreenFlow::chooserStatisticsRequested);
     return chooser;
 }
 
@@ -80,6 +83,8 @@ std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
     connect(board.get(), &BoardScreen::gameSolved, this, &ScreenFlow::boardGameSolved);
     connect(board.get(), &BoardScreen::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
+    connect(board.get(), &BoardScreen::statisticsRequested, this,
+            &ScreenFlow::boardStatisticsRequested);
     return board;
 }
 
@@ -92,7 +97,19 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
             &ScreenFlow::winDialogNewGameRequested);
     connect(winDialog.get(), &WinDialog::exitRequested, this, &ScreenFlow::winDialogExitRequested);
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
+    connect(winDialog.get(), &WinDialog::statisticsRequested, this,
+            &ScreenFlow::winDialogStatisticsRequested);
     return winDialog;
+}
+
+std::unique_ptr<StatisticsScreen> ScreenFlow::makeStatistics()
+{
+    const RecordBoard board{m_settings.ColumnCount, m_settings.RowCount, m_settings.ShuffleMoves};
+    auto statistics = std::make_unique<StatisticsScreen>(m_assets, m_player, m_solveBook, board);
+    connect(statistics.get(), &StatisticsScreen::backRequested, this,
+            &ScreenFlow::statisticsBackRequested);
+    connect(statistics.get(), &Form::closeRequested, this, &ScreenFlow::statisticsCloseRequested);
+    return statistics;
 }
 
 void ScreenFlow::splashPictureClicked()
@@ -246,6 +263,52 @@ void ScreenFlow::winDialogExitRequested()
 void ScreenFlow::winDialogCloseRequested()
 {
     winDialogNewGameRequested();
+}
+
+void ScreenFlow::boardStatisticsRequested()
+{
+    showStatistics(m_board.get());
+}
+
+void ScreenFlow::chooserStatisticsRequested()
+{
+    showStatistics(m_chooser.get());
+}
+
+void ScreenFlow::winDialogStatisticsRequested()
+{
+    showStatistics(m_winDialog.get());
+}
+
+// Escape: the screen the player came from takes input again and comes back to the front, and
+// the window stacking is again the one it had.
+void ScreenFlow::statisticsBackRequested()
+{
+    m_statistics.Unload();
+    if (Form *from = m_statisticsFrom.data()) {
+        from->setEnabled(true);
+        from->handActivationTo(nullptr);
+        keepDisabledBoardBehind();
+        from->Show();
+    }
+    m_statisticsFrom.clear();
+}
+
+void ScreenFlow::statisticsCloseRequested()
+{
+    statisticsBackRequested();
+}
+
+void ScreenFlow::showStatistics(Form &from)
+{
+    if (m_statistics.ifLoaded())
+        return;
+    m_statisticsFrom = &from;
+    StatisticsScreen &statistics = m_statistics.get();
+    from.setEnabled(false);
+    from.handActivationTo(&statistics);
+    statistics.keepInFrontOf(&from);
+    statistics.Show();
 }
 
 // A window manager raises a clicked window whether it takes input or not, so a disabled board

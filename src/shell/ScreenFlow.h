@@ -14,12 +14,14 @@
 #include "shell/SolveBook.h"
 #include "shell/SolveEntry.h"
 #include "shell/SplashScreen.h"
+#include "shell/StatisticsScreen.h"
 #include "shell/WinDialog.h"
 #include "toolkit/FormSlot.h"
 
 #include <QByteArray>
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -48,6 +50,7 @@ public:
     ChooserScreen *chooser() const { return m_chooser.ifLoaded(); }
     BoardScreen *board() const { return m_board.ifLoaded(); }
     WinDialog *winDialog() const { return m_winDialog.ifLoaded(); }
+    StatisticsScreen *statistics() const { return m_statistics.ifLoaded(); }
 
 private:
     // Each factory connects its screen before the slot runs the load step, which may already
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<ChooserScreen> makeChooser();
     std::unique_ptr<BoardScreen> makeBoard();
     std::unique_ptr<WinDialog> makeWinDialog();
+    std::unique_ptr<StatisticsScreen> makeStatistics();
 
     void splashPictureClicked();
     void splashExitRequested();
@@ -81,6 +85,15 @@ private:
     void winDialogExitRequested();
     void winDialogCloseRequested();
 
+    void boardStatisticsRequested();
+    void chooserStatisticsRequested();
+    void winDialogStatisticsRequested();
+    void statisticsBackRequested();
+    void statisticsCloseRequested();
+    // The statistics of the grid and level chosen now, in front of the screen they came from,
+    // which takes no input until they go.
+    void showStatistics(Form &from);
+
     void keepDisabledBoardBehind();
     // The board's picture as the history names it, with its digest where it has come.
     PlayedPicture playedPicture() const;
@@ -94,6 +107,9 @@ private:
     FormSlot<ChooserScreen> m_chooser;
     FormSlot<BoardScreen> m_board;
     FormSlot<WinDialog> m_winDialog;
+    FormSlot<StatisticsScreen> m_statistics;
+    // The screen the statistics came from, and go back to.
+    QPointer<Form> m_statisticsFrom;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
     // In the player's settings file.

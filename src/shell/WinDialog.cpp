@@ -78,6 +78,8 @@ void WinDialog::designKeys()
                 &WinDialog::newGameRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &WinDialog::exitRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this,
+            &WinDialog::statisticsRequested);
 }
 
 void WinDialog::onLoad()

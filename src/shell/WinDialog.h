@@ -30,6 +30,8 @@ signals:
     void newGameRequested();
     // The exit button or Ctrl+Q: the player ends the program.
     void exitRequested();
+    // S: the statistics of the game's grid and level.
+    void statisticsRequested();
 
 protected:
     void onLoad() override;
