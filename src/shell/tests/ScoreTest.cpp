@@ -211,6 +211,40 @@ private slots:
         QCOMPARE(solve.log.size(), std::size_t(3));
     }
 
+    // S on the win dialog, then on the board: the statistics count the solve just made, in front
+    // of a screen that takes no input meanwhile, and Escape goes back to it.
+    void theStatisticsOpenFromTheWinDialogAndTheBoard()
+    {
+        Program program;
+        BoardScreen &board = program.newBoard();
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
+        program.scoreLine();
+        WinDialog &dialog = *program.flow->winDialog();
+        QTest::keyClick(&dialog, Qt::Key_S);
+        StatisticsScreen *statistics = program.flow->statistics();
+        QVERIFY(statistics);
+        QVERIFY(!dialog.Enabled());
+        QTRY_VERIFY(statistics->historyShown());
+        QCOMPARE(statistics->figureValues().front()->Caption(), u"1"_s);
+        QTRY_COMPARE(Form::activeScreen(), statistics);
+        QTest::keyClick(statistics, Qt::Key_Escape);
+        QVERIFY(!program.flow->statistics());
+        QVERIFY(dialog.Enabled());
+        QTRY_COMPARE(Form::activeScreen(), &dialog);
+
+        program.toChooserForANewGame();
+        BoardScreen &next = program.newBoard();
+        QTest::keyClick(&next, Qt::Key_S);
+        QVERIFY(program.flow->statistics());
+        QVERIFY(!next.Enabled());
+        QTRY_COMPARE(Form::activeScreen(), program.flow->statistics());
+        QTRY_VERIFY(program.flow->statistics()->historyShown());
+        QTest::keyClick(program.flow->statistics(), Qt::Key_Escape);
+        QVERIFY(!program.flow->statistics());
+        QVERIFY(next.Enabled());
+        QTRY_COMPARE(Form::activeScreen(), &next);
+    }
+
     void noHintOnASolvedBoard()
     {
         Program program;
