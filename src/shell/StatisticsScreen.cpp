@@ -117,7 +117,8 @@ void StatisticsScreen::onLoad()
 
 void StatisticsScreen::historyRead()
 {
-    const SolveHistoryFile::Reading reading = m_reading.result();
+    // Taken, not copied: ten thousand solves' move logs are half a million moves.
+    const SolveHistoryFile::Reading reading = m_reading.future().takeResult();
     m_book.agree(reading);
     const std::vector<Solve> solves = SolvesOf(reading.history.entries);
     showFigures(solves);
