@@ -5,10 +5,12 @@
 #include "media/Picture.h"
 #include "media/PictureDigest.h"
 #include "media/PlainPaths.h"
+#include "shell/ReplayPicture.h"
 #include "toolkit/Program.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtConcurrent>
 
 #include <utility>
 
@@ -25,9 +27,12 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_board([this] { return makeBoard(); })
     , m_winDialog([this] { return makeWinDialog(); })
     , m_statistics([this] { return makeStatistics(); })
+    , m_replay([this] { return makeReplay(); })
     , m_records(m_player.settingsFile())
     , m_solveBook(SolveHistoryFile(m_player.historyFile()), m_records)
-{ }
+{
+    connect(&m_replayPicture, &QFutureWatcherBase::finished, this, &ScreenFlow::replayPictureFound);
+}
 
 void ScreenFlow::start()
 {
@@ -99,6 +104,8 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
     connect(winDialog.get(), &WinDialog::statisticsRequested, this,
             &ScreenFlow::winDialogStatisticsRequested);
+    connect(winDialog.get(), &WinDialog::replayRequested, this,
+            &ScreenFlow::winDialogReplayRequested);
     return winDialog;
 }
 
@@ -109,7 +116,18 @@ std::unique_ptr<StatisticsScreen> ScreenFlow::makeStatistics()
     connect(statistics.get(), &StatisticsScreen::backRequested, this,
             &ScreenFlow::statisticsBackRequested);
     connect(statistics.get(), &Form::closeRequested, this, &ScreenFlow::statisticsCloseRequested);
+    connect(statistics.get(), &StatisticsScreen::replayRequested, this,
+            &ScreenFlow::statisticsReplayRequested);
     return statistics;
+}
+
+std::unique_ptr<ReplayScreen> ScreenFlow::makeReplay()
+{
+    auto replay = std::make_unique<ReplayScreen>(m_assets, m_player, *m_replaySolve,
+                                                 m_replayPicture.future().takeResult());
+    connect(replay.get(), &ReplayScreen::endRequested, this, &ScreenFlow::replayEndRequested);
+    connect(replay.get(), &Form::closeRequested, this, &ScreenFlow::replayEndRequested);
+    return replay;
 }
 
 void ScreenFlow::splashPictureClicked()
@@ -309,6 +327,57 @@ void ScreenFlow::showStatistics(Form &from)
     from.handActivationTo(&statistics);
     statistics.keepInFrontOf(&from);
     statistics.Show();
+}
+
+void ScreenFlow::winDialogReplayRequested()
+{
+    if (m_lastSolve)
+        startReplay(m_winDialog.get(), *m_lastSolve);
+}
+
+void ScreenFlow::statisticsReplayRequested(const HistoryEntry &solve)
+{
+    startReplay(m_statistics.get(), solve);
+}
+
+void ScreenFlow::startReplay(Form &from, const HistoryEntry &solve)
+{
+    if (m_replay.ifLoaded() || m_replayPicture.isRunning())
+        return;
+    m_replayFrom = &from;
+    m_replaySolve = solve;
+    from.setEnabled(false);
+    const QStringList folders{m_assets.path(u"\\imagenes"), m_player.picturesFolder()};
+    m_replayPicture.setFuture(
+        QtConcurrent::run([solve, folders] { return FindReplayPicture(solve, folders); }));
+}
+
+// The picture has been looked for, found or not: a picture that is gone replays on numbered
+// tiles.
+void ScreenFlow::replayPictureFound()
+{
+    Form *from = m_replayFrom.data();
+    if (!from) {
+        m_replayPicture.future().takeResult();
+        return;
+    }
+    ReplayScreen &replay = m_replay.get();
+    from->handActivationTo(&replay);
+    replay.keepInFrontOf(from);
+    replay.Show();
+}
+
+void ScreenFlow::replayEndRequested()
+{
+    m_replay.Unload();
+    if (Form *from = m_replayFrom.data()) {
+        from->setEnabled(true);
+        from->handActivationTo(nullptr);
+        keepDisabledBoardBehind();
+        from->Show();
+    }
+    m_replayFrom.clear();
+    m_replaySolve.reset();
 }
 
 // A window manager raises a clicked window whether it takes input or not, so a disabled board

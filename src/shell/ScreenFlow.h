@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardScreen.h"
+#include "board/ReplayScreen.h"
 #include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
@@ -20,6 +21,7 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
@@ -51,6 +53,7 @@ public:
     BoardScreen *board() const { return m_board.ifLoaded(); }
     WinDialog *winDialog() const { return m_winDialog.ifLoaded(); }
     StatisticsScreen *statistics() const { return m_statistics.ifLoaded(); }
+    ReplayScreen *replay() const { return m_replay.ifLoaded(); }
 
 private:
     // Each factory connects its screen before the slot runs the load step, which may already
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<BoardScreen> makeBoard();
     std::unique_ptr<WinDialog> makeWinDialog();
     std::unique_ptr<StatisticsScreen> makeStatistics();
+    std::unique_ptr<ReplayScreen> makeReplay();
 
     void splashPictureClicked();
     void splashExitRequested();
@@ -94,6 +98,14 @@ private:
     // which takes no input until they go.
     void showStatistics(Form &from);
 
+    void winDialogReplayRequested();
+    void statisticsReplayRequested(const HistoryEntry &solve);
+    void replayPictureFound();
+    void replayEndRequested();
+    // The solve's picture looked for in the background, then its replay in front of the screen
+    // it was asked from, which takes no input until it ends.
+    void startReplay(Form &from, const HistoryEntry &solve);
+
     void keepDisabledBoardBehind();
     // The board's picture as the history names it, with its digest where it has come.
     PlayedPicture playedPicture() const;
@@ -110,6 +122,12 @@ private:
     FormSlot<StatisticsScreen> m_statistics;
     // The screen the statistics came from, and go back to.
     QPointer<Form> m_statisticsFrom;
+    FormSlot<ReplayScreen> m_replay;
+    // The solve to replay, its picture while it is looked for and once found, and the screen
+    // the replay was asked from.
+    std::optional<HistoryEntry> m_replaySolve;
+    QFutureWatcher<LoadedPicture> m_replayPicture;
+    QPointer<Form> m_replayFrom;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
     // In the player's settings file.

@@ -80,6 +80,8 @@ void WinDialog::designKeys()
             &WinDialog::exitRequested);
     connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this,
             &WinDialog::statisticsRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,
+            &WinDialog::replayRequested);
 }
 
 void WinDialog::onLoad()

@@ -32,6 +32,8 @@ signals:
     void exitRequested();
     // S: the statistics of the game's grid and level.
     void statisticsRequested();
+    // P: the replay of the game just won.
+    void replayRequested();
 
 protected:
     void onLoad() override;

@@ -11,6 +11,8 @@
 
 #include "board/BoardClock.h"
 #include "board/HintFlash.h"
+#include "board/ReplayScreen.h"
+#include "core/Rotations.h"
 #include "media/PictureDigest.h"
 #include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
@@ -19,6 +21,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -243,6 +246,70 @@ private slots:
         QVERIFY(!program.flow->statistics());
         QVERIFY(next.Enabled());
         QTRY_COMPARE(Form::activeScreen(), &next);
+    }
+
+    // P on the win dialog: the dealt position, then each move, paused, faster, move by move;
+    // Escape back to the dialog, and nothing of it in the history or the records.
+    void aWonGameReplaysAndCountsForNothing()
+    {
+        Program program;
+        BoardScreen &board = program.newBoard();
+        program.now = 1s;
+        QTest::mouseClick(&board.leftArrows()(0), Qt::LeftButton);
+        program.now = 2s;
+        QTest::mouseClick(&board.rightArrows()(0), Qt::LeftButton);
+        program.now = 3s;
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
+        program.scoreLine();
+        const QString historyFile = program.folder.player().historyFile();
+        const QByteArray history = ReadAll(historyFile);
+        const QByteArray records = ReadAll(program.folder.player().settingsFile());
+        WinDialog &dialog = *program.flow->winDialog();
+        QTRY_COMPARE(Form::activeScreen(), &dialog);
+        QTest::keyClick(&dialog, Qt::Key_P);
+        QTRY_VERIFY(program.flow->replay());
+        ReplayScreen &replay = *program.flow->replay();
+        replay.setSlideDuration({});
+        QVERIFY(!replay.numberedTiles());
+        QVERIFY(!dialog.Enabled());
+        SlotGrid dealt(3, 2);
+        ApplyShift(dealt, {Shift::Direction::ColumnUp, 0});
+        QCOMPARE(replay.shown(), dealt);
+        QTest::keyClick(&replay, Qt::Key_Space);
+        QVERIFY(replay.paused());
+        QTest::keyClick(&replay, Qt::Key_Right);
+        QCOMPARE(replay.movesShown(), std::size_t(1));
+        QTest::keyClick(&replay, Qt::Key_Space);
+        QTest::keyClick(&replay, Qt::Key_4);
+        QCOMPARE(replay.speed(), 4);
+        QCOMPARE(replay.stepTimer().interval(), 250);
+        QTRY_VERIFY(replay.ended());
+        QVERIFY(IsSolved(replay.shown()));
+        QTest::keyClick(&replay, Qt::Key_Escape);
+        QVERIFY(!program.flow->replay());
+        QVERIFY(dialog.Enabled());
+        QTRY_COMPARE(Form::activeScreen(), &dialog);
+        QCOMPARE(ReadAll(historyFile), history);
+        QCOMPARE(ReadAll(program.folder.player().settingsFile()), records);
+    }
+
+    // A listed solve whose picture has gone replays on numbered tiles.
+    void aSolveWhosePictureIsGoneReplaysOnNumberedTiles()
+    {
+        Program program;
+        program.winIn(1);
+        QVERIFY(QFile::remove(program.folder.picture(u"colcha.bmp"_s)));
+        ChooserScreen &chooser = *program.flow->chooser();
+        QTRY_COMPARE(Form::activeScreen(), &chooser);
+        QTest::keyClick(&chooser, Qt::Key_S);
+        StatisticsScreen *statistics = program.flow->statistics();
+        QVERIFY(statistics);
+        QTRY_VERIFY(statistics->historyShown());
+        QCOMPARE(statistics->solveList().count(), 1);
+        emit statistics->solveList().itemActivated(statistics->solveList().item(0));
+        QTRY_VERIFY(program.flow->replay());
+        QVERIFY(program.flow->replay()->numberedTiles());
+        QVERIFY(!statistics->Enabled());
     }
 
     void noHintOnASolvedBoard()

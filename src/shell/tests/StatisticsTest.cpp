@@ -1,5 +1,5 @@
 // The statistics screen over a history written here: its figures and their names, the chart, the
-// listed solves, the export through the file dialog, and the way there and back from each screen.
+// listed solves, the export through the file dialog; and the replay of a listed drag.
 #include "support/Clicks.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
@@ -7,6 +7,8 @@
 #include "support/SoundCueDoubles.h"
 
 #include "board/BoardClock.h"
+#include "board/ReplayScreen.h"
+#include "core/Rotations.h"
 #include "media/PlayerFiles.h"
 #include "shell/RecordsFile.h"
 #include "shell/ScreenFlow.h"
@@ -17,8 +19,8 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -195,6 +197,32 @@ private slots:
         emit screen.screen.exportDialog()->fileSelected(folder.player().historyFile());
         QTRY_VERIFY(screen.screen.statusLine().Caption().startsWith(
             u"The history could not be exported: "_s));
+    }
+
+    // A drag of two tiles replays as one step that lands its whole line: a solve that was one
+    // drag is home after one move.
+    void aDragReplaysAsOneSlide()
+    {
+        const ProgramFolder folder;
+        const AssetPaths assets = folder.assets();
+        const PlayerFiles player = folder.player();
+        HistoryEntry solve = Entry(1, 2s);
+        solve.solve.moves = 2;
+        solve.log = {{PlayerMove::drag({Shift::Direction::RowRight, 1}, 2), 0ms}};
+        ReplayScreen replay(assets, player, solve, {});
+        replay.setSlideDuration({});
+        replay.load();
+        replay.Show();
+        SlotGrid dealt(3, 2);
+        ApplyShift(dealt, {Shift::Direction::RowLeft, 1});
+        ApplyShift(dealt, {Shift::Direction::RowLeft, 1});
+        QCOMPARE(replay.shown(), dealt);
+        QTest::keyClick(&replay, Qt::Key_Space);
+        QTest::keyClick(&replay, Qt::Key_Period);
+        QCOMPARE(replay.movesShown(), std::size_t(1));
+        QVERIFY(replay.ended());
+        QVERIFY(IsSolved(replay.shown()));
+        QVERIFY(replay.statusLine().Caption().startsWith(u"End of the replay"_s));
     }
 };
 
