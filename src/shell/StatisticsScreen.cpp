@@ -170,8 +170,11 @@ void StatisticsScreen::listSolves(const std::vector<HistoryEntry> &entries)
 void StatisticsScreen::replayCurrent()
 {
     const int row = m_solveList->currentRow();
-    if (row >= 0 && row < int(m_listed.size()))
-        emit replayRequested(m_listed[std::size_t(row)]);
+    if (row < 0 || row >= int(m_listed.size()))
+        return;
+    m_status->setCaption(m_texts[LanguageLine::ReplayLooking]);
+    m_status->setAccessibleName(m_status->Caption());
+    emit replayRequested(m_listed[std::size_t(row)]);
 }
 
 // The platform's own dialog where there is one, opened without a loop of its own: the screen
