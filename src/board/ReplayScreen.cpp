@@ -14,7 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <cstdlib>
+#include <algorithm>
 #include <memory>
 
 namespace quilterama {

@@ -7,9 +7,6 @@
 
 #include <QFileInfo>
 
-#include <cstddef>
-#include <span>
-
 namespace quilterama {
 namespace {
 

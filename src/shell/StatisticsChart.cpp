@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <functional>
 
 namespace quilterama {
 namespace {

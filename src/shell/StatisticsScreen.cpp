@@ -17,8 +17,6 @@
 #include <QShortcut>
 #include <QtConcurrent>
 
-#include <algorithm>
-
 namespace quilterama {
 namespace {
 
