@@ -102,11 +102,23 @@ enum class LanguageLine {
     SplashAddress, // 78
     SplashDate, // 79
     KeyHelpClosing, // 80: the key help's last line, how to close it
+    // What a screen reader hears of the board as it changes, and the numbers on the tiles.
+    TileInPlace, // 81, 82: a tile, %1 its home number from 1, %2 the count of tiles
+    TileOutOfPlace,
+    ColumnShiftedUp, // 83 to 86: after a shift, %1 its line from 1
+    ColumnShiftedDown,
+    RowShiftedLeft,
+    RowShiftedRight,
+    HintNews, // 87: %1 the name of the hint's arrow
+    BoardSolved, // 88
+    NewsAndTile, // 89: %1 the news, %2 the focused tile's name
+    KeyHelpNumbers, // 90: N shows the tiles' numbers
+    NumbersTip, // 91: the borders button's tooltip, its second line
     // The par, the statistics screen, the export of the history and the replay of a solve.
-    ParOfSolve, // 81: "%1" the fewest moves the solver found, after the moves and time
-    KeyHelpStatistics, // 82: the key help's line for S
-    StatisticsTitle, // 83: "%1" x "%2" the grid, "%3" the level from 1
-    SolvesFigure, // 84 to 91: the figures' names
+    ParOfSolve, // 92: "%1" the fewest moves the solver found, after the moves and time
+    KeyHelpStatistics, // 93: the key help's line for S
+    StatisticsTitle, // 94: "%1" x "%2" the grid, "%3" the level from 1
+    SolvesFigure, // 95 to 102: the figures' names
     WithHintsFigure,
     RetriesFigure,
     BestTimeFigure,
@@ -114,25 +126,25 @@ enum class LanguageLine {
     MeanTimeFigure,
     AverageFigure, // "%1" the solves it takes: 5, 12, 50 or 100
     MovesPerSecondFigure,
-    CurrentAndBest, // 92: an average now, "%1", and its best, "%2"
-    NameAndValue, // 93: "%1: %2", a figure or a listed solve as a screen reader hears it
-    NoFigure, // 94: what a screen reader hears for a dash: too few solves
-    ChartName, // 95: "%1" how many solves the chart shows
-    NoSolves, // 96: the grid and level have no solve yet
-    ReadingHistory, // 97: while the history is read
-    HistoryLeftOut, // 98: "%1" lines of the history that did not read
-    HistoryUnreadable, // 99: the history file cannot be read at all
-    ReplayDescription, // 100: what a listed solve does when pressed
-    StatisticsKeys, // 101: the statistics screen's keys
-    ExportTitle, // 102: the export's file dialog
-    ExportDone, // 103: "%1" the file, "%2" the solves written
-    ExportFailed, // 104: "%1" why
-    ReplayTitle, // 105: "%1" the solve's date, "%2" its moves and time
-    ReplayKeys, // 106: the replay's keys
-    ReplayPaused, // 107
-    ReplaySpeed, // 108: "%1" 2 or 4
-    ReplayEnded, // 109: the last move has been shown
-    ReplayLooking, // 110: while the solve's picture is looked for
+    CurrentAndBest, // 103: an average now, "%1", and its best, "%2"
+    NameAndValue, // 104: "%1: %2", a figure or a listed solve as a screen reader hears it
+    NoFigure, // 105: what a screen reader hears for a dash: too few solves
+    ChartName, // 106: "%1" how many solves the chart shows
+    NoSolves, // 107: the grid and level have no solve yet
+    ReadingHistory, // 108: while the history is read
+    HistoryLeftOut, // 109: "%1" lines of the history that did not read
+    HistoryUnreadable, // 110: the history file cannot be read at all
+    ReplayDescription, // 111: what a listed solve does when pressed
+    StatisticsKeys, // 112: the statistics screen's keys
+    ExportTitle, // 113: the export's file dialog
+    ExportDone, // 114: "%1" the file, "%2" the solves written
+    ExportFailed, // 115: "%1" why
+    ReplayTitle, // 116: "%1" the solve's date, "%2" its moves and time
+    ReplayKeys, // 117: the replay's keys
+    ReplayPaused, // 118
+    ReplaySpeed, // 119: "%1" 2 or 4
+    ReplayEnded, // 120: the last move has been shown
+    ReplayLooking, // 121: while the solve's picture is looked for
 };
 
 inline constexpr int kLanguageLineCount = int(LanguageLine::ReplayLooking) + 1;
