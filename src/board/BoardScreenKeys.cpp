@@ -83,6 +83,9 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case GameAction::Numbers:
         numbersToggled();
         break;
+    case GameAction::ShowStatistics:
+        emit statisticsRequested();
+        break;
     case GameAction::MoveCursor:
         tellReader(QString());
         break;

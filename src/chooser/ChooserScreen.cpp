@@ -20,7 +20,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -112,9 +111,8 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     designMessages();
     orderTabs();
     // Whichever control has the focus, as on every other screen.
-    for (const QKeySequence &keys : ShortcutsOf(ActionScreen::Chooser, GameAction::Exit))
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                &ChooserScreen::exitRequested);
+    BindActionKeys(this, ActionScreen::Chooser, GameAction::Exit, this,
+                   &ChooserScreen::exitRequested);
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
     m_thumbnailPages.setBrokenFoundHandler(this, [this] { updateFilesLeftOut(); });
@@ -470,6 +468,9 @@ bool ChooserScreen::keyPressed(const ActionKey &found, int key)
         return true;
     case GameAction::BackToGame:
         emit returnToGameRequested();
+        return true;
+    case GameAction::ShowStatistics:
+        emit statisticsRequested();
         return true;
     default:
         return false;

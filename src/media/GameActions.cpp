@@ -20,12 +20,19 @@ struct NamedKey
 
 // The keys and modifiers the language names; any other key is written as Qt writes it.
 constexpr NamedKey kNamedKeys[] = {
-    {"Ctrl", LanguageLine::KeyCtrl},       {"Shift", LanguageLine::KeyShift},
-    {"Space", LanguageLine::KeySpace},     {"Return", LanguageLine::KeyEnter},
-    {"Esc", LanguageLine::KeyEscape},      {"Backspace", LanguageLine::KeyBackspace},
-    {"PgUp", LanguageLine::KeyPageUp},     {"PgDown", LanguageLine::KeyPageDown},
-    {"Tab", LanguageLine::KeyTab},         {"-", LanguageLine::KeyMinus},
-    {"Click", LanguageLine::PointerClick}, {"RightClick", LanguageLine::PointerRightClick},
+    {"Ctrl", LanguageLine::KeyCtrl},
+    {"Shift", LanguageLine::KeyShift},
+    {"Space", LanguageLine::KeySpace},
+    {"Return", LanguageLine::KeyEnter},
+    {"Esc", LanguageLine::KeyEscape},
+    {"Backspace", LanguageLine::KeyBackspace},
+    {"PgUp", LanguageLine::KeyPageUp},
+    {"PgDown", LanguageLine::KeyPageDown},
+    {"Tab", LanguageLine::KeyTab},
+    {"Right", LanguageLine::KeyRight},
+    {"-", LanguageLine::KeyMinus},
+    {"Click", LanguageLine::PointerClick},
+    {"RightClick", LanguageLine::PointerRightClick},
 };
 
 const QStringList kArrows{QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"),
@@ -125,6 +132,7 @@ std::span<const ActionRow> ActionRows()
         {Chooser, PreviousPage, L::PreviousPage, "PgUp", true},
         {Chooser, NextPage, L::NextPage, "PgDown", true},
         {Chooser, BackToGame, L::BackToGame, "Esc"},
+        {Chooser, ShowStatistics, L::KeyHelpStatistics, "S"},
         {Chooser, Exit, L::ExitButton, "Ctrl+Q"},
 
         {Board, MoveCursor, L::KeyHelpCursor, "Left Right Up Down"},
@@ -140,12 +148,24 @@ std::span<const ActionRow> ActionRows()
         {Board, ShowKeyHelp, L::KeyHelpKeys, "F1"},
         {Board, Hint, L::KeyHelpHint, "H RightClick"},
         {Board, Numbers, L::KeyHelpNumbers, "N"},
+        {Board, ShowStatistics, L::KeyHelpStatistics, "S"},
         {HeldLine, PutLineBack, L::PutLineBack, "Esc"},
 
         {KeyHelp, CloseKeyHelp, L::KeyHelpClosing, "F1 Esc Click"},
 
         {WinDialog, NewGame, L::NewGameButton, "Return Esc", true},
+        {WinDialog, ShowStatistics, L::KeyHelpStatistics, "S"},
+        {WinDialog, ReplaySolve, L::ReplaySolve, "P"},
         {WinDialog, Exit, L::ExitButton, "Ctrl+Q", true},
+
+        {Statistics, ReplaySolve, L::ReplaySolve, "Return"}, // the list's chosen solve
+        {Statistics, ExportHistory, L::ExportTitle, "Ctrl+E"},
+        {Statistics, GoBack, L::GoBack, "Esc"},
+
+        {Replay, PauseReplay, L::PauseReplay, "Space"},
+        {Replay, ReplayAtSpeed, L::ReplayAtSpeed, "1 2 4"},
+        {Replay, StepReplay, L::StepReplay, "Right ."},
+        {Replay, EndReplay, L::EndReplay, "Esc"},
     };
     return rows;
 }
@@ -223,6 +243,17 @@ QString KeysPhrase(const ActionRow &row, const LanguageTexts &texts)
     for (qsizetype i = 1; i + 1 < names.size(); ++i)
         listed = texts.withValues(LanguageLine::KeysList, {listed, names.at(i)});
     return texts.withValues(LanguageLine::KeysOr, {listed, names.last()});
+}
+
+QString KeysCaption(ActionScreen screen, const LanguageTexts &texts)
+{
+    QStringList keys;
+    for (const ActionRow &row : ActionRows()) {
+        if (row.screen == screen)
+            keys.append(texts.withValues(LanguageLine::KeysAndAction,
+                                         {KeysPhrase(row, texts), texts[row.line]}));
+    }
+    return keys.join(QStringLiteral(" \u00b7 "));
 }
 
 QString ActionTip(ActionScreen screen, std::initializer_list<GameAction> actions,

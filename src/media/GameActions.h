@@ -17,7 +17,16 @@
 namespace quilterama {
 
 // Where an action's keys work: a screen, or the board while the pointer holds a line.
-enum class ActionScreen { Splash, Chooser, Board, HeldLine, KeyHelp, WinDialog };
+enum class ActionScreen {
+    Splash,
+    Chooser,
+    Board,
+    HeldLine,
+    KeyHelp,
+    WinDialog,
+    Statistics,
+    Replay
+};
 
 enum class GameAction {
     Start,
@@ -42,9 +51,17 @@ enum class GameAction {
     ShowKeyHelp,
     Hint,
     Numbers,
+    ShowStatistics,
     PutLineBack,
     CloseKeyHelp,
     NewGame,
+    ReplaySolve,
+    ExportHistory,
+    GoBack,
+    PauseReplay,
+    ReplayAtSpeed, // its keys 1, 2 and 4, the speeds
+    StepReplay,
+    EndReplay,
 };
 
 struct ActionRow
@@ -82,6 +99,9 @@ QList<QKeySequence> ShortcutsOf(ActionScreen screen, GameAction action);
 QStringList KeyNames(const ActionRow &row, const LanguageTexts &texts);
 // The same in one phrase: "Ctrl+N or F2".
 QString KeysPhrase(const ActionRow &row, const LanguageTexts &texts);
+// Every action of the screen, its keys and what it does, "Ctrl+E: Export the history", apart by
+// middle dots: a screen's line of its keys.
+QString KeysCaption(ActionScreen screen, const LanguageTexts &texts);
 // What the actions do with their keys, "Shuffle (Ctrl+N or F2)", one action a line: a control's
 // tooltip.
 QString ActionTip(ActionScreen screen, std::initializer_list<GameAction> actions,

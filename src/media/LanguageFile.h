@@ -114,6 +114,38 @@ enum class LanguageLine {
     BoardSolved, // 88
     NewsAndTile, // 89: %1 the news, %2 the focused tile's name
     KeyHelpNumbers, // 90: what N does: the tiles' numbers show or go
+    RetiredNumbersTip, // 91: retired, the borders button's tooltip tells N from the table
+    // The par, the statistics screen, the export of the history and the replay of a solve.
+    ParOfSolve, // 92: "%1" the fewest moves the solver found, after the moves and time
+    KeyHelpStatistics, // 93: what S does: the statistics of the grid and level
+    StatisticsTitle, // 94: "%1" x "%2" the grid, "%3" the level from 1
+    SolvesFigure, // 95 to 102: the figures' names
+    WithHintsFigure,
+    RetriesFigure,
+    BestTimeFigure,
+    FewestMovesFigure,
+    MeanTimeFigure,
+    AverageFigure, // "%1" the solves it takes: 5, 12, 50 or 100
+    MovesPerSecondFigure,
+    CurrentAndBest, // 103: an average now, "%1", and its best, "%2"
+    NameAndValue, // 104: "%1: %2", a figure or a listed solve as a screen reader hears it
+    NoFigure, // 105: what a screen reader hears for a dash: too few solves
+    ChartName, // 106: "%1" how many solves the chart shows
+    NoSolves, // 107: the grid and level have no solve yet
+    ReadingHistory, // 108: while the history is read
+    HistoryLeftOut, // 109: "%1" lines of the history that did not read
+    HistoryUnreadable, // 110: the history file cannot be read at all
+    ReplayDescription, // 111: what a listed solve does when pressed
+    RetiredStatisticsKeys, // 112: retired, the statistics screen's keys come from the table
+    ExportTitle, // 113: the export's file dialog
+    ExportDone, // 114: "%1" the file, "%2" the solves written
+    ExportFailed, // 115: "%1" why
+    ReplayTitle, // 116: "%1" the solve's date, "%2" its moves and time
+    RetiredReplayKeys, // 117: retired, the replay's keys come from the table
+    ReplayPaused, // 118
+    ReplaySpeed, // 119: "%1" 2 or 4
+    ReplayEnded, // 120: the last move has been shown
+    ReplayLooking, // 121: while the solve's picture is looked for
     // The names of the keys and of the pointer's clicks, as the actions' keys say them.
     KeyCtrl,
     KeyShift,
@@ -126,6 +158,7 @@ enum class LanguageLine {
     KeyTab,
     KeyMinus,
     KeyArrows, // the four arrow keys together
+    KeyRight, // the right arrow alone
     PointerClick,
     PointerRightClick,
     KeysOr, // "%1 or %2", the last two of a list of keys
@@ -139,9 +172,16 @@ enum class LanguageLine {
     SetColumns,
     BackToGame,
     PutLineBack,
+    KeysAndAction, // "%1: %2", a screen's line of its keys: the keys, what they do
+    GoBack,
+    ReplaySolve,
+    PauseReplay,
+    ReplayAtSpeed,
+    StepReplay,
+    EndReplay,
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::PutLineBack) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::EndReplay) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.

@@ -13,7 +13,6 @@
 #include "toolkit/Shape.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 
 #include <cstdint>
 
@@ -67,9 +66,8 @@ SplashScreen::SplashScreen(SoundCues &sounds, const AssetPaths &assets, const Pl
     m_title->setFontSize(36);
 
     designCredits();
-    for (const QKeySequence &keys : ShortcutsOf(ActionScreen::Splash, GameAction::Exit))
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                &SplashScreen::exitRequested);
+    BindActionKeys(this, ActionScreen::Splash, GameAction::Exit, this,
+                   &SplashScreen::exitRequested);
     m_outerFrame->Move(120, 120, 6255, 8655);
     m_innerFrame->Move(240, 240, 6015, 8415);
 }

@@ -13,8 +13,6 @@
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
 
-#include <QShortcut>
-
 namespace quilterama {
 namespace {
 
@@ -74,11 +72,12 @@ void WinDialog::designButtons()
 // the program; Ctrl+Q is the end button's key.
 void WinDialog::designKeys()
 {
-    for (const QKeySequence &keys : ShortcutsOf(ActionScreen::WinDialog, GameAction::NewGame))
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                &WinDialog::newGameRequested);
-    for (const QKeySequence &keys : ShortcutsOf(ActionScreen::WinDialog, GameAction::Exit))
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &WinDialog::exitRequested);
+    using enum GameAction;
+    constexpr ActionScreen screen = ActionScreen::WinDialog;
+    BindActionKeys(this, screen, NewGame, this, &WinDialog::newGameRequested);
+    BindActionKeys(this, screen, Exit, this, &WinDialog::exitRequested);
+    BindActionKeys(this, screen, ShowStatistics, this, &WinDialog::statisticsRequested);
+    BindActionKeys(this, screen, ReplaySolve, this, &WinDialog::replayRequested);
 }
 
 void WinDialog::onLoad()

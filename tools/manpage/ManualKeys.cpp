@@ -59,6 +59,10 @@ QString ScreenHeading(ActionScreen screen)
         return QStringLiteral("List of keys");
     case ActionScreen::WinDialog:
         return QStringLiteral("Win dialog");
+    case ActionScreen::Statistics:
+        return QStringLiteral("Statistics");
+    case ActionScreen::Replay:
+        return QStringLiteral("Replay of a solve");
     }
     return {};
 }

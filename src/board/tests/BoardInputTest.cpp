@@ -313,6 +313,7 @@ private slots:
                                  {u"Shift+arrow keys"_s, u"Shift the cursor's row or column"_s},
                                  {u"Ctrl+Shift+Z or Ctrl+Y"_s, u"Redo the shift undone last"_s},
                                  {u"H or right-click"_s, u"Show the next move"_s},
+                                 {u"S"_s, u"Show the statistics of this grid and level"_s},
                                  {u"F1, Escape or click"_s, u"Close this list"_s}};
         QTest::newRow("the shipped Spanish file")
             << QStringLiteral(QUILTERAMA_PROGRAM_DIR) << QStringLiteral("Teclas")
