@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("arrows with Shift")
             << english << Board << ShiftLine << u"Shift+arrow keys"_s;
         QTest::newRow("digits") << english << Chooser << SetColumns << u"2–7"_s;
+        QTest::newRow("digits apart") << english << Replay << ReplayAtSpeed << u"1, 2 or 4"_s;
         QTest::newRow("Spanish names")
             << spanish << Chooser << SizeDown << u"menos, clic derecho o Mayús+clic"_s;
         QTest::newRow("Spanish arrows") << spanish << Board << ShiftLine << u"Mayús+flechas"_s;
@@ -143,6 +144,7 @@ private slots:
         QCOMPARE(KeysPhrase(ActionRowOf(screen, action), texts), phrase);
     }
 
+    // A control's tooltip, and a screen's line of keys.
     void aTipSaysWhatEachActionDoesWithItsKeys()
     {
         using enum GameAction;
@@ -150,6 +152,8 @@ private slots:
                  u"Raise the size by one (click)\nSet the number of columns (2–7)"_s);
         QCOMPARE(ActionTip(ActionScreen::Board, {ChangePicture}, ReadLanguageFile(SpanishFile())),
                  u"Cambiar imagen (Ctrl+O o Retroceso)"_s);
+        QCOMPARE(KeysCaption(ActionScreen::Statistics, EnglishTexts()),
+                 u"Enter: Replay the solve · Ctrl+E: Export the history · Escape: Go back"_s);
     }
 };
 
