@@ -326,15 +326,23 @@ class Run:
         mark = len(self.heard.said)
         self.key("Right")
         self.check_cursor(shape, slots, mark)
+        # A shift that solved the board would open the win dialog over the news: take the first
+        # of the cursor's shifts (its row right or left, its column down) that leaves it unsolved.
+        key, shift = next(
+            (key, shift)
+            for key, shift in (
+                ("shift+Right", Shift(board_reading.ROW_RIGHT, 0)),
+                ("shift+Left", Shift(board_reading.ROW_LEFT, 0)),
+                ("shift+Down", Shift(board_reading.COLUMN_DOWN, 1)),
+            )
+            if board_reading.shifted(slots, shift, *shape) != board_reading.solved(*shape)
+        )
         before = self.focused_texts()
-        self.key("shift+Right")
+        self.key(key)
         self.moves += 1
-        shift = Shift(board_reading.ROW_RIGHT, 0)
         expected = board_reading.shifted(slots, shift, *shape)
         moved = self.wait_for_rest(shape, lambda s: s == expected)
-        self.checks.require(
-            moved, "Shift+Right shifts the cursor's row right", self.describe_board(shape)
-        )
+        self.checks.require(moved, f"{key} shifts the cursor's line", self.describe_board(shape))
         self.check_news(
             "the focused control says what the shift moved",
             before,
@@ -458,12 +466,16 @@ class Run:
         self.checks.require(
             all(not a.enabled for a in arrows), "the solved board's arrows are read as disabled"
         )
-        # What a reader hears is the focused tile's name, which the solving shift changed.
-        focused = self.focused_texts()[0]
+        # What a reader hears is the focused tile's name, which the solving shift changed. On a
+        # slow run the win dialog may already have taken the focus, two seconds after the landing,
+        # so the tile's name is read from the board and the focus only while the board has it.
         solved = self.texts.line(BOARD_SOLVED)
+        read = atspi_view.wait_for(lambda: any(solved in t for t in self.board_texts() - unsolved), 5)
+        focused = self.focused_texts()[0]
+        new_game = self.texts.line(NEW_GAME_BUTTON)
+        dialog_in_front = any(w.active and w.named(new_game) for w in self.windows())
         self.checks.require(
-            any(solved in t for t in self.board_texts() - unsolved)
-            and solved in " ".join(focused),
+            read and (dialog_in_front or solved in " ".join(focused)),
             "the solved board is read as solved",
             f"the focused control reads {focused}",
         )
