@@ -84,6 +84,31 @@ public:
             || qint64(size.width()) * size.height() * 4 <= limit;
     }
 
+    // The target in the file's own orientation, never larger than the stored picture; invalid
+    // when the picture has no size.
+    QSize storedTargetFor(QSize target)
+    {
+        const QSize stored = storedSize();
+        if (!stored.isValid())
+            return {};
+        return (turnsSideways() ? target.transposed() : target).boundedTo(stored);
+    }
+
+    // What read(storedTarget) holds at its largest: Qt's readers hold the whole picture, four
+    // bytes a pixel, and then the scaled one.
+    qint64 readBytes(QSize storedTarget)
+    {
+        if (m_reader.format() == "jpeg" && storedTarget != storedSize()) {
+            QFile file;
+            return openOwnFile(file) ? JpegDecodeBytes(file, storedTarget) : 0;
+        }
+        const auto bytes = [](QSize size) {
+            return qint64(size.width()) * size.height() * 4;
+        };
+        const qint64 scaled = storedTarget == storedSize() ? 0 : bytes(storedTarget);
+        return bytes(storedSize()) + scaled;
+    }
+
     // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
     QImage read(QSize storedTarget = {})
     {
@@ -123,12 +148,17 @@ private:
     // read finds its end.
     QByteArray firstBytes() { return peek(std::min<qint64>(size(), kLongestSignature)); }
 
-    // Read from a file of its own: the reader has moved this one's place reading the header.
+    // The picture opened again: the reader has moved this one's place reading the header.
+    bool openOwnFile(QFile &file) const
+    {
+        return !OpenRegularFile(file, m_path, kLargestPictureFile, SymbolicLinks::Followed,
+                                QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
     QImage readJpegScaled(QSize storedTarget)
     {
         QFile file;
-        if (OpenRegularFile(file, m_path, kLargestPictureFile, SymbolicLinks::Followed,
-                            QIODevice::ReadOnly | QIODevice::Unbuffered))
+        if (!openOwnFile(file))
             return {};
         return turned(DecodeJpegScaled(file, storedTarget), m_reader.transformation());
     }
@@ -179,11 +209,17 @@ QImage LoadPictureScaled(const QString &path, QSize target)
     PictureSource source(path);
     if (!source.isOpen() || target.isEmpty())
         return {};
-    const QSize stored = source.storedSize();
-    if (!stored.isValid())
-        return {};
-    const QSize storedTarget = source.turnsSideways() ? target.transposed() : target;
-    return source.read(storedTarget.boundedTo(stored));
+    const QSize storedTarget = source.storedTargetFor(target);
+    return storedTarget.isValid() ? source.read(storedTarget) : QImage();
+}
+
+qint64 PictureDecodeBytes(const QString &path, QSize target)
+{
+    PictureSource source(path);
+    if (!source.isOpen() || target.isEmpty())
+        return 0;
+    const QSize storedTarget = source.storedTargetFor(target);
+    return storedTarget.isValid() ? source.readBytes(storedTarget) : 0;
 }
 
 std::optional<RefusalReason> PictureRefusal(const QString &path)

@@ -29,6 +29,12 @@ QSize PictureNaturalSize(const QString &path);
 // side is at most the natural one. A JPEG is scaled while it is decoded, so memory follows target.
 QImage LoadPictureScaled(const QString &path, QSize target);
 
+// The most memory LoadPictureScaled(path, target) holds at once, from the file's header, for
+// callers that bound what decodes side by side hold: the picture it gives and a few rows for a
+// JPEG scaled as it decodes, and its coefficients as well for a progressive one (JpegDecodeBytes);
+// the whole picture as well for any other, four bytes a pixel. 0 for a file that is no picture.
+qint64 PictureDecodeBytes(const QString &path, QSize target);
+
 // Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
 // but JPEG that Qt would not decode whole, for its size, is none.
 bool IsPictureFile(const QString &path);

@@ -310,6 +310,43 @@ private slots:
                  qPrintable(QString::number(meanDifference(scaled, expected))));
     }
 
+    // What a decode holds, told before it runs: a JPEG scaled as it decodes holds its target and
+    // a few rows, a progressive one its coefficients too, any other picture itself and the target.
+    void decodeBytes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<qint64>("least");
+        QTest::addColumn<qint64>("most");
+
+        QTest::newRow("PNG shrunk")
+            << u"split.png"_s << QSize(20, 10) << qint64(4000) << qint64(4000);
+        QTest::newRow("PNG at its size")
+            << u"split.png"_s << QSize(80, 60) << qint64(3200) << qint64(3200);
+        const qint64 photoTarget = 800 * 600 * 4;
+        QTest::newRow("photo, a few of its rows")
+            << u"huge.jpg"_s << QSize(800, 600) << photoTarget << photoTarget + 8000 * 4 * 64;
+        // Two bytes a coefficient, one coefficient a pixel for the brightness and at most two
+        // more for the colours.
+        const qint64 progressiveTarget = 133 * 100 * 4;
+        QTest::newRow("progressive")
+            << u"progressive.jpg"_s << QSize(133, 100) << progressiveTarget + 400 * 300 * 2
+            << progressiveTarget + 400 * 300 * 6 + 400 * 4 * 64;
+        QTest::newRow("text") << u"notes.txt"_s << QSize(40, 30) << qint64(0) << qint64(0);
+        QTest::newRow("missing") << u"missing.jpg"_s << QSize(40, 30) << qint64(0) << qint64(0);
+        QTest::newRow("empty target") << u"huge.jpg"_s << QSize(0, 10) << qint64(0) << qint64(0);
+    }
+
+    void decodeBytes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, target);
+        QFETCH(qint64, least);
+        QFETCH(qint64, most);
+        const qint64 bytes = PictureDecodeBytes(fixture(file), target);
+        QVERIFY2(bytes >= least && bytes <= most, qPrintable(QString::number(bytes)));
+    }
+
     void keepsColoursInPlace_data()
     {
         QTest::addColumn<QString>("file");
