@@ -9,7 +9,7 @@
 #include "support/OpeningAsPlayer.h"
 #include "support/ProgramFolder.h"
 
-#include "media/QtSoundCues.h"
+#include "sound/QtSoundCues.h"
 #include "toolkit/Program.h"
 
 #include <QApplication>
