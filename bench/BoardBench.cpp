@@ -1,7 +1,7 @@
-// Times the board screen: a build from a large JPEG against a plain full-size decode and stretch
-// (time and peak memory, each case in a process of its own), a chosen picture from the click to
-// the board painted against its decode alone, the time per shift on three screens, the time per
-// pointer move of a dragged line, and a whole shuffle.
+// Times the board screen: a build from a large JPEG or PNG against a plain full-size decode and
+// stretch (time and peak memory, each case in a process of its own), a chosen picture from the
+// click to the board painted against its decode alone, the time per shift on three screens, the
+// time per pointer move of a dragged line, and a whole shuffle.
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
 #include "board/BoardScreen.h"
@@ -72,8 +72,9 @@ Spread SpreadOf(std::vector<double> samples)
             std::sqrt(squares / samples.size())};
 }
 
-// A photo's worth of detail: a gradient with noise, so the JPEG is as large as a camera's.
-void MakeJpeg(const QString &path, QSize size)
+// A photo's worth of detail: a gradient with noise, so the JPEG is as large as a camera's; in
+// another format when one is named.
+void MakePhoto(const QString &path, QSize size, const char *format = "JPEG")
 {
     QImage image(size, QImage::Format_RGB32);
     std::mt19937 noise(2026);
@@ -88,7 +89,7 @@ void MakeJpeg(const QString &path, QSize size)
                            channel(128));
         }
     }
-    if (!image.save(path, "JPEG", 90))
+    if (!image.save(path, format, 90))
         qFatal("cannot write %s", qPrintable(path));
 }
 
@@ -154,6 +155,13 @@ struct Board
     FormSlot<BoardScreen> slot;
 };
 
+// A move returns at once; its slides run on the event loop until they have landed.
+void WaitUntilLanded(const BoardScreen &board)
+{
+    while (!board.isIdle())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 constexpr int kBuildRuns = 10;
 constexpr int kShifts = 20;
 constexpr int kShuffles = 5;
@@ -167,7 +175,7 @@ void Report(const std::vector<double> &millis, long peakBefore, bool pictures)
                 PeakKib() - peakBefore, pictures ? 1 : 0);
 }
 
-void RunBoardBuild(const QString &jpeg, const QString &small)
+void RunBoardBuild(const QString &photo, const QString &small)
 {
     Board board(small, 3, 2);
     const long before = PeakKib();
@@ -176,14 +184,14 @@ void RunBoardBuild(const QString &jpeg, const QString &small)
     for (int run = 0; run < kBuildRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        board.rebuild(jpeg);
+        board.rebuild(photo);
         millis.push_back(clock.nsecsElapsed() / 1e6);
         pictures = pictures && board.slot.get().picture()->Picture().naturalSize().width() > 1;
     }
     Report(millis, before, pictures);
 }
 
-void RunPlainDecode(const QString &jpeg)
+void RunPlainDecode(const QString &photo)
 {
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
     const QSize target = BoardPictureSize(layout, 1);
@@ -193,7 +201,7 @@ void RunPlainDecode(const QString &jpeg)
     for (int run = 0; run < kBuildRuns; ++run) {
         QElapsedTimer clock;
         clock.start();
-        const QImage full = LoadPicture(jpeg);
+        const QImage full = LoadPicture(photo);
         const QImage stretched
             = full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         millis.push_back(clock.nsecsElapsed() / 1e6);
@@ -217,6 +225,7 @@ void RunShifts(const QString &picture, int columns, int rows)
     BoardScreen &form = board.slot.get();
     // One column moved first, so no run of row shifts can solve the board and stop the arrows.
     emit form.upArrows()(0).Click();
+    WaitUntilLanded(form);
     std::vector<double> millis;
     std::vector<double> cpuMillis;
     for (int shift = 0; shift < kShifts; ++shift) {
@@ -224,6 +233,7 @@ void RunShifts(const QString &picture, int columns, int rows)
         clock.start();
         const double cpuBefore = CpuSeconds();
         emit form.rightArrows()(rows - 1).Click();
+        WaitUntilLanded(form);
         cpuMillis.push_back((CpuSeconds() - cpuBefore) * 1e3);
         millis.push_back(clock.nsecsElapsed() / 1e6);
     }
@@ -267,6 +277,7 @@ void RunDrag(const QString &picture, int columns, int rows)
     QElapsedTimer drop;
     drop.start();
     send(QEvent::MouseButtonRelease, start + QPointF(kDragMoves * kDragStep, 0), Qt::NoButton);
+    WaitUntilLanded(form);
     const double dropMillis = drop.nsecsElapsed() / 1e6;
     const Spread spread = SpreadOf(millis);
     std::printf("%.1f %d %.2f %.2f %.2f %.1f\n", form.tiles()(0).Width() / 15.0, kDragMoves,
@@ -300,6 +311,7 @@ void RunShuffles(const QString &picture)
             QElapsedTimer clock;
             clock.start();
             emit form.shuffleButton()->Click();
+            WaitUntilLanded(form);
             millis.push_back(clock.nsecsElapsed() / 1e6);
         }
         const Spread spread = SpreadOf(millis);
@@ -377,7 +389,7 @@ void RunAll()
 {
     QTemporaryDir folder;
     const QString small = folder.filePath(QStringLiteral("small.jpg"));
-    MakeJpeg(small, {640, 480});
+    MakePhoto(small, {640, 480});
     QTextStream out(stdout);
     const BoardLayout layout = LayOutBoard(ScreenWidth(), ScreenHeight(), 3, 2);
     out << "Screen " << ScreenWidth() / kTwipsPerPixel << " x " << ScreenHeight() / kTwipsPerPixel
@@ -385,20 +397,32 @@ void RunAll()
         << BoardPictureSize(layout, 1).height() << " pixels\n\n";
     out << "| Picture | Case | Median ms | Min ms | Max ms | Extra peak MiB | Result "
            "|\n|---|---|---|---|---|---|---|\n";
-    for (const QSize size : {QSize(640, 480), QSize(4000, 3000), QSize(8000, 6000)}) {
-        const QString jpeg = folder.filePath(QStringLiteral("photo-%1.jpg").arg(size.width()));
-        MakeJpeg(jpeg, size);
-        const QString name = QStringLiteral("%1 x %2 JPEG, %3 MB")
+    // A PNG above Qt's allocation limit too, which the game's own reader decodes a few rows at a
+    // time.
+    const struct
+    {
+        QSize size;
+        const char *format;
+    } pictures[] = {{{640, 480}, "JPEG"},
+                    {{4000, 3000}, "JPEG"},
+                    {{8000, 6000}, "JPEG"},
+                    {{8000, 6000}, "PNG"}};
+    for (const auto &[size, format] : pictures) {
+        const QString photo = folder.filePath(
+            QStringLiteral("photo-%1.%2").arg(size.width()).arg(QString::fromLatin1(format)));
+        MakePhoto(photo, size, format);
+        const QString name = QStringLiteral("%1 x %2 %3, %4 MB")
                                  .arg(size.width())
                                  .arg(size.height())
-                                 .arg(QFileInfo(jpeg).size() / 1e6, 0, 'f', 1);
+                                 .arg(QString::fromLatin1(format))
+                                 .arg(QFileInfo(photo).size() / 1e6, 0, 'f', 1);
         const struct
         {
             const char *label;
             QStringList arguments;
         } cases[] = {
-            {"board build (scaled decode, stretch, slicing, teardown)", {"--build", jpeg, small}},
-            {"plain full-size decode and smooth stretch", {"--plain", jpeg}},
+            {"board build (scaled decode, stretch, slicing, teardown)", {"--build", photo, small}},
+            {"plain full-size decode and smooth stretch", {"--plain", photo}},
         };
         for (const auto &benchCase : cases) {
             const QStringList figures = RunChild(benchCase.arguments);
@@ -412,7 +436,7 @@ void RunAll()
     out << "\n| Picture | Click to board painted, board loaded ms | rebuilt ms | Board-size "
            "decode alone ms | Ratio (rebuilt) |\n|---|---|---|---|---|\n";
     for (const QSize size : {QSize(4000, 3000), QSize(8000, 6000)}) {
-        const QString jpeg = folder.filePath(QStringLiteral("photo-%1.jpg").arg(size.width()));
+        const QString jpeg = folder.filePath(QStringLiteral("photo-%1.JPEG").arg(size.width()));
         const QStringList figures = RunChild({"--chosen", jpeg});
         out << "| " << size.width() << " x " << size.height() << " | " << figures.join(" | ")
             << " | " << QString::number(figures[1].toDouble() / figures[2].toDouble(), 'f', 2)

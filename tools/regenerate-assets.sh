@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the asset generator and rewrites every picture, sound cue and language file it makes.
+# Builds the asset generator and rewrites every picture and sound cue it makes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

@@ -1,16 +1,15 @@
 // The board screen: its design, build and teardown, the picture on its tiles, the player's
-// shifts, the shuffle and the end of a game.
+// moves through the game, the shuffle and the end of a game.
 #include "board/BoardScreen.h"
 
 #include "board/BoardPicture.h"
-#include "board/BoardScore.h"
 #include "board/CornerSymbols.h"
+#include "board/HintFlash.h"
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
 #include "board/LineSlide.h"
 #include "board/TileShadow.h"
-#include "core/Rotations.h"
-#include "core/Shuffle.h"
+#include "core/HintPlanner.h"
 #include "media/AssetPaths.h"
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
@@ -18,12 +17,10 @@
 #include "media/SoundCues.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignName.h"
-#include "toolkit/LongHandler.h"
 #include "toolkit/Twips.h"
 
 #include <QContextMenuEvent>
 #include <QImage>
-#include <QScreen>
 
 #include <utility>
 
@@ -61,48 +58,6 @@ void Place(Control &control, const TwipRect &rect)
     control.Move(rect.left, rect.top, rect.width, rect.height);
 }
 
-// Sets the board's work for one scope and gives back what it was doing before.
-class WorkScope
-{
-public:
-    WorkScope(BoardScreen::Work &work, BoardScreen::Work during)
-        : m_work(work)
-        , m_before(std::exchange(work, during))
-    { }
-    ~WorkScope() { m_work = m_before; }
-    WorkScope(const WorkScope &) = delete;
-    WorkScope &operator=(const WorkScope &) = delete;
-
-private:
-    BoardScreen::Work &m_work;
-    BoardScreen::Work m_before;
-};
-
-// The slide's time, counted from its start; the waits keep the window painting.
-class LongHandlerClock : public SlideClock
-{
-public:
-    explicit LongHandlerClock(LongHandler &handler)
-        : m_handler(handler)
-        , m_start(std::chrono::steady_clock::now())
-    { }
-
-    std::chrono::nanoseconds elapsed() const override
-    {
-        return std::chrono::steady_clock::now() - m_start;
-    }
-
-    void waitUntil(std::chrono::nanoseconds sinceStart) override
-    {
-        m_handler.waitUntil(
-            m_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(sinceStart));
-    }
-
-private:
-    LongHandler &m_handler;
-    std::chrono::steady_clock::time_point m_start;
-};
-
 } // namespace
 
 BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
@@ -132,10 +87,12 @@ BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetP
     , m_assets(assets)
     , m_player(player)
     , m_random(random)
-    , m_slotGrid(settings.ColumnCount, settings.RowCount)
+    , m_game(settings.ColumnCount, settings.RowCount)
     , m_cursorView(new KeyboardCursorView(client()))
-    , m_score(new BoardScore(*this))
-    , m_hint(client())
+    , m_animator(m_tiles, *m_shadow, *this)
+    , m_heldInput(*this)
+    , m_clock(*this)
+    , m_hintFlash(new HintFlash(client()))
 {
     setObjectName(QStringLiteral("Form3"));
     // The board's keys are its own: no control takes the focus, so Space and Enter never press
@@ -161,6 +118,9 @@ BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetP
     connect(m_changePictureButton, &Control::Click, this, &BoardScreen::changePictureRequested);
     connect(m_shuffleTimer, &Timer::Tick, this, &BoardScreen::shuffleTimerTicked);
     connect(m_winTimer, &Timer::Tick, this, &BoardScreen::winTimerTicked);
+    connect(&m_animator, &LineAnimator::busy, &m_heldInput, &HeldInput::hold);
+    connect(&m_animator, &LineAnimator::idle, &m_heldInput, &HeldInput::release);
+    connect(&m_clock, &BoardClock::boardMoved, this, &BoardScreen::followBoard);
 }
 
 BoardScreen::~BoardScreen() = default;
@@ -193,22 +153,23 @@ void BoardScreen::rebuildBoard()
     m_shuffleTimer->setEnabled(true);
 }
 
+GameResult BoardScreen::result() const
+{
+    return m_game.result(m_clock.now());
+}
+
 void BoardScreen::buildBoard()
 {
-    m_builtColumns = m_settings.ColumnCount;
-    m_builtRows = static_cast<std::uint8_t>(m_settings.RowCount);
-    m_score->newGame(m_builtColumns, m_builtRows);
-    m_hint.solved();
-    m_hint.stopFlash();
-    m_keyboard.setBoardSize(m_builtColumns, m_builtRows);
-    m_history.clear();
+    m_game = BoardGame(m_settings.ColumnCount, m_settings.RowCount);
+    followBoard();
+    m_hintFlash->stop();
+    m_keyboard.setBoardSize(columns(), rows());
     // A win dialog still due from the previous board would cover this new, unsolved one.
     m_winTimer->setEnabled(false);
-    m_work = Work::Idle;
-    const BoardLayout board
-        = LayOutBoard(ScreenWidth(), ScreenHeight(), m_builtColumns, m_builtRows);
+    const BoardLayout board = LayOutBoard(ScreenWidth(), ScreenHeight(), columns(), rows());
     stretchPictureToBoard(board);
     placeTiles(board);
+    m_animator.standOn(m_game.grid());
     enableArrows();
     layOutColumnStrip(m_upArrows, board.upArrow);
     layOutRowStrip(m_leftArrows, board.leftArrow);
@@ -243,32 +204,33 @@ void BoardScreen::placeTiles(const BoardLayout &board)
     first.setLeft(board.left);
     first.setWidth(board.tile);
     first.setHeight(board.tile);
-    m_slotGrid = SlotGrid(m_builtColumns, m_builtRows);
-    const int columns = m_builtColumns;
-    for (int k = 1; k < columns * m_builtRows; ++k) {
+    for (int k = 1; k < columns() * rows(); ++k) {
         m_tiles.Load(k);
         PictureBox &tile = m_tiles(k);
         watchTile(tile);
-        tile.setLeft(first.Left() + first.Width() * (k % columns));
-        tile.setTop(first.Top() + first.Width() * (k / columns));
+        tile.setLeft(first.Left() + first.Width() * (k % columns()));
+        tile.setTop(first.Top() + first.Width() * (k / columns()));
         tile.setVisible(true);
     }
 }
 
-// The end of a game leaves the arrows disabled; the elements loaded next copy element 0.
+// The arrows take clicks exactly while the game takes moves; the elements loaded next copy
+// element 0.
 void BoardScreen::enableArrows()
 {
-    m_upArrows(0).setEnabled(true);
-    m_leftArrows(0).setEnabled(true);
-    m_rightArrows(0).setEnabled(true);
-    m_downArrows(0).setEnabled(true);
+    const bool enabled = m_game.acceptsMoves();
+    for (const ControlArray<CommandButton> *strip :
+         {&m_upArrows, &m_leftArrows, &m_rightArrows, &m_downArrows}) {
+        for (int i = 0; i < strip->count(); ++i)
+            (*strip)(i).setEnabled(enabled);
+    }
 }
 
 // A loaded arrow takes no focus, as element 0 does not: the board's keys are its own.
 void BoardScreen::layOutColumnStrip(ControlArray<CommandButton> &strip, const TwipRect &first)
 {
     Place(strip(0), first);
-    for (int i = 1; i < m_builtColumns; ++i) {
+    for (int i = 1; i < columns(); ++i) {
         strip.Load(i);
         strip(i).setLeft(m_tiles(i).Left());
         strip(i).setTop(strip(0).Top());
@@ -280,10 +242,10 @@ void BoardScreen::layOutColumnStrip(ControlArray<CommandButton> &strip, const Tw
 void BoardScreen::layOutRowStrip(ControlArray<CommandButton> &strip, const TwipRect &first)
 {
     Place(strip(0), first);
-    for (int j = 1; j < m_builtRows; ++j) {
+    for (int j = 1; j < rows(); ++j) {
         strip.Load(j);
         strip(j).setLeft(strip(0).Left());
-        strip(j).setTop(m_tiles(m_builtColumns * j).Top());
+        strip(j).setTop(m_tiles(columns() * j).Top());
         strip(j).setFocusPolicy(Qt::NoFocus);
         strip(j).setVisible(true);
     }
@@ -301,15 +263,15 @@ void BoardScreen::placeCornerButtons(const BoardLayout &board)
 // its home place.
 void BoardScreen::nameControls(const LanguageTexts &texts)
 {
-    for (int i = 0; i < m_builtColumns; ++i) {
+    for (int i = 0; i < columns(); ++i) {
         m_upArrows(i).setAccessibleName(texts.withNumber(LanguageLine::ShiftColumnUp, i + 1));
         m_downArrows(i).setAccessibleName(texts.withNumber(LanguageLine::ShiftColumnDown, i + 1));
     }
-    for (int j = 0; j < m_builtRows; ++j) {
+    for (int j = 0; j < rows(); ++j) {
         m_leftArrows(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowLeft, j + 1));
         m_rightArrows(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowRight, j + 1));
     }
-    for (int k = 0; k < m_builtColumns * m_builtRows; ++k) {
+    for (int k = 0; k < columns() * rows(); ++k) {
         m_tiles(k).setAccessibleName(texts.withNumber(LanguageLine::TileName, k + 1));
         m_tiles(k).setAccessibleDescription(texts[LanguageLine::TileDescription]);
     }
@@ -330,13 +292,12 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
 void BoardScreen::paintTiles()
 {
     const PictureBox &first = m_tiles(0);
-    const int columns = m_builtColumns;
-    for (int k = 0; k < columns * m_builtRows; ++k) {
+    for (int k = 0; k < columns() * rows(); ++k) {
         PictureBox &tile = m_tiles(k);
         // Each slice starts where its home slot stands on the screen, so the solved board
         // shows the picture without a seam or a blank pixel column.
-        const int sliceLeft = PixelAlignedOffset(first.Left(), (k % columns) * first.Width());
-        const int sliceTop = PixelAlignedOffset(first.Top(), (k / columns) * first.Height());
+        const int sliceLeft = PixelAlignedOffset(first.Left(), (k % columns()) * first.Width());
+        const int sliceTop = PixelAlignedOffset(first.Top(), (k / columns()) * first.Height());
         tile.PaintPicture(m_preview->Picture(), 0, 0, tile.Width(), tile.Height(), sliceLeft,
                           sliceTop, first.Width(), first.Height());
     }
@@ -344,29 +305,29 @@ void BoardScreen::paintTiles()
 
 void BoardScreen::placePreview()
 {
-    const PictureBox &origin = m_tiles(m_slotGrid.at(0, 0));
+    const PictureBox &origin = m_tiles(m_animator.shown().at(0, 0));
     m_preview->setTop(origin.Top());
     m_preview->setLeft(origin.Left());
-    m_preview->setWidth(m_tiles(0).Width() * m_builtColumns);
-    m_preview->setHeight(m_builtRows * m_tiles(0).Height());
+    m_preview->setWidth(m_tiles(0).Width() * columns());
+    m_preview->setHeight(rows() * m_tiles(0).Height());
 }
 
 void BoardScreen::tearDownBoard()
 {
     cancelDrag();
+    m_heldInput.clear();
+    m_animator.stop();
     // The previous stretched picture goes before the next one is stretched, so the two are never
     // held at once; the first tile, which stays loaded, shares its pixels too.
     m_preview->setPicture(LoadedPicture());
     m_tiles(0).setPicture(LoadedPicture());
-    const int columns = m_builtColumns;
-    const int rows = m_builtRows;
-    for (int k = 1; k < columns * rows; ++k)
+    for (int k = 1; k < columns() * rows(); ++k)
         m_tiles.Unload(k);
-    for (int i = 1; i < columns; ++i) {
+    for (int i = 1; i < columns(); ++i) {
         m_upArrows.Unload(i);
         m_downArrows.Unload(i);
     }
-    for (int j = 1; j < rows; ++j) {
+    for (int j = 1; j < rows(); ++j) {
         m_leftArrows.Unload(j);
         m_rightArrows.Unload(j);
     }
@@ -396,126 +357,73 @@ void BoardScreen::loadCornerPictures()
 
 void BoardScreen::upArrowClicked(int index)
 {
-    playerShift({Shift::Direction::ColumnUp, index});
+    playerMove(PlayerMove::single({Shift::Direction::ColumnUp, index}));
 }
 
 void BoardScreen::leftArrowClicked(int index)
 {
-    playerShift({Shift::Direction::RowLeft, index});
+    playerMove(PlayerMove::single({Shift::Direction::RowLeft, index}));
 }
 
 void BoardScreen::rightArrowClicked(int index)
 {
-    playerShift({Shift::Direction::RowRight, index});
+    playerMove(PlayerMove::single({Shift::Direction::RowRight, index}));
 }
 
 void BoardScreen::downArrowClicked(int index)
 {
-    playerShift({Shift::Direction::ColumnDown, index});
+    playerMove(PlayerMove::single({Shift::Direction::ColumnDown, index}));
 }
 
-// Noted before it runs, so that the win it may bring clears it with the rest of the game.
-void BoardScreen::playerShift(const Shift &shift)
+// Every move of the player but a dragged line's: the game makes it at once, and its lines slide
+// there one after another.
+void BoardScreen::playerMove(const PlayerMove &move)
 {
-    notePlayerShift(shift);
-    moveLine(shift);
+    cancelDrag();
+    const BoardGame::Outcome outcome = enterMove(move);
+    for (const Shift &shift : outcome.shifts)
+        m_animator.slide(shift);
+    showWhenLanded(outcome);
 }
 
-// What every shift the player makes counts for, whether an arrow, a key or a drag made it.
-void BoardScreen::notePlayerShift(const Shift &shift)
+// What the game makes of a player's move, whatever made it; a move it takes hides the preview
+// and the hint, and plays the shift's cue as its slide begins.
+BoardGame::Outcome BoardScreen::enterMove(const PlayerMove &move)
 {
-    m_history.record(shift);
-}
-
-// Every move the player makes, undo and redo included, counts one on the score.
-void BoardScreen::moveLine(const Shift &shift)
-{
+    BoardGame::Outcome outcome = m_game.play(move, m_clock.now());
+    if (outcome.kind == BoardGame::Outcome::Kind::Refused)
+        return outcome;
     m_preview->setVisible(false);
-    countPlayerMove();
+    m_hintFlash->stop();
     m_sounds.play(SoundCue::LineShifted);
-    slideLine(shift);
-    checkSolved();
+    return outcome;
 }
 
-void BoardScreen::countPlayerMove()
+void BoardScreen::showWhenLanded(const BoardGame::Outcome &outcome)
 {
-    m_hint.stopFlash();
-    m_score->playerShifted();
+    if (outcome.kind == BoardGame::Outcome::Kind::Solved)
+        m_animator.afterLanding([this] { showSolved(); });
 }
 
-// The one procedure behind every move, the player's and the shuffle's: the line slides by one
-// tile in the same time whatever its size, lands exactly on its slots, and the grid follows.
-// Clicks, keys and ticks that arrive meanwhile wait until it has ended.
-void BoardScreen::slideLine(const Shift &shift)
+// The solving move has landed: the arrows say what the game takes, and the win dialog is due in
+// two seconds.
+void BoardScreen::showSolved()
 {
-    LineSlide line(tilesOfLine(shift), IsColumnShift(shift), *m_shadow);
-    const int sign = TravelsBackward(shift) ? -1 : 1;
-    moveLineAlong(line, 0, sign * line.tileSize(), sign);
-    shiftGrid(shift);
+    enableArrows();
+    m_winTimer->setEnabled(true);
+    emit gameSolved();
 }
 
-// Every change of the arrangement, the shuffle's and the player's, is one the hint may undo.
-void BoardScreen::shiftGrid(const Shift &shift)
-{
-    ApplyShift(m_slotGrid, shift);
-    m_hint.shifted(shift);
-}
-
-// The line from one travel to another at the slide's pace, a whole tile in the slide's duration,
-// landed steps slots on at the end.
-void BoardScreen::moveLineAlong(LineSlide &line, int from, int to, int steps)
-{
-    LongHandler slide;
-    const WorkScope busy(m_work, m_work == Work::Shuffling ? Work::Shuffling : Work::Sliding);
-    const int distance = std::abs(to - from);
-    if (distance == 0) {
-        line.land(steps);
-        return;
-    }
-    const int sign = to < from ? -1 : 1;
-    const QScreen *display = screen();
-    // A dragged line is let go anywhere: on its way to the tile it moves by whole twips, so
-    // that its last frame is the whole distance.
-    const int step = distance % kAnimationStep == 0 ? kAnimationStep : 1;
-    const SlidePace pace = PaceSlide(m_slideDuration * distance / line.tileSize(),
-                                     display ? display->refreshRate() : 0, distance, step);
-    LongHandlerClock clock(slide);
-    // The last frame is the landing itself, so its time is the end of the slide. What the tiles
-    // uncover is repainted by the event loop, which the next slide of a shuffle runs as well.
-    RunSlideFrames(pace, clock, [&line, from, sign, steps, &pace](int travel) {
-        if (travel == pace.tileSize)
-            line.land(steps);
-        else
-            line.showTravel(from + sign * travel);
-    });
-}
-
-std::vector<PictureBox *> BoardScreen::tilesOfLine(const Shift &shift)
-{
-    const bool column = IsColumnShift(shift);
-    const int count = column ? m_builtRows : m_builtColumns;
-    std::vector<PictureBox *> tiles;
-    for (int i = 0; i < count; ++i)
-        tiles.push_back(
-            &m_tiles(column ? m_slotGrid.at(shift.line, i) : m_slotGrid.at(i, shift.line)));
-    return tiles;
-}
-
-// A shuffle never leaves the picture whole: the deal draws on while it would, its turns shown as
-// usual.
+// The game draws the turns and makes them at once; the board shows them slide one after another.
 void BoardScreen::shuffle()
 {
     cancelDrag();
-    m_history.clear();
-    LongHandler shuffle;
-    const WorkScope busy(m_work, Work::Shuffling);
-    m_hint.stopFlash();
-    m_score->shuffled(m_settings.ShuffleMoves);
-    for (const ShuffleTurn &turn :
-         quilterama::Shuffle(m_random, m_settings.ShuffleMoves, m_slotGrid)) {
-        if (turn)
-            slideLine(*turn);
-    }
+    const BoardGame::Outcome outcome = m_game.shuffle(m_random, m_settings.ShuffleMoves);
+    if (outcome.kind == BoardGame::Outcome::Kind::Refused)
+        return;
+    m_hintFlash->stop();
+    for (const Shift &shift : outcome.shifts)
+        m_animator.slide(shift);
 }
 
 void BoardScreen::shuffleClicked()
@@ -523,44 +431,21 @@ void BoardScreen::shuffleClicked()
     shuffle();
 }
 
+// A tick that comes while the lines slide waits for them, in its turn with the player's input;
+// it is the timer's only one.
 void BoardScreen::shuffleTimerTicked()
 {
-    shuffle();
     m_shuffleTimer->setEnabled(false);
+    m_heldInput.runWhenFree([this] { shuffle(); });
 }
 
-void BoardScreen::checkSolved()
-{
-    if (!IsSolved(m_slotGrid))
-        return;
-    for (int i = 0; i < m_builtColumns; ++i) {
-        m_upArrows(i).setEnabled(false);
-        m_downArrows(i).setEnabled(false);
-    }
-    for (int j = 0; j < m_builtRows; ++j) {
-        m_leftArrows(j).setEnabled(false);
-        m_rightArrows(j).setEnabled(false);
-    }
-    m_winTimer->setEnabled(true);
-    m_work = Work::SolvedWaiting;
-    // A won game is over: nothing of it can be taken back.
-    m_history.clear();
-    m_score->solved();
-    m_hint.solved();
-    emit gameSolved();
-}
-
-// Nothing to show on a solved board, or while a move is under way.
 void BoardScreen::showHint()
 {
-    if (m_work != Work::Idle)
-        return;
-    const std::optional<Shift> shift = m_hint.next(m_slotGrid);
+    const std::optional<Shift> shift = m_game.hint(HintBudget, SteadyElapsedTime());
     if (!shift)
         return;
-    m_score->hintShown();
     m_sounds.play(SoundCue::Hint);
-    m_hint.flash(arrowsOf(shift->direction)(shift->line).geometry());
+    m_hintFlash->flash(arrowsOf(shift->direction)(shift->line).geometry());
 }
 
 // The strip of arrows whose clicks make shifts in the direction.
@@ -589,7 +474,7 @@ void BoardScreen::bordersClicked()
 {
     m_bordersShown = !m_bordersShown;
     const int style = m_bordersShown ? 1 : 0;
-    for (int k = 0; k < m_builtColumns * m_builtRows; ++k)
+    for (int k = 0; k < columns() * rows(); ++k)
         m_tiles(k).setBorderStyle(style);
 }
 
@@ -605,12 +490,24 @@ void BoardScreen::previewClicked()
 
 void BoardScreen::winTimerTicked()
 {
-    m_work = Work::Idle;
-    // The key help would hold the keys and clicks that the win dialog is there for.
-    if (m_keyHelp)
-        m_keyHelp->close();
-    emit winDialogDue();
+    m_heldInput.runWhenFree([this] { openWinDialog(); });
+}
+
+// The dialog opens once, however many ticks waited for a shuffle's slides.
+void BoardScreen::openWinDialog()
+{
+    if (m_game.winDialogOpened()) {
+        // The key help would hold the keys and clicks that the win dialog is there for.
+        if (m_keyHelp)
+            m_keyHelp->close();
+        emit winDialogDue();
+    }
     m_winTimer->setEnabled(false);
+}
+
+void BoardScreen::followBoard()
+{
+    m_game.setBoardInFront(m_clock.boardInFront(), m_clock.now());
 }
 
 } // namespace quilterama

@@ -1,26 +1,29 @@
 // The board screen: the chosen picture cut into tiles, the arrow strips that slide its lines,
-// the corner commands, and the timers that shuffle a new board and announce a solved one.
+// the corner commands, and the timers that shuffle a new board and announce a solved one. It
+// asks the game on the board (BoardGame) and shows its answers.
 #pragma once
 
-#include "board/BoardHint.h"
+#include "board/BoardClock.h"
 #include "board/BoardKeyboard.h"
 #include "board/BoardLayout.h"
+#include "board/LineAnimator.h"
 #include "board/LineDrag.h"
-#include "board/SlidePacing.h"
+#include "core/BoardGame.h"
 #include "core/GameSettings.h"
-#include "core/MoveHistory.h"
+#include "core/PlayerMove.h"
 #include "core/RandomSource.h"
+#include "core/Records.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
 #include "media/LoadedPicture.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
 #include "toolkit/Form.h"
+#include "toolkit/HeldInput.h"
 #include "toolkit/PictureBox.h"
 #include "toolkit/Timer.h"
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,7 +31,7 @@
 namespace quilterama {
 
 class AssetPaths;
-class BoardScore;
+class HintFlash;
 class KeyHelpWindow;
 class KeyboardCursorView;
 class PlayerFiles;
@@ -42,21 +45,27 @@ class BoardScreen : public Form
     Q_OBJECT
 
 public:
-    // What the board is busy with; a shuffle's shifts count as shuffling.
-    enum class Work { Idle, Sliding, Shuffling, SolvedWaiting };
-
     BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetPaths &assets,
                 const PlayerFiles &player, RandomSource &random);
     ~BoardScreen() override;
 
-    Work work() const { return m_work; }
-    const SlotGrid &slotGrid() const { return m_slotGrid; }
+    // The game on the board: its position, phase, history and score.
+    const BoardGame &game() const { return m_game; }
+    const SlotGrid &slotGrid() const { return m_game.grid(); }
+    // No line slides and no input waits for one.
+    bool isIdle() const { return m_animator.isIdle(); }
+    // The win dialog has opened over the game: the board waits for the next picture.
+    bool gameOver() const { return m_game.over(); }
+    // The moves, time and hints of the game so far.
+    GameResult result() const;
     const BoardKeyboard &keyboard() const { return m_keyboard; }
     const KeyboardCursorView &cursorView() const { return *m_cursorView; }
     // The key help while it is open, or none.
     const KeyHelpWindow *keyHelp() const;
-    // Tests slide faster than a player could follow; zero shows each slide in one frame.
-    void setSlideDuration(std::chrono::nanoseconds duration) { m_slideDuration = duration; }
+    const HintFlash &hintFlash() const { return *m_hintFlash; }
+    BoardClock &clock() { return m_clock; }
+    // Tests slide faster than a player could follow; zero lands each slide at once.
+    void setSlideDuration(std::chrono::nanoseconds duration) { m_animator.setDuration(duration); }
 
     // The picture the next build shows, as LoadBoardPicture decodes it; the board only ever gets
     // pictures that decoded.
@@ -64,18 +73,8 @@ public:
     // A newly chosen picture: the board is torn down and built anew for the current settings and
     // the chosen picture, and shuffled a second later.
     void rebuildBoard();
-    // Every move the player makes, whatever made it: it can be undone, the preview goes, the
-    // shift cue plays, the line slides and the solved test follows.
-    void playerShift(const Shift &shift);
-    // The player's shifts since the shuffle, for undo and redo.
-    const MoveHistory &history() const { return m_history; }
     // The line a player is dragging now, if any.
     const std::optional<LineDrag> &drag() const { return m_drag; }
-
-    // The moves, time and hints of the game on the board.
-    const BoardScore &score() const { return *m_score; }
-    BoardScore &score() { return *m_score; }
-    const BoardHint &hint() const { return m_hint; }
 
     // The designed controls, for the flow and the tests.
     const ControlArray<CommandButton> &upArrows() const { return m_upArrows; }
@@ -99,7 +98,7 @@ signals:
     void exitRequested();
     // The win timer ticked: the win dialog shows, before the timer is disabled.
     void winDialogDue();
-    // A player's shift solved the board; its score is final.
+    // A player's move solved the board and has landed; its score is final.
     void gameSolved();
 
 protected:
@@ -138,19 +137,16 @@ private:
     void placePreview();
     void tearDownBoard();
     void loadCornerPictures();
+    int columns() const { return m_game.grid().columns(); }
+    int rows() const { return m_game.grid().rows(); }
 
-    void notePlayerShift(const Shift &shift);
-    void moveLine(const Shift &shift);
-    void countPlayerMove();
-    void shiftGrid(const Shift &shift);
-    void undoShift();
-    void redoShift();
-    void slideLine(const Shift &shift);
-    void moveLineAlong(LineSlide &line, int from, int to, int steps);
-    std::vector<PictureBox *> tilesOfLine(const Shift &shift);
+    void playerMove(const PlayerMove &move);
+    BoardGame::Outcome enterMove(const PlayerMove &move);
+    void showWhenLanded(const BoardGame::Outcome &outcome);
+    void showSolved();
     void shuffle();
-    void checkSolved();
-    void keyboardShift(const Shift &shift);
+    void openWinDialog();
+    void followBoard();
     void showCursor();
     void showKeyHelp();
     void watchTile(PictureBox &tile);
@@ -173,7 +169,7 @@ private:
     CommandButton *const m_changePictureButton;
     PictureBox *const m_picture; // the picture as read from its file; never shown
     Timer *const m_shuffleTimer; // shuffles a second after a build
-    Timer *const m_winTimer; // the win dialog, two seconds after the solving shift
+    Timer *const m_winTimer; // the win dialog, two seconds after the solving move has landed
 
     // The entering part of a tile that wraps during a slide.
     TileShadow *const m_shadow;
@@ -183,14 +179,11 @@ private:
     const PlayerFiles &m_player;
     RandomSource &m_random;
 
-    SlotGrid m_slotGrid;
-    // The grid size of the board that exists; every board operation works on it, so a size
-    // changed in the chooser since the build never reaches a tile that does not exist.
-    std::uint8_t m_builtColumns = 0;
-    std::uint8_t m_builtRows = 0;
+    // The game on the board that exists, built for its grid size: a size changed in the
+    // chooser since the build never reaches a tile that does not exist.
+    BoardGame m_game;
     bool m_bordersShown = false;
 
-    MoveHistory m_history;
     BoardKeyboard m_keyboard;
     KeyboardCursorView *const m_cursorView;
     KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for
@@ -202,10 +195,11 @@ private:
     // A drag given up while the button is still down: its release is no click.
     bool m_releaseTaken = false;
 
-    Work m_work = Work::Idle;
-    std::chrono::nanoseconds m_slideDuration = kSlideDuration;
-    BoardScore *const m_score;
-    BoardHint m_hint;
+    // The game has moved at once; the tiles catch up, and input waits for them.
+    LineAnimator m_animator;
+    HeldInput m_heldInput;
+    BoardClock m_clock;
+    HintFlash *const m_hintFlash;
 };
 
 } // namespace quilterama

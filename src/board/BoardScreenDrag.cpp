@@ -1,11 +1,9 @@
 // The board screen's drag: a press on a tile and a move along its row or column slide that line
-// with the pointer; let go, it lands on whole tiles, each tile of travel one of the player's
-// shifts. A press let go before the platform's drag distance stays a click.
+// with the pointer; let go, it lands on whole tiles, one move of the player of as many shifts. A
+// press let go before the platform's drag distance stays a click.
 #include "board/BoardScreen.h"
 
 #include "board/LineSlide.h"
-#include "media/SoundCues.h"
-#include "toolkit/LongHandler.h"
 #include "toolkit/Twips.h"
 
 #include <QGuiApplication>
@@ -26,7 +24,7 @@ bool BoardScreen::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        for (int k = 0; k < m_builtColumns * m_builtRows; ++k) {
+        for (int k = 0; k < columns() * rows(); ++k) {
             if (&m_tiles(k) == watched)
                 return tilePressed(k, static_cast<const QMouseEvent &>(*event));
         }
@@ -41,21 +39,21 @@ bool BoardScreen::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-// A line can be taken while the arrows could shift it: not during a slide, not once the game
-// is won.
+// A line can be taken while the game takes moves. A press that came during a slide reaches here
+// once the line has landed, on the tile under the pointer then.
 bool BoardScreen::tilePressed(int index, const QMouseEvent &event)
 {
     cancelDrag();
     m_releaseTaken = false;
-    if (event.button() != Qt::LeftButton || m_work != Work::Idle || LongHandler::active()
-        || !m_upArrows(0).Enabled())
+    if (event.button() != Qt::LeftButton || !m_game.acceptsMoves())
         return false;
-    for (int y = 0; y < m_builtRows; ++y) {
-        for (int x = 0; x < m_builtColumns; ++x) {
-            if (m_slotGrid.at(x, y) == index) {
+    const SlotGrid &shown = m_animator.shown();
+    for (int y = 0; y < rows(); ++y) {
+        for (int x = 0; x < columns(); ++x) {
+            if (shown.at(x, y) == index) {
                 const int distance
                     = QGuiApplication::styleHints()->startDragDistance() * kTwipsPerPixel;
-                m_drag.emplace(x, y, m_builtColumns, m_builtRows, m_tiles(0).Width(), distance);
+                m_drag.emplace(x, y, columns(), rows(), m_tiles(0).Width(), distance);
                 m_dragStart = event.globalPosition();
             }
         }
@@ -98,29 +96,21 @@ void BoardScreen::showDraggedLine()
         const bool column = m_drag->axis() == LineDrag::Axis::Column;
         const Shift along{column ? Shift::Direction::ColumnDown : Shift::Direction::RowRight,
                           m_drag->line()};
-        m_draggedLine = std::make_unique<LineSlide>(tilesOfLine(along), column, *m_shadow);
+        m_draggedLine
+            = std::make_unique<LineSlide>(m_animator.tilesOfLine(along), column, *m_shadow);
     }
     m_draggedLine->showTravel(m_drag->travel());
 }
 
-// The line slides on to its snapped travel and lands there; then the grid takes one shift per
-// tile, each of them the player's to undo, and the solved test follows once.
+// The game makes the move at once, the shifts of every tile of its travel with one solved test;
+// the line slides on to its snapped travel and lands there.
 void BoardScreen::dropLine()
 {
     const LineDrag drag = *std::exchange(m_drag, std::nullopt);
-    const std::unique_ptr<LineSlide> line = std::move(m_draggedLine);
-    const std::vector<Shift> shifts = drag.shifts();
-    if (!shifts.empty())
-        m_sounds.play(SoundCue::LineShifted);
-    moveLineAlong(*line, drag.travel(), drag.snappedTravel(),
-                  drag.snappedTravel() / line->tileSize());
-    for (const Shift &shift : shifts) {
-        notePlayerShift(shift);
-        countPlayerMove();
-        shiftGrid(shift);
-    }
-    if (!shifts.empty())
-        checkSolved();
+    const BoardGame::Outcome outcome = enterMove(drag.move());
+    m_animator.land(std::exchange(m_draggedLine, nullptr), drag.travel(), drag.snappedTravel(),
+                    outcome.shifts);
+    showWhenLanded(outcome);
 }
 
 // Back where it stood at once: a shuffle, a new board or Escape takes the line from the pointer.

@@ -1,5 +1,5 @@
-// The board screen's keys: the cursor, shifts at the cursor through the arrows' own path, undo
-// and redo, the preview, the corner buttons' shortcuts and the key help.
+// The board screen's keys: the cursor, shifts at the cursor, undo and redo, the preview, the
+// corner buttons' shortcuts and the key help.
 #include "board/BoardScreen.h"
 
 #include "board/KeyHelp.h"
@@ -17,8 +17,8 @@ const KeyHelpWindow *BoardScreen::keyHelp() const
     return m_keyHelp && m_keyHelp->isVisible() ? m_keyHelp : nullptr;
 }
 
-// Keys pressed during a slide wait in the window system's queue like clicks, and come here
-// after it in the order they were pressed.
+// Keys pressed during a slide wait with the clicks (HeldInput), and come here after it in the
+// order they were pressed.
 void BoardScreen::keyPressEvent(QKeyEvent *event)
 {
     // A line held by the pointer answers only Escape, which lets it go back where it stood.
@@ -48,7 +48,7 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case Kind::CursorMoved:
         break;
     case Kind::Shift:
-        keyboardShift(action.shift);
+        playerMove(PlayerMove::single(action.shift));
         break;
     case Kind::TogglePreview:
         if (m_preview->Visible())
@@ -60,10 +60,10 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
         previewClicked();
         break;
     case Kind::Undo:
-        undoShift();
+        playerMove(PlayerMove::undo());
         break;
     case Kind::Redo:
-        redoShift();
+        playerMove(PlayerMove::redo());
         break;
     case Kind::Shuffle:
         shuffleClicked();
@@ -86,31 +86,9 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     }
 }
 
-// Only what a click on the arrow at the line's end would do, and only while that arrow takes
-// clicks: after the solving shift the keys shift nothing either.
-void BoardScreen::keyboardShift(const Shift &shift)
-{
-    ControlArray<CommandButton> &arrows = arrowsOf(shift.direction);
-    if (arrows.isLoaded(shift.line) && arrows(shift.line).Enabled())
-        playerShift(shift);
-}
-
-// The reverse slide, with the cue and the solved test as any move has them.
-void BoardScreen::undoShift()
-{
-    if (const std::optional<Shift> reverse = m_history.undo())
-        moveLine(*reverse);
-}
-
-void BoardScreen::redoShift()
-{
-    if (const std::optional<Shift> again = m_history.redo())
-        moveLine(*again);
-}
-
 void BoardScreen::showCursor()
 {
-    m_cursorView->showAt(LayOutBoard(ScreenWidth(), ScreenHeight(), m_builtColumns, m_builtRows),
+    m_cursorView->showAt(LayOutBoard(ScreenWidth(), ScreenHeight(), columns(), rows()),
                          m_keyboard.column(), m_keyboard.row());
 }
 
@@ -118,7 +96,8 @@ void BoardScreen::showKeyHelp()
 {
     if (!m_keyHelp)
         m_keyHelp = new KeyHelpWindow(
-            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))));
+            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))),
+            KeyHelpPoints(ScreenHeight()));
     m_keyHelp->Show();
 }
 

@@ -12,11 +12,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quilterama {
 namespace {
 
-constexpr qreal kTextPoints = 10;
-constexpr qreal kTitlePoints = 12;
+// The chooser's size and level captions.
+constexpr qreal kChooserCaptionPoints = 14;
+constexpr int kDesignScreenHeight = 11520;
+constexpr qreal kTitleScale = 1.2;
 
 QLabel *HelpLabel(QWidget *parent, const QString &text, qreal points)
 {
@@ -35,10 +39,17 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
          ++line)
         help.lines.append(texts[LanguageLine(line)]);
     help.lines.append(texts[LanguageLine::KeyHelpHint]);
+    help.lines.append(texts[LanguageLine::KeyHelpClosing]);
     return help;
 }
 
-KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts)
+qreal KeyHelpPoints(int screenHeight)
+{
+    return std::max(kChooserCaptionPoints,
+                    kChooserCaptionPoints * screenHeight / kDesignScreenHeight);
+}
+
+KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts, qreal points)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -48,11 +59,13 @@ KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts)
     setPalette(colours);
     setAutoFillBackground(true);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 12, 18, 14);
-    column->setSpacing(4);
-    column->addWidget(HelpLabel(this, texts.title, kTitlePoints));
+    // The margins and the spacing grow with the text: 4 pixels for the chooser's captions.
+    const int unit = qRound(points * 4 / kChooserCaptionPoints);
+    column->setContentsMargins(4 * unit, 3 * unit, 4 * unit, 3 * unit);
+    column->setSpacing(unit);
+    column->addWidget(HelpLabel(this, texts.title, points * kTitleScale));
     for (const QString &line : texts.lines)
-        column->addWidget(HelpLabel(this, line, kTextPoints));
+        column->addWidget(HelpLabel(this, line, points));
     adjustSize();
 }
 
@@ -67,7 +80,7 @@ void KeyHelpWindow::Show()
 void KeyHelpWindow::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1)
         close();
 }
 

@@ -12,20 +12,27 @@ class LanguageTexts;
 struct KeyHelpTexts
 {
     QString title;
-    // One line for each key or group of keys, with what it does.
+    // One line for each key or group of keys, with what it does, then how the list closes.
     QStringList lines;
 };
 
-// Every key of the board with what it does, in the words of the language file.
+// Every key of the board with what it does, and how the list closes, in the words of the language
+// file.
 KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
 
-// A popup over the board, closed by Escape or by a click anywhere.
+// The size of the key help's lines on a screen screenHeight twips high: the chooser's captions'
+// on the design's screen, 11,520 twips high, and larger in proportion on a higher screen, as the
+// board is.
+qreal KeyHelpPoints(int screenHeight);
+
+// A popup over the board, closed by F1, Escape or a click anywhere.
 class KeyHelpWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts);
+    // Its lines are points large, its title a little larger.
+    KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts, qreal points);
 
     // Shows the window in the middle of the screen.
     void Show();

@@ -46,17 +46,15 @@ int LineDrag::snappedTravel() const
     return (travel() < 0 ? -tiles : tiles) * m_tile;
 }
 
-std::vector<Shift> LineDrag::shifts() const
+PlayerMove LineDrag::move() const
 {
-    if (!isDrag())
-        return {};
     const int tiles = std::abs(snappedTravel()) % lineLength() / m_tile;
     const bool forward = travel() > 0;
     using Direction = Shift::Direction;
     const Direction direction = m_axis == Axis::Column
         ? (forward ? Direction::ColumnDown : Direction::ColumnUp)
         : (forward ? Direction::RowRight : Direction::RowLeft);
-    return std::vector<Shift>(std::size_t(tiles), Shift{direction, line()});
+    return PlayerMove::drag({direction, line()}, tiles);
 }
 
 } // namespace quilterama

@@ -1,10 +1,9 @@
 // The rules of dragging one line of the board with the pointer: which line, how far it has
-// travelled, and the shifts it makes when it is let go.
+// travelled, and the move it makes when it is let go.
 #pragma once
 
+#include "core/PlayerMove.h"
 #include "core/Shift.h"
-
-#include <vector>
 
 namespace quilterama {
 
@@ -32,9 +31,9 @@ public:
 
     // The travel of the line let go: the nearest whole number of tiles, a half tile going back.
     int snappedTravel() const;
-    // What the let-go line does to the grid: one shift for each tile of snapped travel, none for
-    // a whole lap.
-    std::vector<Shift> shifts() const;
+    // The let-go line as the player's move: its shift once for each tile of snapped travel, no
+    // tile for a whole lap.
+    PlayerMove move() const;
 
 private:
     int lineLength() const;

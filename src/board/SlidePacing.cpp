@@ -42,21 +42,25 @@ int TravelAtFrame(const SlidePace &pace, int frame)
     return static_cast<int>(share / pace.step * pace.step);
 }
 
-void RunSlideFrames(const SlidePace &pace, SlideClock &clock,
-                    const std::function<void(int travel)> &show)
+SlideFrames::SlideFrames(const SlidePace &pace)
+    : m_pace(pace)
+{ }
+
+nanoseconds SlideFrames::nextStart() const
 {
-    // How long the latest frame took to draw: the next one starts that much before its time, so
-    // that it is on the screen when it is due. One frame's time at the most, so that a slow first
-    // frame never lets the next run ahead of the pace by more.
-    nanoseconds drawing{0};
-    int frame = 0;
-    while (frame < pace.frames) {
-        clock.waitUntil(FrameTime(pace, frame + 1) - drawing);
-        const nanoseconds start = clock.elapsed();
-        frame = std::max(frame + 1, FrameDueAt(pace, start + drawing));
-        show(TravelAtFrame(pace, frame));
-        drawing = std::min(clock.elapsed() - start, FrameTime(pace, 1));
-    }
+    return FrameTime(m_pace, m_frame + 1) - m_drawing;
+}
+
+int SlideFrames::start(nanoseconds now)
+{
+    m_started = now;
+    m_frame = std::max(m_frame + 1, FrameDueAt(m_pace, now + m_drawing));
+    return TravelAtFrame(m_pace, m_frame);
+}
+
+void SlideFrames::drawn(nanoseconds now)
+{
+    m_drawing = std::min(now - m_started, FrameTime(m_pace, 1));
 }
 
 } // namespace quilterama

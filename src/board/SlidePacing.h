@@ -3,7 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 
 namespace quilterama {
 
@@ -42,20 +41,30 @@ int FrameDueAt(const SlidePace &pace, std::chrono::nanoseconds elapsed);
 // whole tile.
 int TravelAtFrame(const SlidePace &pace, int frame);
 
-// Time as a slide sees it: how long since it started, and a wait that lets the window go on
-// painting.
-class SlideClock
+// The frames of one slide as their times come, for a timer to draw: each is started early by what
+// the one before took to draw, so that it is on the screen at its time. A machine that is behind
+// skips the frames whose time will have passed once drawn and shows the latest due one; the last
+// frame is always shown.
+class SlideFrames
 {
 public:
-    virtual ~SlideClock() = default;
-    virtual std::chrono::nanoseconds elapsed() const = 0;
-    virtual void waitUntil(std::chrono::nanoseconds sinceStart) = 0;
-};
+    explicit SlideFrames(const SlidePace &pace);
 
-// Shows the frames of one slide, each drawn so that it is on the screen at its time, as far as
-// the time the previous frame took to draw tells. A machine that is behind skips the frames whose
-// time will have passed once drawn and shows the latest due one; the last frame is always shown.
-void RunSlideFrames(const SlidePace &pace, SlideClock &clock,
-                    const std::function<void(int travel)> &show);
+    bool done() const { return m_frame >= m_pace.frames; }
+    // When the next frame is to be started, counted from the start of the slide.
+    std::chrono::nanoseconds nextStart() const;
+    // The travel to show when drawing starts at `now`, since the start of the slide.
+    int start(std::chrono::nanoseconds now);
+    // The frame started last is on the screen at `now`.
+    void drawn(std::chrono::nanoseconds now);
+
+private:
+    SlidePace m_pace;
+    int m_frame = 0;
+    std::chrono::nanoseconds m_started{0};
+    // How long the latest frame took to draw, at most one frame's time, so that a slow first
+    // frame never lets the next run ahead of the pace by more.
+    std::chrono::nanoseconds m_drawing{0};
+};
 
 } // namespace quilterama

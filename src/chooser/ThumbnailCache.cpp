@@ -1,7 +1,7 @@
 // The freedesktop thumbnail cache.
 #include "chooser/ThumbnailCache.h"
 
-#include "media/PictureWarningFilter.h"
+#include "media/PngReading.h"
 #include "media/PngWriting.h"
 #include "media/RegularFile.h"
 
@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -21,6 +20,9 @@
 #include <utility>
 
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quilterama {
 namespace {
@@ -46,6 +48,8 @@ SizeFolders::const_iterator sizeFolderFor(QSize shown)
 
 // No thumbnail is this large; a file that is holds something else and is not read.
 constexpr qint64 kLargestThumbnailFile = 16 << 20;
+// The largest size's edge: no thumbnail has a longer side.
+constexpr int kLongestThumbnailSide = kSizeFolders.back().edge;
 
 // What the cache keeps with each thumbnail, as the standard names it.
 const QString kUriKey = QStringLiteral("Thumb::URI");
@@ -79,25 +83,43 @@ bool madeFrom(const QImage &thumbnail, const QString &uri, const QFileInfo &pict
     return !isNumber || size == picture.size();
 }
 
-// The thumbnail in a cache file, or a null image when the file is missing, no regular file (a
-// pipe there would hold the page's decode) or not a whole PNG. A link is none either: the cache
-// holds files that programs wrote, and a link there could point anywhere. Read whole first:
-// libpng complains about a cut-off file on the terminal, past any filter.
-QImage readThumbnail(const QString &path)
+// Whether only the player can have put what the folder holds, as the standard asks of the
+// folders it reads: the player's own, and writable by nobody else. It makes them 0700; one left
+// 0755 by another program is as safe.
+bool isPlayersOwnFolder(const QString &path)
 {
-    FileContent file = ReadRegularFile(path, kLargestThumbnailFile, SymbolicLinks::Refused);
-    if (file.refusal)
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool isPlayersOwnFile(const QFile &file)
+{
+    struct stat status
+    {
+    };
+    return ::fstat(file.handle(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+// The thumbnail in a cache file of the player's own in a folder of the player's own, or a null
+// image when there is none, it is no regular file (a pipe there would hold the page's decode) or
+// not a whole PNG of a thumbnail's size. A link is none either: the cache holds files that
+// programs wrote, and a link there could point anywhere. Read whole first, in one read rather
+// than libpng's many small ones.
+QImage readThumbnail(const QString &folder, const QString &name)
+{
+    if (!isPlayersOwnFolder(folder))
         return {};
-    QByteArray bytes = std::move(file.bytes);
-    static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
-    if (!bytes.endsWith(pngEnd))
+    QFile file;
+    if (OpenRegularFile(file, folder + u'/' + name, kLargestThumbnailFile, SymbolicLinks::Refused)
+        || !isPlayersOwnFile(file))
         return {};
+    QByteArray bytes = file.read(kLargestThumbnailFile);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const PictureWarningFilter quiet;
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return DecodePngWithTexts(buffer, QSize(kLongestThumbnailSide, kLongestThumbnailSide));
 }
 
 // The folder for one size; the standard asks for new ones to be private to the user. Another
@@ -178,8 +200,7 @@ QImage ThumbnailCache::find(const QFileInfo &picture, QSize natural, QSize shown
     const QString name = ThumbnailFileName(uri);
     // A larger size made by a file manager serves as well as the one this program would make.
     for (auto folder = smallest; folder != kSizeFolders.end(); ++folder) {
-        const QImage thumbnail
-            = readThumbnail(m_root + u'/' + QLatin1String(folder->name) + u'/' + name);
+        const QImage thumbnail = readThumbnail(m_root + u'/' + QLatin1String(folder->name), name);
         if (!thumbnail.isNull() && madeFrom(thumbnail, uri, picture)
             && ThumbnailServes(thumbnail.size(), natural, shown))
             return thumbnail;
@@ -188,21 +209,25 @@ QImage ThumbnailCache::find(const QFileInfo &picture, QSize natural, QSize shown
 }
 
 void ThumbnailCache::store(const QFileInfo &picture, QSize natural, QSize shown,
-                           QImage thumbnail) const
+                           const QImage &thumbnail) const
 {
     const auto folder = sizeFolderFor(shown);
     if (m_root.isEmpty() || folder == kSizeFolders.end())
         return;
+    // Nothing is written where others could have put files too.
     const QString folderPath = m_root + u'/' + QLatin1String(folder->name);
-    if (!makeFolder(folderPath))
+    if (!makeFolder(folderPath) || !isPlayersOwnFolder(folderPath))
         return;
     const QString uri = ThumbnailUri(picture.absoluteFilePath());
-    thumbnail.setText(kUriKey, uri);
-    thumbnail.setText(kMTimeKey, modificationTime(picture));
-    thumbnail.setText(kSizeKey, QString::number(picture.size()));
-    thumbnail.setText(kWidthKey, QString::number(natural.width()));
-    thumbnail.setText(kHeightKey, QString::number(natural.height()));
-    thumbnail.setText(QStringLiteral("Software"), QStringLiteral("Quilterama"));
+    // The standard's keys alone: none of the picture's own texts.
+    const PngTexts texts{
+        {kUriKey, uri},
+        {kMTimeKey, modificationTime(picture)},
+        {kSizeKey, QString::number(picture.size())},
+        {kWidthKey, QString::number(natural.width())},
+        {kHeightKey, QString::number(natural.height())},
+        {QStringLiteral("Software"), QStringLiteral("Quilterama")},
+    };
     // Written beside the final name and renamed over it, so that a reader never sees half a file.
     // Not synced to disk first, unlike QSaveFile: a thumbnail lost in a crash is made again, and
     // a sync costs more than the whole thumbnail on a busy disk. Private to the user from the
@@ -210,7 +235,7 @@ void ThumbnailCache::store(const QFileInfo &picture, QSize natural, QSize shown,
     QTemporaryFile file(folderPath + QStringLiteral("/quilterama-XXXXXX.png"));
     if (!file.open())
         return;
-    if (!WritePng(thumbnail, file) || !file.flush())
+    if (!WritePng(thumbnail, file, texts) || !file.flush())
         return;
     const QString target = folderPath + u'/' + ThumbnailFileName(uri);
     if (::rename(QFile::encodeName(file.fileName()).constData(),

@@ -44,12 +44,15 @@ public:
     // A thumbnail of the picture, from the size folder for shown or a larger one, made from the
     // picture as it is now (same URI, modification time and, when recorded, file size) and
     // serving the picture's natural size at shown. A null image when there is none: no file, a
-    // stale or broken one.
+    // stale or broken one, or one that someone else could have put there (a file not the
+    // player's own, or a folder not the player's or that others may write in).
     QImage find(const QFileInfo &picture, QSize natural, QSize shown) const;
 
     // Keeps a thumbnail of the picture for shown, replacing what was there; the file appears whole
-    // or not at all. Nothing happens when the cache cannot be written or shown is too large.
-    void store(const QFileInfo &picture, QSize natural, QSize shown, QImage thumbnail) const;
+    // or not at all, private to the player, with the standard's keys as its only texts. Nothing
+    // happens when the cache cannot be written, its folder is not the player's alone, or shown is
+    // too large.
+    void store(const QFileInfo &picture, QSize natural, QSize shown, const QImage &thumbnail) const;
 
 private:
     QString m_root;

@@ -22,10 +22,10 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
                             const ThumbnailCache &cache, DecodeBudget *budget)
 {
-    if (!IsPictureFile(path))
-        return {};
-    const QSize natural = PictureNaturalSize(path);
-    if (natural.isEmpty())
+    // One look at the header tells both whether it is a picture and its size.
+    const PictureHeader header = ExaminePicture(path);
+    const QSize natural = header.size;
+    if (header.check != PictureCheck::Playable || natural.isEmpty())
         return {};
     const QSize shown = ShownThumbnailSize(natural, devicePixelRatio);
     // The cache reads the modification time before the picture is decoded, and QFileInfo keeps
@@ -51,7 +51,7 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
         return {};
     LoadedPicture thumbnail(atShownSize(decoded), natural);
     if (edge != 0)
-        cache.store(file, natural, shown, std::move(decoded));
+        cache.store(file, natural, shown, decoded);
     return thumbnail;
 }
 

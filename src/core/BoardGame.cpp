@@ -51,6 +51,7 @@ BoardGame::Outcome BoardGame::play(const PlayerMove &move, ScoreTime now)
     std::vector<Shift> shifts = m_parts.history.enter(move);
     if (shifts.empty())
         return {Outcome::Kind::Refused, {}};
+    m_countedHint.reset();
     for (const Shift &shift : shifts) {
         m_parts.score.countShift(now);
         shiftGrid(shift);
@@ -109,6 +110,7 @@ BoardGame::Outcome BoardGame::dealFrom(std::uint32_t seed, int shuffleMoves)
 BoardGame::Outcome BoardGame::makeDeal(RandomSource &random, int shuffleMoves)
 {
     m_parts.history.clear();
+    m_countedHint.reset();
     // A shuffle after the solving move does not make the game that was won count for another
     // level.
     if (!finished())
@@ -133,8 +135,10 @@ std::optional<Shift> BoardGame::hint(std::chrono::nanoseconds budget, const Elap
     if (!acceptsMoves())
         return std::nullopt;
     const Hint found = m_planner.nextHint(m_parts.grid, m_parts.sinceSolved, budget, clock);
-    if (found.shift)
+    if (found.shift && found.shift != m_countedHint) {
         m_parts.score.countHint();
+        m_countedHint = found.shift;
+    }
     return found.shift;
 }
 
@@ -144,6 +148,21 @@ bool BoardGame::winDialogOpened()
         return false;
     m_parts.phase = Phase::Won;
     return true;
+}
+
+GameResult BoardGame::result(ScoreTime now) const
+{
+    const GameScore &score = m_parts.score;
+    return {score.moves(), std::chrono::floor<std::chrono::milliseconds>(score.played(now)),
+            score.hints()};
+}
+
+std::optional<RecordBoard> BoardGame::recordBoard() const
+{
+    const std::optional<int> shuffleMoves = m_parts.score.shuffleMoves();
+    if (!shuffleMoves)
+        return std::nullopt;
+    return RecordBoard{m_parts.grid.columns(), m_parts.grid.rows(), *shuffleMoves};
 }
 
 void BoardGame::setBoardInFront(bool inFront, ScoreTime now)

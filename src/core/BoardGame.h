@@ -8,6 +8,7 @@
 #include "core/MoveHistory.h"
 #include "core/PlayerMove.h"
 #include "core/RandomSource.h"
+#include "core/Records.h"
 #include "core/Shift.h"
 #include "core/Shuffle.h"
 #include "core/SlotGrid.h"
@@ -103,8 +104,9 @@ public:
     // dealt by the deal rule; the shifts answered lead from the solved board. Refused in the win
     // wait only, so that the win dialog comes.
     Outcome dealFrom(std::uint32_t seed, int shuffleMoves);
-    // The next move home, searched for within the budget by the clock handed in, and counted on
-    // the score; none when the phase takes no moves, the board is solved or no way is known.
+    // The next move home, searched for within the budget by the clock handed in; none when the
+    // phase takes no moves, the board is solved or no way is known. The score counts it once
+    // until the next move, however often it is asked for again.
     std::optional<Shift> hint(std::chrono::nanoseconds budget, const ElapsedTime &clock);
     // The win dialog opened: the game moves from the win wait to won. False in any other phase.
     bool winDialogOpened();
@@ -115,6 +117,8 @@ public:
     // Whether shifts, drags, undo, redo and hints are taken now: the arrows are enabled then.
     bool acceptsMoves() const;
     bool acceptsShuffle() const { return phase() != Phase::Won; }
+    // The win dialog has opened: the board is left to the screen in front of it.
+    bool over() const { return phase() == Phase::Won; }
     // A player's move has solved the board: the score is final.
     bool finished() const;
     bool canUndo() const { return acceptsMoves() && m_parts.history.canUndo(); }
@@ -127,6 +131,11 @@ public:
     const std::vector<LoggedMove> &log() const { return m_parts.log; }
     const Deal &deal() const { return m_parts.deal; }
     const Parts &parts() const { return m_parts; }
+    // The moves, the time played by `now` to the millisecond, and the hints.
+    GameResult result(ScoreTime now) const;
+    // The grid size and level the game counts for; none before its first shuffle, when it is no
+    // game to keep a record of.
+    std::optional<RecordBoard> recordBoard() const;
 
     // Two games are the same game whatever way home their hints have found so far.
     friend bool operator==(const BoardGame &a, const BoardGame &b)
@@ -141,6 +150,8 @@ private:
 
     Parts m_parts;
     HintPlanner m_planner;
+    // The hint counted since the last move, if any.
+    std::optional<Shift> m_countedHint;
 };
 
 } // namespace quilterama

@@ -2,6 +2,7 @@
 #include "core/GameText.h"
 
 #include "core/GameSettings.h"
+#include "core/MoveText.h"
 #include "core/Numeric.h"
 #include "core/Records.h"
 #include "core/Rotations.h"
@@ -72,33 +73,9 @@ std::string_view nameOf(Key key)
 
 // The writer's pieces, one for each kind of value.
 
-std::string shiftText(const Shift &shift)
-{
-    static constexpr std::array<char, 4> ways = {'U', 'D', 'L', 'R'};
-    return (IsColumnShift(shift) ? "C" : "R") + decimalText(shift.line)
-        + ways[static_cast<std::size_t>(shift.direction)];
-}
-
 std::string turnText(const ShuffleTurn &turn)
 {
-    return turn ? shiftText(*turn) : "-";
-}
-
-std::string moveText(const LoggedMove &logged)
-{
-    const PlayerMove &move = logged.move;
-    std::string text = decimalText(logged.at.count()) + ":";
-    switch (move.kind) {
-    case PlayerMove::Kind::Single:
-        return text + shiftText(move.shift);
-    case PlayerMove::Kind::Drag:
-        return text + shiftText(move.shift) + "*" + decimalText(move.tiles);
-    case PlayerMove::Kind::Undo:
-        return text + "undo";
-    case PlayerMove::Kind::Redo:
-        break;
-    }
-    return text + "redo";
+    return turn ? ShiftText(*turn) : "-";
 }
 
 template<typename Item, typename Text>
@@ -128,8 +105,8 @@ std::string positionText(const SlotGrid &grid)
 std::string historyText(const MoveHistory &history)
 {
     const auto done = history.shifts().begin() + static_cast<std::ptrdiff_t>(history.done());
-    const std::string back = joined(std::vector<Shift>(history.shifts().begin(), done), shiftText);
-    const std::string again = joined(std::vector<Shift>(done, history.shifts().end()), shiftText);
+    const std::string back = joined(std::vector<Shift>(history.shifts().begin(), done), ShiftText);
+    const std::string again = joined(std::vector<Shift>(done, history.shifts().end()), ShiftText);
     return back + (back.empty() ? "|" : " |") + (again.empty() ? "" : " " + again);
 }
 
@@ -206,23 +183,11 @@ private:
     int m_number = 0;
 };
 
-template<typename Number>
-std::optional<Number> digits(std::string_view text)
-{
-    Number value{};
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 long long number(std::string_view text, long long most, int line, const char *what)
 {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
         refuse(Kind::Malformed, line, std::string(what) + " is no number");
-    const std::optional<long long> value = digits<long long>(text);
+    const std::optional<long long> value = readDecimal<long long>(text);
     if (!value || *value > most)
         refuse(Kind::OutOfRange, line,
                std::string(what) + " is more than any game reaches (" + decimalText(most) + ")");
@@ -253,31 +218,15 @@ void forEachWord(const Field &field, Visit visit)
 
 Shift readShift(std::string_view word, const SlotGrid &grid, int line)
 {
-    using Direction = Shift::Direction;
-    const auto malformed = [&] {
-        refuse(Kind::Malformed, line, "'" + std::string(word) + "' is no shift");
-    };
-    if (word.size() < 3 || (word.front() != 'C' && word.front() != 'R'))
-        malformed();
-    const bool column = word.front() == 'C';
-    const char way = word.back();
-    Shift shift{};
-    if (column && (way == 'U' || way == 'D'))
-        shift.direction = way == 'U' ? Direction::ColumnUp : Direction::ColumnDown;
-    else if (!column && (way == 'L' || way == 'R'))
-        shift.direction = way == 'L' ? Direction::RowLeft : Direction::RowRight;
-    else
-        malformed();
-    const std::string_view lineNumber = word.substr(1, word.size() - 2);
-    if (lineNumber.find_first_not_of("0123456789") != std::string_view::npos)
-        malformed();
-    const std::optional<int> index = digits<int>(lineNumber);
-    shift.line = index.value_or(-1);
-    if (!index || !IsOnGrid(shift, grid))
+    const auto shift = ReadShiftText(word, grid);
+    if (const auto *fault = std::get_if<MoveTextFault>(&shift)) {
+        if (*fault == MoveTextFault::Malformed)
+            refuse(Kind::Malformed, line, "'" + std::string(word) + "' is no shift");
         refuse(Kind::OutOfRange, line,
                "'" + std::string(word) + "' names a line the " + decimalText(grid.columns()) + " x "
                    + decimalText(grid.rows()) + " grid does not have");
-    return shift;
+    }
+    return std::get<Shift>(shift);
 }
 
 std::vector<Shift> readShifts(const Field &field, const SlotGrid &grid)
@@ -325,7 +274,7 @@ SlotGrid readPosition(const Field &field, const SlotGrid &size)
         }
         if (x == size.columns())
             malformed();
-        const std::optional<int> tile = digits<int>(word);
+        const std::optional<int> tile = readDecimal<int>(word);
         if (!tile || *tile >= size.tileCount())
             refuse(Kind::NotAPermutation, field.line,
                    "'" + std::string(word) + "' is no tile of the grid");
@@ -377,34 +326,18 @@ MoveHistory readHistory(const Field &field, const SlotGrid &grid)
     return MoveHistory(std::move(shifts), done);
 }
 
-PlayerMove readMove(std::string_view word, const SlotGrid &grid, int line)
-{
-    if (word == "undo")
-        return PlayerMove::undo();
-    if (word == "redo")
-        return PlayerMove::redo();
-    const std::size_t star = word.find('*');
-    const Shift shift = readShift(word.substr(0, star), grid, line);
-    if (star == std::string_view::npos)
-        return PlayerMove::single(shift);
-    const int length = LineLength(shift, grid);
-    const auto tiles
-        = static_cast<int>(number(word.substr(star + 1), length - 1, line, "a drag's tiles"));
-    if (tiles == 0)
-        refuse(Kind::OutOfRange, line, "a drag of no tile");
-    return PlayerMove::drag(shift, tiles);
-}
-
 std::vector<LoggedMove> readLog(const Field &field, const SlotGrid &grid)
 {
     std::vector<LoggedMove> log;
     forEachWord(field, [&](std::string_view word) {
-        const std::size_t colon = word.find(':');
-        if (colon == std::string_view::npos)
-            refuse(Kind::Malformed, field.line, "a logged move is its time, ':', and the move");
-        const long long at
-            = number(word.substr(0, colon), kLongestRecordTime.count(), field.line, "a time");
-        log.push_back({readMove(word.substr(colon + 1), grid, field.line), milliseconds(at)});
+        const auto logged = ReadLoggedMoveText(word, grid);
+        if (const auto *fault = std::get_if<MoveTextFault>(&logged))
+            refuse(*fault == MoveTextFault::Malformed ? Kind::Malformed : Kind::OutOfRange,
+                   field.line,
+                   "'" + std::string(word)
+                       + "' is no logged move of this grid: its time, ':', and a shift, a drag"
+                         " of fewer tiles than its line has, undo or redo");
+        log.push_back(std::get<LoggedMove>(logged));
     });
     return log;
 }
@@ -451,7 +384,7 @@ std::optional<std::uint32_t> readSeed(const Field &field)
 {
     if (field.value == kNone)
         return std::nullopt;
-    const std::optional<std::uint32_t> seed = digits<std::uint32_t>(field.value);
+    const std::optional<std::uint32_t> seed = readDecimal<std::uint32_t>(field.value);
     if (!seed)
         refuse(Kind::Malformed, field.line, "a seed is a whole number below 2^32, or none");
     return seed;
@@ -723,13 +656,13 @@ std::string WriteGame(const BoardGame &game, const GamePicture &picture, ScoreTi
     line(Key::DealTurns, joined(parts.deal.turns, turnText));
     line(Key::Dealt, positionText(parts.deal.position));
     line(Key::History, historyText(parts.history));
-    line(Key::SinceSolved, joined(parts.sinceSolved, shiftText));
+    line(Key::SinceSolved, joined(parts.sinceSolved, ShiftText));
     line(Key::Moves, decimalText(score.moves()));
     line(Key::Hints, decimalText(score.hints()));
     line(Key::Level,
          score.shuffleMoves() ? decimalText(*score.shuffleMoves()) : std::string(kNone));
     line(Key::Played, decimalText(std::chrono::floor<milliseconds>(score.played(now)).count()));
-    line(Key::Log, joined(parts.log, moveText));
+    line(Key::Log, MoveLogText(parts.log));
     text += std::string(kEnd) + "\n";
     return text;
 }

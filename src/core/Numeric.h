@@ -1,12 +1,15 @@
 // Number conversions with the game's rounding rules: ties to even, truncating division, flooring.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace quilterama {
@@ -109,6 +112,19 @@ inline std::int32_t intMod(double dividend, double divisor)
 inline std::string decimalText(std::int64_t value)
 {
     return std::to_string(value);
+}
+
+// A whole number of plain decimal digits, the whole text, that fits Number: no sign, no spaces.
+template<std::integral Number>
+std::optional<Number> readDecimal(std::string_view text)
+{
+    Number value{};
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace quilterama

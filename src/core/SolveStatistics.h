@@ -20,6 +20,8 @@ struct Solve
     int moves;
     int hints;
     bool retried; // a shuffle played again, whose way home the player may already know
+
+    friend bool operator==(const Solve &, const Solve &) = default;
 };
 
 // A mean of whole milliseconds, kept as the exact quotient and rounded only where it is shown.

@@ -11,113 +11,138 @@
 namespace quilterama {
 namespace {
 
-struct LineRole
-{
-    LanguageLine line;
-    // Null: the line follows the held-text rule.
-    const char16_t *englishDefault;
-    // What a file that lacks this line but has that earlier one gives, before the English.
-    std::optional<LanguageLine> fallback = std::nullopt;
-};
-
-constexpr LineRole kLineRoles[] = {
-    {LanguageLine::WinMessage, nullptr},
-    {LanguageLine::ColumnsLabel, nullptr},
-    {LanguageLine::RowsLabel, nullptr},
-    {LanguageLine::Level1, nullptr},
-    {LanguageLine::Level2, nullptr},
-    {LanguageLine::Level3, nullptr},
-    {LanguageLine::Level4, nullptr},
-    {LanguageLine::Level5, nullptr},
-    {LanguageLine::MovesAndTime, u"%1 moves in %2"},
-    {LanguageLine::HintsUsed, u"with %1 hints"},
-    {LanguageLine::NewRecord, u"New record!"},
-    {LanguageLine::EmptyBrowser, u"No pictures. Put your pictures in %1"},
-    {LanguageLine::RefusedFile, u"Not a picture: %1"},
-    {LanguageLine::ShiftColumnUp, u"Shift column %1 up"},
-    {LanguageLine::ShiftColumnDown, u"Shift column %1 down"},
-    {LanguageLine::ShiftRowLeft, u"Shift row %1 left"},
-    {LanguageLine::ShiftRowRight, u"Shift row %1 right"},
-    {LanguageLine::ShuffleButton, u"Shuffle"},
-    {LanguageLine::BordersButton, u"Show borders"},
-    {LanguageLine::ChangePictureButton, u"Change picture"},
-    {LanguageLine::ExitButton, u"Exit"},
-    {LanguageLine::TileName, u"Tile %1"},
-    {LanguageLine::TileDescription, u"Shows the whole picture"},
-    {LanguageLine::PreviewName, u"Whole picture"},
-    {LanguageLine::PreviewDescription, u"Hides the whole picture"},
-    {LanguageLine::ColumnsSelector, u"Columns: %1"},
-    {LanguageLine::ColumnsDescription, u"Changes the number of columns"},
-    {LanguageLine::RowsSelector, u"Rows: %1"},
-    {LanguageLine::RowsDescription, u"Changes the number of rows"},
-    {LanguageLine::LevelName, u"Difficulty %1"},
-    {LanguageLine::LevelDescription, u"Shuffles the board with %1 moves"},
-    {LanguageLine::PreviousPage, u"Previous page"},
-    {LanguageLine::NextPage, u"Next page"},
-    {LanguageLine::ThumbnailDescription, u"Starts a game with this picture"},
-    {LanguageLine::NewGameButton, u"New game"},
-    {LanguageLine::SplashPicture, u"Start"},
-    {LanguageLine::SplashDescription, u"Opens the picture chooser"},
-    {LanguageLine::KeyHelpTitle, u"Keys"},
-    {LanguageLine::KeyHelpCursor, u"Arrow keys: move the cursor"},
-    {LanguageLine::KeyHelpShift, u"Shift+arrow keys: shift the cursor's row or column"},
-    {LanguageLine::KeyHelpPreview, u"Space or Enter: show or hide the whole picture"},
-    {LanguageLine::KeyHelpHidePreview, u"Escape: hide the whole picture"},
-    {LanguageLine::KeyHelpUndo, u"Ctrl+Z: undo the last shift"},
-    {LanguageLine::KeyHelpRedo, u"Ctrl+Shift+Z or Ctrl+Y: redo"},
-    {LanguageLine::KeyHelpShuffle, u"Ctrl+N or F2: shuffle"},
-    {LanguageLine::KeyHelpBorders, u"B: show or hide the borders"},
-    {LanguageLine::KeyHelpChangePicture, u"Ctrl+O or Backspace: change picture"},
-    {LanguageLine::KeyHelpExit, u"Ctrl+Q: exit"},
-    {LanguageLine::KeyHelpKeys, u"F1: this list of keys"},
-    {LanguageLine::KeyHelpHint, u"H or right-click: show the next move"},
-    {LanguageLine::OneMoveAndTime, u"%1 move in %2", LanguageLine::MovesAndTime},
-    {LanguageLine::OneHintUsed, u"with %1 hint", LanguageLine::HintsUsed},
-    {LanguageLine::CopyFailed, u"Could not copy: %1"},
-    {LanguageLine::OneFileLeftOut, u"Left out, not a picture: %1"},
-    {LanguageLine::FilesLeftOut, u"%1 files left out, not pictures: %2, …"},
-    {LanguageLine::NotFoundFile, u"Not found: %1"},
-    {LanguageLine::NotRegularFile, u"Not a regular file: %1"},
-    {LanguageLine::UnreadableFile, u"Cannot be read: %1"},
-    {LanguageLine::TooLargeFile, u"Too large: %1"},
-    {LanguageLine::HiddenFile, u"Hidden file, not copied: %1"},
-    {LanguageLine::SettingsSetAside, u"The settings file could not be used; it is kept as %1"},
-    {LanguageLine::DecimalSign, u"."},
-    {LanguageLine::FirstRecord, u"First record!", LanguageLine::NewRecord},
-    {LanguageLine::FewestMoves, u"Fewest moves! Before: %1", LanguageLine::NewRecord},
-    {LanguageLine::ShortestTime, u"Shortest time! Before: %1", LanguageLine::NewRecord},
-    {LanguageLine::FewestMovesAndShortestTime, u"Fewest moves and shortest time! Before: %1 and %2",
+constexpr LanguageLineRole kLineRoles[] = {
+    {LanguageLine::WinMessage, "win-message", 0, nullptr},
+    {LanguageLine::ColumnsLabel, "columns-label", 0, nullptr},
+    {LanguageLine::RowsLabel, "rows-label", 0, nullptr},
+    {LanguageLine::Level1, "level-1", 0, nullptr},
+    {LanguageLine::Level2, "level-2", 0, nullptr},
+    {LanguageLine::Level3, "level-3", 0, nullptr},
+    {LanguageLine::Level4, "level-4", 0, nullptr},
+    {LanguageLine::Level5, "level-5", 0, nullptr},
+    {LanguageLine::MovesAndTime, "moves-and-time", 2, u"%1 moves in %2"},
+    {LanguageLine::HintsUsed, "hints-used", 1, u"with %1 hints"},
+    {LanguageLine::NewRecord, "new-record", 0, u"New record!"},
+    {LanguageLine::EmptyBrowser, "empty-browser", 1, u"No pictures. Put your pictures in %1"},
+    {LanguageLine::RefusedFile, "refused-file", 1, u"Not a picture: %1"},
+    {LanguageLine::ShiftColumnUp, "shift-column-up", 1, u"Shift column %1 up"},
+    {LanguageLine::ShiftColumnDown, "shift-column-down", 1, u"Shift column %1 down"},
+    {LanguageLine::ShiftRowLeft, "shift-row-left", 1, u"Shift row %1 left"},
+    {LanguageLine::ShiftRowRight, "shift-row-right", 1, u"Shift row %1 right"},
+    {LanguageLine::ShuffleButton, "shuffle-button", 0, u"Shuffle"},
+    {LanguageLine::BordersButton, "borders-button", 0, u"Show borders"},
+    {LanguageLine::ChangePictureButton, "change-picture-button", 0, u"Change picture"},
+    {LanguageLine::ExitButton, "exit-button", 0, u"Exit"},
+    {LanguageLine::TileName, "tile-name", 1, u"Tile %1"},
+    {LanguageLine::TileDescription, "tile-description", 0, u"Shows the whole picture"},
+    {LanguageLine::PreviewName, "preview-name", 0, u"Whole picture"},
+    {LanguageLine::PreviewDescription, "preview-description", 0, u"Hides the whole picture"},
+    {LanguageLine::ColumnsSelector, "columns-selector", 1, u"Columns: %1"},
+    {LanguageLine::ColumnsDescription, "columns-description", 0, u"Changes the number of columns"},
+    {LanguageLine::RowsSelector, "rows-selector", 1, u"Rows: %1"},
+    {LanguageLine::RowsDescription, "rows-description", 0, u"Changes the number of rows"},
+    {LanguageLine::LevelName, "level-name", 1, u"Difficulty %1"},
+    {LanguageLine::LevelDescription, "level-description", 1, u"Shuffles the board with %1 moves"},
+    {LanguageLine::PreviousPage, "previous-page", 0, u"Previous page"},
+    {LanguageLine::NextPage, "next-page", 0, u"Next page"},
+    {LanguageLine::ThumbnailDescription, "thumbnail-description", 0,
+     u"Starts a game with this picture"},
+    {LanguageLine::NewGameButton, "new-game-button", 0, u"New game"},
+    {LanguageLine::SplashPicture, "splash-picture", 0, u"Start"},
+    {LanguageLine::SplashDescription, "splash-description", 0, u"Opens the picture chooser"},
+    {LanguageLine::KeyHelpTitle, "key-help-title", 0, u"Keys"},
+    {LanguageLine::KeyHelpCursor, "key-help-cursor", 0, u"Arrow keys: move the cursor"},
+    {LanguageLine::KeyHelpShift, "key-help-shift", 0,
+     u"Shift+arrow keys: shift the cursor's row or column"},
+    {LanguageLine::KeyHelpPreview, "key-help-preview", 0,
+     u"Space or Enter: show or hide the whole picture"},
+    {LanguageLine::KeyHelpHidePreview, "key-help-hide-preview", 0,
+     u"Escape: hide the whole picture"},
+    {LanguageLine::KeyHelpUndo, "key-help-undo", 0, u"Ctrl+Z: undo the last shift"},
+    {LanguageLine::KeyHelpRedo, "key-help-redo", 0, u"Ctrl+Shift+Z or Ctrl+Y: redo"},
+    {LanguageLine::KeyHelpShuffle, "key-help-shuffle", 0, u"Ctrl+N or F2: shuffle"},
+    {LanguageLine::KeyHelpBorders, "key-help-borders", 0, u"B: show or hide the borders"},
+    {LanguageLine::KeyHelpChangePicture, "key-help-change-picture", 0,
+     u"Ctrl+O or Backspace: change picture"},
+    {LanguageLine::KeyHelpExit, "key-help-exit", 0, u"Ctrl+Q: exit"},
+    {LanguageLine::KeyHelpKeys, "key-help-keys", 0, u"F1: this list of keys"},
+    {LanguageLine::KeyHelpHint, "key-help-hint", 0, u"H or right-click: show the next move"},
+    {LanguageLine::OneMoveAndTime, "one-move-and-time", 2, u"%1 move in %2",
+     LanguageLine::MovesAndTime, LanguageLine::MovesAndTime},
+    {LanguageLine::OneHintUsed, "one-hint-used", 1, u"with %1 hint", LanguageLine::HintsUsed,
+     LanguageLine::HintsUsed},
+    {LanguageLine::CopyFailed, "copy-failed", 1, u"Could not copy: %1"},
+    {LanguageLine::OneFileLeftOut, "one-file-left-out", 1, u"Left out, not a picture: %1",
+     std::nullopt, LanguageLine::FilesLeftOut},
+    {LanguageLine::FilesLeftOut, "files-left-out", 2, u"%1 files left out, not pictures: %2, …"},
+    {LanguageLine::NotFoundFile, "not-found-file", 1, u"Not found: %1"},
+    {LanguageLine::NotRegularFile, "not-regular-file", 1, u"Not a regular file: %1"},
+    {LanguageLine::UnreadableFile, "unreadable-file", 1, u"Cannot be read: %1"},
+    {LanguageLine::TooLargeFile, "too-large-file", 1, u"Too large: %1"},
+    {LanguageLine::HiddenFile, "hidden-file", 1, u"Hidden file, not copied: %1"},
+    {LanguageLine::SettingsSetAside, "settings-set-aside", 1,
+     u"The settings file could not be used; it is kept as %1"},
+    {LanguageLine::DecimalSign, "decimal-sign", 0, u"."},
+    {LanguageLine::FirstRecord, "first-record", 0, u"First record!", LanguageLine::NewRecord},
+    {LanguageLine::FewestMoves, "fewest-moves", 1, u"Fewest moves! Before: %1",
      LanguageLine::NewRecord},
-    {LanguageLine::ShuffleTip, u"Shuffle the board (Ctrl+N or F2)", LanguageLine::ShuffleButton},
-    {LanguageLine::BordersTip, u"Show or hide the tiles' borders (B)", LanguageLine::BordersButton},
-    {LanguageLine::ChangePictureTip, u"Choose another picture (Ctrl+O or Backspace)",
-     LanguageLine::ChangePictureButton},
-    {LanguageLine::ExitTip, u"Exit the game (Ctrl+Q)", LanguageLine::ExitButton},
-    {LanguageLine::PreviousPageTip, u"Previous page (Page Up)", LanguageLine::PreviousPage},
-    {LanguageLine::NextPageTip, u"Next page (Page Down)", LanguageLine::NextPage},
-    {LanguageLine::ColumnsTip,
+    {LanguageLine::ShortestTime, "shortest-time", 1, u"Shortest time! Before: %1",
+     LanguageLine::NewRecord},
+    {LanguageLine::FewestMovesAndShortestTime, "fewest-moves-and-shortest-time", 2,
+     u"Fewest moves and shortest time! Before: %1 and %2", LanguageLine::NewRecord},
+    {LanguageLine::ShuffleTip, "shuffle-tip", 0, u"Shuffle the board (Ctrl+N or F2)",
+     LanguageLine::ShuffleButton},
+    {LanguageLine::BordersTip, "borders-tip", 0, u"Show or hide the tiles' borders (B)",
+     LanguageLine::BordersButton},
+    {LanguageLine::ChangePictureTip, "change-picture-tip", 0,
+     u"Choose another picture (Ctrl+O or Backspace)", LanguageLine::ChangePictureButton},
+    {LanguageLine::ExitTip, "exit-tip", 0, u"Exit the game (Ctrl+Q)", LanguageLine::ExitButton},
+    {LanguageLine::PreviousPageTip, "previous-page-tip", 0, u"Previous page (Page Up)",
+     LanguageLine::PreviousPage},
+    {LanguageLine::NextPageTip, "next-page-tip", 0, u"Next page (Page Down)",
+     LanguageLine::NextPage},
+    {LanguageLine::ColumnsTip, "columns-tip", 0,
      u"More columns: click or Enter; fewer: right-click, Shift+click or minus; 2 to 7: that many",
      LanguageLine::ColumnsDescription},
-    {LanguageLine::RowsTip, u"More rows: click or Enter; fewer: right-click, Shift+click or minus",
+    {LanguageLine::RowsTip, "rows-tip", 0,
+     u"More rows: click or Enter; fewer: right-click, Shift+click or minus",
      LanguageLine::RowsDescription},
-    {LanguageLine::SplashVersion, u"Version 2.0"},
-    {LanguageLine::SplashCreditHeading, u"Created by"},
-    {LanguageLine::SplashAuthor, u"The Quilterama team"},
-    {LanguageLine::SplashAddress, u"hola@example.org"},
-    {LanguageLine::SplashDate, u"December 2026"},
+    {LanguageLine::SplashVersion, "splash-version", 0, u"Version 2.0"},
+    {LanguageLine::SplashCreditHeading, "splash-credit-heading", 0, u"Created by"},
+    {LanguageLine::SplashAuthor, "splash-author", 0, u"The Quilterama team"},
+    {LanguageLine::SplashAddress, "splash-address", 0, u"hola@example.org"},
+    {LanguageLine::SplashDate, "splash-date", 0, u"December 2026"},
+    {LanguageLine::KeyHelpClosing, "key-help-closing", 0,
+     u"F1, Escape or a click closes this list"},
 };
 
 constexpr bool InFileOrder()
 {
     for (int i = 0; i < kLanguageLineCount; ++i) {
-        const LineRole &role = kLineRoles[i];
+        const LanguageLineRole &role = kLineRoles[i];
         if (int(role.line) != i || (role.fallback && int(*role.fallback) >= i))
+            return false;
+        if (role.singularOf
+            && (*role.singularOf == role.line || kLineRoles[int(*role.singularOf)].singularOf))
             return false;
     }
     return std::size(kLineRoles) == std::size_t(kLanguageLineCount);
 }
 static_assert(InFileOrder(),
-              "one role per line, in the file's order, falling back to earlier ones");
+              "one role per line, in the file's order, falling back to earlier ones, each singular "
+              "of a plural");
+
+constexpr bool DefaultsTakeTheirPlaceholders()
+{
+    for (const LanguageLineRole &role : kLineRoles) {
+        if (role.englishDefault ? !TakesPlaceholders(role.englishDefault, role.placeholders)
+                                : role.placeholders != 0)
+            return false;
+    }
+    return true;
+}
+static_assert(DefaultsTakeTheirPlaceholders(),
+              "each English default takes its role's placeholders");
 
 // The file's lines from its start, as many as there are roles. Every step runs whatever failed
 // before it: a file that cannot be opened reads no line.
@@ -138,6 +163,11 @@ QStringList FileLines(const QString &path)
 }
 
 } // namespace
+
+std::span<const LanguageLineRole> LanguageLineRoles()
+{
+    return kLineRoles;
+}
 
 QString LanguageTexts::withNumber(LanguageLine line, int number) const
 {
@@ -174,7 +204,7 @@ LanguageTexts ReadLanguageFile(const QString &path, const QString &sameLanguage)
         : QStringList();
     LanguageTexts texts;
     QString heldText;
-    for (const LineRole &role : kLineRoles) {
+    for (const LanguageLineRole &role : kLineRoles) {
         const qsizetype i = qsizetype(role.line);
         QString &text = texts.m_texts[std::size_t(i)];
         if (i < own.size())

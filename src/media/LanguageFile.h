@@ -6,13 +6,16 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace quilterama {
 
 // The role of each line of the file, in the file's order. A new role goes at the end, with its
-// English default in the table of LanguageFile.cpp (and there, when the files written before it
-// have a line that serves, the line it falls back to); placeholders are %1, %2 as QString::arg
-// fills them.
+// name, placeholders and English default in the table of LanguageFile.cpp (and there, when the
+// files written before it have a line that serves, the line it falls back to), and with its entry
+// in every file of po/; placeholders are %1, %2 as QString::arg fills them.
 enum class LanguageLine {
     WinMessage, // line 1
     ColumnsLabel, // 2: the chooser's column selector
@@ -98,9 +101,54 @@ enum class LanguageLine {
     SplashAuthor, // 77
     SplashAddress, // 78
     SplashDate, // 79
+    KeyHelpClosing, // 80: the key help's last line, how to close it
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::SplashDate) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpClosing) + 1;
+
+// What the table of roles says of one line: what a file that lacks it gives, and what the
+// translators' files must give for it.
+struct LanguageLineRole
+{
+    LanguageLine line;
+    // The line's name in the translators' files (its msgctxt): the role's words in lower case,
+    // joined by hyphens.
+    const char *name;
+    // The line takes %1 up to this, each once, and no other placeholder.
+    int placeholders;
+    // Null: the line follows the held-text rule.
+    const char16_t *englishDefault;
+    // What a file that lacks this line but has that earlier one gives, before the English.
+    std::optional<LanguageLine> fallback = std::nullopt;
+    // The line says that line's text for a count of one: the translators' files hold the two as
+    // the singular and the plural of one entry, named by the plural.
+    std::optional<LanguageLine> singularOf = std::nullopt;
+};
+
+// Every role, in the file's order.
+std::span<const LanguageLineRole> LanguageLineRoles();
+
+// How often each of %0 to %9 stands in a text, counted as LanguageTexts::filled reads them.
+constexpr std::array<int, 10> PlaceholderCounts(std::u16string_view text)
+{
+    std::array<int, 10> counts{};
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'%' && text[i + 1] >= u'0' && text[i + 1] <= u'9')
+            ++counts[std::size_t(text[i + 1] - u'0')];
+    }
+    return counts;
+}
+
+// Whether the text holds %1 up to %count, each once, and no other placeholder.
+constexpr bool TakesPlaceholders(std::u16string_view text, int count)
+{
+    const std::array<int, 10> counts = PlaceholderCounts(text);
+    for (int n = 0; n < int(counts.size()); ++n) {
+        if (counts[std::size_t(n)] != (n >= 1 && n <= count ? 1 : 0))
+            return false;
+    }
+    return true;
+}
 
 class LanguageTexts
 {

@@ -1,7 +1,10 @@
 // Picture loading for the board and the chooser: whole, scaled or header only, on any thread.
 #include "media/Picture.h"
 
+#include "media/BmpReading.h"
+#include "media/GifReading.h"
 #include "media/PictureWarningFilter.h"
+#include "media/PngReading.h"
 #include "media/RegularFile.h"
 #include "media/ScaledJpeg.h"
 
@@ -11,128 +14,107 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace quilterama {
 namespace {
 
 constexpr qint64 kLongestSignature = 8;
-// Far beyond any photo or scan the board could show: a file this large is something else.
-constexpr qint64 kLargestPictureFile = qint64{1} << 30;
 
-// Which of the formats the game ships and reads most the first bytes name, if any.
-QByteArray commonFormatOf(const QByteArray &head)
+// Four bytes a pixel, as every decode gives its picture and Qt's readers hold theirs.
+qint64 pictureBytes(QSize size)
 {
-    if (head.startsWith("\xFF\xD8\xFF"))
-        return QByteArrayLiteral("jpeg");
-    if (head.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", kLongestSignature)))
-        return QByteArrayLiteral("png");
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
-        return QByteArrayLiteral("gif");
-    if (head.startsWith("BM"))
-        return QByteArrayLiteral("bmp");
-    return {};
+    return qint64(size.width()) * size.height() * 4;
 }
 
-// One picture file open for decoding, a regular file opened without blocking. The reader gets the
-// open file rather than its name, as it would otherwise try the name with each picture suffix
-// appended when the file is missing.
-// Unbuffered, so that a read past the end is the decoder's own and not read-ahead: the JPEG and
-// GIF decoders show what they have of a cut-off file instead of failing, and that read is the
-// only sign of it.
-class PictureSource : public QFile
+// What a PNG holds beyond its rows, read from the file's start: an interlaced one holds its
+// passes at a grid of at most the stored picture (IHDR's last byte says whether it is).
+qint64 pngHeldBeyondRows(QIODevice &device, QSize stored)
+{
+    constexpr int kInterlaceByte = 28;
+    const QByteArray head = device.peek(kInterlaceByte + 1);
+    return head.size() > kInterlaceByte && head.at(kInterlaceByte) != 0 ? pictureBytes(stored) : 0;
+}
+
+// An interlaced first frame is held whole, a byte a pixel; only its image descriptor, past the
+// palettes and extensions, says whether it is, so every GIF is taken to be.
+qint64 gifHeldBeyondRows(QIODevice &, QSize stored)
+{
+    return qint64(stored.width()) * stored.height();
+}
+
+qint64 bmpHeldBeyondRows(QIODevice &, QSize)
+{
+    return 0;
+}
+
+// A reader of the game's own, for a format named by its first bytes.
+struct OwnReader
+{
+    PictureHeader (*header)(QIODevice &device);
+    QImage (*decode)(QIODevice &device, QSize target);
+    qint64 (*heldBeyondRows)(QIODevice &device, QSize stored);
+};
+
+constexpr OwnReader kPngReader{ReadPngHeader, DecodePngScaled, pngHeldBeyondRows};
+constexpr OwnReader kGifReader{ReadGifHeader, DecodeGifScaled, gifHeldBeyondRows};
+constexpr OwnReader kBmpReader{ReadBmpHeader, DecodeBmpScaled, bmpHeldBeyondRows};
+
+// What an own reader holds as its rows come besides the target: the row read and the reducer's
+// two rows of sums, eight bytes a pixel each way at the most.
+qint64 ownRowsBytes(QSize stored)
+{
+    return qint64(stored.width()) * 8 * 2;
+}
+
+// One picture file open for decoding, a regular file opened without blocking, from its first
+// bytes read as the game's own format or as one for Qt's readers. Unbuffered, so that a read past
+// the end is the decoder's own and not read-ahead: the JPEG decoder shows what it has of a cut-off
+// file instead of failing, and that read is the only sign of it.
+class PictureFile : public QFile
 {
 public:
-    explicit PictureSource(const QString &path)
-        : m_path(path)
-        , m_refusal(OpenRegularFile(*this, path, kLargestPictureFile, SymbolicLinks::Followed,
+    explicit PictureFile(const QString &path)
+        : m_refusal(OpenRegularFile(*this, path, kLargestPictureFile, SymbolicLinks::Followed,
                                     QIODevice::ReadOnly | QIODevice::Unbuffered))
-        , m_reader(this)
     {
-        m_reader.setAutoTransform(true);
-        // Asking the plugins which of them reads the file loads every one of them, so the formats
-        // the game reads most are named from their first bytes and only that reader loads.
-        const QByteArray format = isOpen() ? commonFormatOf(firstBytes()) : QByteArray();
-        if (format.isEmpty()) {
-            m_reader.setDecideFormatFromContent(true);
-        } else {
-            m_reader.setFormat(format);
-            m_reader.setAutoDetectImageFormat(false);
-        }
+        if (!isOpen())
+            return;
+        const QByteArray head = peek(std::min<qint64>(size(), kLongestSignature));
+        if (head.startsWith("\xFF\xD8\xFF"))
+            m_qtFormat = QByteArrayLiteral("jpeg");
+        else if (head.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", kLongestSignature)))
+            m_ownReader = &kPngReader;
+        else if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+            m_ownReader = &kGifReader;
+        else if (head.startsWith("BM"))
+            m_ownReader = &kBmpReader;
     }
 
+    // Why the file could not be opened; none once it is.
     std::optional<RefusalReason> refusal() const { return m_refusal; }
 
-    bool turnsSideways()
+    // The same as a verdict on the picture.
+    PictureCheck openingCheck() const
     {
-        return m_reader.transformation() & QImageIOHandler::TransformationRotate90;
-    }
-
-    QSize storedSize() { return m_reader.size(); }
-
-    QSize naturalSize() { return turnsSideways() ? storedSize().transposed() : storedSize(); }
-
-    // Only a JPEG is scaled while it is decoded. Any other picture is read pixel by pixel, and one
-    // larger than Qt would decode whole takes seconds for every thumbnail and every board: a flat
-    // PNG of 20000 x 20000 pixels is one megabyte on disk.
-    bool isPicture()
-    {
-        const QSize size = m_reader.size();
-        if (!m_reader.canRead() || !size.isValid())
-            return false;
-        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        return m_reader.format() == "jpeg" || limit == 0
-            || qint64(size.width()) * size.height() * 4 <= limit;
-    }
-
-    // The target in the file's own orientation, never larger than the stored picture; invalid
-    // when the picture has no size.
-    QSize storedTargetFor(QSize target)
-    {
-        const QSize stored = storedSize();
-        if (!stored.isValid())
-            return {};
-        return (turnsSideways() ? target.transposed() : target).boundedTo(stored);
-    }
-
-    // What read(storedTarget) holds at its largest: Qt's readers hold the whole picture, four
-    // bytes a pixel, and then the scaled one.
-    qint64 readBytes(QSize storedTarget)
-    {
-        if (m_reader.format() == "jpeg" && storedTarget != storedSize()) {
-            QFile file;
-            return openOwnFile(file) ? JpegDecodeBytes(file, storedTarget) : 0;
+        switch (m_refusal.value_or(RefusalReason::NotPicture)) {
+        case RefusalReason::Unreadable:
+            return PictureCheck::Unreadable;
+        case RefusalReason::TooLarge:
+            return PictureCheck::TooLarge;
+        default:
+            return PictureCheck::NotAPicture;
         }
-        const auto bytes = [](QSize size) {
-            return qint64(size.width()) * size.height() * 4;
-        };
-        const qint64 scaled = storedTarget == storedSize() ? 0 : bytes(storedTarget);
-        return bytes(storedSize()) + scaled;
     }
 
-    // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
-    QImage read(QSize storedTarget = {})
-    {
-        if (storedTarget.isValid()) {
-            // Below quality 50 the JPEG reader finishes the scaling with a fast, blocky filter.
-            m_reader.setQuality(100);
-            m_reader.setScaledSize(storedTarget);
-        }
-        // Asked before reading: afterwards the reader probes the file at its end and finds nothing.
-        const QByteArray format = m_reader.format();
-        // Qt's reader would hold the photo at the DCT scale it picks, a quarter of an 8000 x 6000
-        // photo for a full-screen board, before scaling it down.
-        if (format == "jpeg" && storedTarget.isValid() && storedTarget != storedSize())
-            return readJpegScaled(storedTarget);
-        // libpng prints its complaint about a cut-off file to the terminal, past any filter.
-        if (format == "png" && !endsWithPngEnd())
-            return {};
-        // Only the decoder's own reads count: the GIF reader scans every frame to give the size.
-        m_readPastEnd = false;
-        QImage image = m_reader.read();
-        if ((format == "jpeg" || format == "gif") && m_readPastEnd)
-            return {};
-        return image;
-    }
+    // Null for a format Qt's readers read.
+    const OwnReader *ownReader() const { return m_ownReader; }
+    // Named from the first bytes for Qt's reader ("jpeg"), or empty: every plugin is asked then.
+    const QByteArray &qtFormat() const { return m_qtFormat; }
+
+    // Whether a read has found the end since the last call.
+    bool takeReadPastEnd() { return std::exchange(m_readPastEnd, false); }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -144,23 +126,111 @@ protected:
     }
 
 private:
-    // Peeked, so the reader starts at the beginning, and no more than the file holds, so that no
-    // read finds its end.
-    QByteArray firstBytes() { return peek(std::min<qint64>(size(), kLongestSignature)); }
+    std::optional<RefusalReason> m_refusal;
+    const OwnReader *m_ownReader = nullptr;
+    QByteArray m_qtFormat;
+    bool m_readPastEnd = false;
+};
 
-    // The picture opened again: the reader has moved this one's place reading the header.
-    bool openOwnFile(QFile &file) const
+// Qt's reader over a picture file of a format the game has no reader of its own for. It gets the
+// open file rather than its name, as it would otherwise try the name with each picture suffix
+// appended when the file is missing.
+class QtPicture
+{
+public:
+    explicit QtPicture(PictureFile &file)
+        : m_file(file)
+        , m_reader(&file)
     {
-        return !OpenRegularFile(file, m_path, kLargestPictureFile, SymbolicLinks::Followed,
-                                QIODevice::ReadOnly | QIODevice::Unbuffered);
+        m_reader.setAutoTransform(true);
+        // Asking the plugins which of them reads the file loads every one of them, so a JPEG is
+        // named from its first bytes and only that reader loads.
+        if (file.qtFormat().isEmpty()) {
+            m_reader.setDecideFormatFromContent(true);
+        } else {
+            m_reader.setFormat(file.qtFormat());
+            m_reader.setAutoDetectImageFormat(false);
+        }
     }
 
+    bool turnsSideways()
+    {
+        return m_reader.transformation() & QImageIOHandler::TransformationRotate90;
+    }
+
+    QSize storedSize() { return m_reader.size(); }
+
+    // A JPEG is scaled while it is decoded, so only the bounds hold it. Any other picture is read
+    // whole by Qt, within its allocation limit.
+    PictureHeader header()
+    {
+        if (!m_reader.canRead())
+            return {isJpeg() ? PictureCheck::Damaged : PictureCheck::NotAPicture, {}};
+        const QSize stored = storedSize();
+        if (!stored.isValid())
+            return {PictureCheck::Damaged, {}};
+        const QSize natural = turnsSideways() ? stored.transposed() : stored;
+        PictureCheck check = CheckPictureSize(stored);
+        if (check == PictureCheck::Playable && !isJpeg()
+            && qint64(stored.width()) * stored.height() > MostPixelsHeld())
+            check = PictureCheck::TooLarge;
+        if (check == PictureCheck::Playable && isJpeg() && !jpegFits(stored))
+            check = PictureCheck::Damaged;
+        return {check, natural};
+    }
+
+    // Decodes at storedTarget, which is in the file's own orientation, when that is valid.
+    QImage read(QSize storedTarget = {})
+    {
+        if (storedTarget.isValid()) {
+            // Below quality 50 the JPEG reader finishes the scaling with a fast, blocky filter.
+            m_reader.setQuality(100);
+            m_reader.setScaledSize(storedTarget);
+        }
+        // Qt's reader would hold the photo at the DCT scale it picks, a quarter of an 8000 x 6000
+        // photo for a full-screen board, before scaling it down.
+        if (isJpeg() && storedTarget.isValid() && storedTarget != storedSize())
+            return readJpegScaled(storedTarget);
+        // Only the decoder's own reads count.
+        m_file.takeReadPastEnd();
+        QImage image = m_reader.read();
+        if (isJpeg() && m_file.takeReadPastEnd())
+            return {};
+        return image;
+    }
+
+    // What read(storedTarget) holds at its largest: a JPEG scaled as it decodes holds what
+    // JpegDecodeBytes says, any other picture itself whole and then the scaled one.
+    qint64 readBytes(QSize storedTarget)
+    {
+        if (isJpeg() && storedTarget != storedSize())
+            return m_file.seek(0) ? JpegDecodeBytes(m_file, storedTarget) : 0;
+        const qint64 scaled = storedTarget == storedSize() ? 0 : pictureBytes(storedTarget);
+        return pictureBytes(storedSize()) + scaled;
+    }
+
+private:
+    bool isJpeg() const { return m_file.qtFormat() == "jpeg"; }
+
+    // Only a file that would not fit Huffman-coded has its frame header read, from the file's
+    // start and then back where Qt's reader left it, to see whether it is arithmetic-coded.
+    bool jpegFits(QSize stored)
+    {
+        if (JpegFrameFits({stored, false}, m_file.size()))
+            return true;
+        const qint64 place = m_file.pos();
+        const std::optional<JpegFrame> frame
+            = m_file.seek(0) ? ReadJpegFrame(m_file) : std::nullopt;
+        return m_file.seek(place) && frame && JpegFrameFits(*frame, m_file.size());
+    }
+
+    // From the file's start: the reader has moved its place reading the header.
     QImage readJpegScaled(QSize storedTarget)
     {
-        QFile file;
-        if (!openOwnFile(file))
+        const QImageIOHandler::Transformations transformation = m_reader.transformation();
+        if (!m_file.seek(0))
             return {};
-        return turned(DecodeJpegScaled(file, storedTarget), m_reader.transformation());
+        return turned(DecodeJpegScaled(m_file, storedTarget), transformation);
     }
 
     // The EXIF orientation applied as Qt's reader applies it: mirrored, then turned clockwise.
@@ -174,65 +244,105 @@ private:
         return mirrored.transformed(QTransform().rotate(90));
     }
 
-    // Read apart from the decoder, whose place in the file must not move.
-    bool endsWithPngEnd() const
-    {
-        static const QByteArray pngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
-        QFile tail;
-        return !OpenRegularFile(tail, m_path, kLargestPictureFile) && tail.size() >= pngEnd.size()
-            && tail.seek(tail.size() - pngEnd.size()) && tail.read(pngEnd.size()) == pngEnd;
-    }
-
-    const QString m_path;
-    const std::optional<RefusalReason> m_refusal;
+    PictureFile &m_file;
     PictureWarningFilter m_quiet;
     QImageReader m_reader;
-    bool m_readPastEnd = false;
 };
+
+PictureHeader headerOf(PictureFile &file)
+{
+    if (!file.isOpen())
+        return {file.openingCheck(), {}};
+    if (const OwnReader *reader = file.ownReader())
+        return reader->header(file);
+    return QtPicture(file).header();
+}
 
 } // namespace
 
-QImage LoadPicture(const QString &path)
+PictureHeader ExaminePicture(const QString &path)
 {
-    PictureSource source(path);
-    return source.isOpen() ? source.read() : QImage();
+    PictureFile file(path);
+    return headerOf(file);
 }
 
 QSize PictureNaturalSize(const QString &path)
 {
-    PictureSource source(path);
-    return source.isOpen() ? source.naturalSize() : QSize();
-}
-
-QImage LoadPictureScaled(const QString &path, QSize target)
-{
-    PictureSource source(path);
-    if (!source.isOpen() || target.isEmpty())
-        return {};
-    const QSize storedTarget = source.storedTargetFor(target);
-    return storedTarget.isValid() ? source.read(storedTarget) : QImage();
-}
-
-qint64 PictureDecodeBytes(const QString &path, QSize target)
-{
-    PictureSource source(path);
-    if (!source.isOpen() || target.isEmpty())
-        return 0;
-    const QSize storedTarget = source.storedTargetFor(target);
-    return storedTarget.isValid() ? source.readBytes(storedTarget) : 0;
-}
-
-std::optional<RefusalReason> PictureRefusal(const QString &path)
-{
-    PictureSource source(path);
-    if (source.refusal())
-        return source.refusal();
-    return source.isPicture() ? std::nullopt : std::optional(RefusalReason::NotPicture);
+    return ExaminePicture(path).size;
 }
 
 bool IsPictureFile(const QString &path)
 {
-    return !PictureRefusal(path);
+    return ExaminePicture(path).check == PictureCheck::Playable;
+}
+
+std::optional<RefusalReason> PictureRefusal(const QString &path)
+{
+    PictureFile file(path);
+    if (file.refusal())
+        return file.refusal();
+    switch (headerOf(file).check) {
+    case PictureCheck::Playable:
+        return std::nullopt;
+    case PictureCheck::Unreadable:
+        return RefusalReason::Unreadable;
+    case PictureCheck::TooLarge:
+        return RefusalReason::TooLarge;
+    case PictureCheck::NotAPicture:
+    case PictureCheck::Damaged:
+        break;
+    }
+    return RefusalReason::NotPicture;
+}
+
+QImage LoadPicture(const QString &path)
+{
+    PictureFile file(path);
+    if (!file.isOpen())
+        return {};
+    if (const OwnReader *reader = file.ownReader()) {
+        const PictureHeader header = reader->header(file);
+        if (header.check != PictureCheck::Playable
+            || qint64(header.size.width()) * header.size.height() > MostPixelsHeld())
+            return {};
+        return reader->decode(file, header.size);
+    }
+    QtPicture picture(file);
+    return picture.header().check == PictureCheck::Playable ? picture.read() : QImage();
+}
+
+QImage LoadPictureScaled(const QString &path, QSize target)
+{
+    PictureFile file(path);
+    if (!file.isOpen() || target.isEmpty())
+        return {};
+    if (const OwnReader *reader = file.ownReader())
+        return reader->decode(file, target);
+    QtPicture picture(file);
+    if (picture.header().check != PictureCheck::Playable)
+        return {};
+    const QSize stored = picture.storedSize();
+    const QSize storedTarget = picture.turnsSideways() ? target.transposed() : target;
+    return picture.read(storedTarget.boundedTo(stored));
+}
+
+qint64 PictureDecodeBytes(const QString &path, QSize target)
+{
+    PictureFile file(path);
+    if (!file.isOpen() || target.isEmpty())
+        return 0;
+    if (const OwnReader *reader = file.ownReader()) {
+        const PictureHeader header = reader->header(file);
+        if (header.check != PictureCheck::Playable || !file.seek(0))
+            return 0;
+        return pictureBytes(target.boundedTo(header.size)) + ownRowsBytes(header.size)
+            + reader->heldBeyondRows(file, header.size);
+    }
+    QtPicture picture(file);
+    if (picture.header().check != PictureCheck::Playable)
+        return 0;
+    const QSize storedTarget = picture.turnsSideways() ? target.transposed() : target;
+    return picture.readBytes(storedTarget.boundedTo(picture.storedSize()));
 }
 
 LoadedPicture LoadBuiltInPicture(const QString &resource)

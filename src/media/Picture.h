@@ -2,6 +2,7 @@
 #pragma once
 
 #include "media/LoadedPicture.h"
+#include "media/PictureCheck.h"
 #include "media/RefusalReason.h"
 
 #include <QImage>
@@ -17,31 +18,43 @@ namespace quilterama {
 // PNG) gives a null image or an invalid size; no open ever blocks (OpenRegularFile). The format is
 // found from the content, so the file name's suffix does not matter. Sizes are as shown, with the
 // EXIF orientation applied.
+//
+// A PNG, GIF or BMP is read by the game's own readers (PngReading, GifReading, BmpReading), a
+// JPEG scaled by DecodeJpegScaled, both a few rows at a time; any other format by Qt's readers,
+// which hold the picture whole.
 
-// The picture at its natural size. Null when it is larger than Qt's image allocation limit
-// (an 8000 x 6000 photo is): LoadPictureScaled reads those.
-QImage LoadPicture(const QString &path);
+// What the file's header says of it as a picture to play, and its size as shown whenever the
+// header gives one. Playable when it is within the bounds (PictureCheck.h) and, for a format the
+// game has no reader of its own for, no larger than Qt decodes whole; nothing is decoded.
+PictureHeader ExaminePicture(const QString &path);
 
-// The natural size from the file's header, without decoding.
+// The natural size from the file's header, without decoding: ExaminePicture's.
 QSize PictureNaturalSize(const QString &path);
 
+// Whether ExaminePicture finds the file Playable.
+bool IsPictureFile(const QString &path);
+
+// Why IsPictureFile says no, for the chooser's line of the files left out: the file's refusal as
+// it was opened, TooLarge beyond the bounds, NotPicture for a damaged one or one that is none;
+// nullopt for a picture.
+std::optional<RefusalReason> PictureRefusal(const QString &path);
+
+// The picture at its natural size. Null when it has more pixels than MostPixelsHeld (an
+// 8000 x 6000 photo has): LoadPictureScaled reads those.
+QImage LoadPicture(const QString &path);
+
 // The picture decoded at target, stretched to it if the aspect differs, but never enlarged: each
-// side is at most the natural one. A JPEG is scaled while it is decoded, so memory follows target.
+// side is at most the natural one. A PNG, GIF, BMP or JPEG is scaled while it is decoded, so
+// memory follows target; an interlaced PNG far larger than target may come out smaller than it
+// (see DecodePngScaled).
 QImage LoadPictureScaled(const QString &path, QSize target);
 
 // The most memory LoadPictureScaled(path, target) holds at once, from the file's header, for
 // callers that bound what decodes side by side hold: the picture it gives and a few rows for a
-// JPEG scaled as it decodes, and its coefficients as well for a progressive one (JpegDecodeBytes);
-// the whole picture as well for any other, four bytes a pixel. 0 for a file that is no picture.
+// picture reduced as its rows come; its coefficients as well for a JPEG of several scans, such as
+// a progressive one (JpegDecodeBytes); the whole picture, four bytes a pixel, for one that must
+// be held while its rows come out of order or that Qt's readers read. 0 for no picture.
 qint64 PictureDecodeBytes(const QString &path, QSize target);
-
-// Whether the header names a picture of a valid size; nothing is decoded. A picture in any format
-// but JPEG that Qt would not decode whole, for its size, is none.
-bool IsPictureFile(const QString &path);
-
-// Why IsPictureFile says no: the file's refusal as it was opened, or NotPicture; nullopt for a
-// picture.
-std::optional<RefusalReason> PictureRefusal(const QString &path);
 
 // A picture stored with the program (a Qt resource), in the format its suffix names: the one way
 // the screens load their designed pictures. Unlike the loaders above it never asks the picture

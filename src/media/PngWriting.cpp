@@ -2,7 +2,6 @@
 #include "media/PngWriting.h"
 
 #include <QByteArray>
-#include <QStringList>
 
 #include <algorithm>
 #include <csetjmp>
@@ -108,17 +107,15 @@ struct Texts
     std::vector<png_text> chunks;
 };
 
-Texts textsOf(const QImage &image)
+Texts chunksOf(const PngTexts &texts)
 {
-    Texts texts;
-    const QStringList keys = image.textKeys();
-    texts.bytes.reserve(std::size_t(keys.size()) * 2);
-    for (const QString &key : keys) {
-        const QString value = image.text(key);
-        const bool latin1 = isLatin1(value);
-        QByteArray &keyBytes = texts.bytes.emplace_back(key.toLatin1());
+    Texts chunks;
+    chunks.bytes.reserve(std::size_t(texts.size()) * 2);
+    for (const PngText &text : texts) {
+        const bool latin1 = isLatin1(text.value);
+        QByteArray &keyBytes = chunks.bytes.emplace_back(text.key.toLatin1());
         QByteArray &valueBytes
-            = texts.bytes.emplace_back(latin1 ? value.toLatin1() : value.toUtf8());
+            = chunks.bytes.emplace_back(latin1 ? text.value.toLatin1() : text.value.toUtf8());
         png_text chunk{};
         chunk.compression = latin1 ? PNG_TEXT_COMPRESSION_NONE : PNG_ITXT_COMPRESSION_NONE;
         chunk.key = keyBytes.data();
@@ -127,16 +124,33 @@ Texts textsOf(const QImage &image)
             chunk.text_length = png_size_t(valueBytes.size());
         else
             chunk.itxt_length = png_size_t(valueBytes.size());
-        texts.chunks.push_back(chunk);
+        chunks.chunks.push_back(chunk);
     }
-    return texts;
+    return chunks;
+}
+
+bool writable(const PngTexts &texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const PngText &text) {
+        return IsPngKeyword(text.key) && !text.value.contains(QChar(0));
+    });
 }
 
 } // namespace
 
-bool WritePng(const QImage &image, QIODevice &device)
+bool IsPngKeyword(const QString &key)
 {
-    if (image.isNull() || !device.isWritable())
+    const auto printable = [](QChar c) {
+        return (c.unicode() >= 32 && c.unicode() <= 126)
+            || (c.unicode() >= 161 && c.unicode() <= 255);
+    };
+    return !key.isEmpty() && key.size() <= 79 && std::all_of(key.begin(), key.end(), printable)
+        && !key.startsWith(u' ') && !key.endsWith(u' ') && !key.contains(QStringLiteral("  "));
+}
+
+bool WritePng(const QImage &image, QIODevice &device, const PngTexts &texts)
+{
+    if (image.isNull() || !device.isWritable() || !writable(texts))
         return false;
     const bool alpha = image.hasAlphaChannel();
     // A thumbnail is written from its own rows: a copy at three bytes a pixel would cost three
@@ -149,7 +163,7 @@ bool WritePng(const QImage &image, QIODevice &device)
     rows.reserve(std::size_t(pixels.height()));
     for (int y = 0; y < pixels.height(); ++y)
         rows.push_back(const_cast<png_bytep>(pixels.constScanLine(y)));
-    Texts texts = textsOf(image);
+    Texts chunks = chunksOf(texts);
     Encoding encoding;
     encoding.device = &device;
     encoding.width = png_uint_32(pixels.width());
@@ -157,8 +171,8 @@ bool WritePng(const QImage &image, QIODevice &device)
     encoding.colourType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     encoding.rows = rows.data();
     encoding.rgb32Rows = rgb32Rows;
-    encoding.texts = texts.chunks.data();
-    encoding.textCount = int(texts.chunks.size());
+    encoding.texts = chunks.chunks.data();
+    encoding.textCount = int(chunks.chunks.size());
     return encode(encoding);
 }
 

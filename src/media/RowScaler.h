@@ -9,17 +9,25 @@
 
 namespace quilterama {
 
-// Shrinks rows of source.width() RGBX pixels (four bytes each, the fourth unused) into an RGB32
-// picture of target size, each side independently, so only the result and two rows of sums are
-// ever held. Every output pixel is the mean of the source area it covers, partly covered source
-// pixels counting by their share. Neither side of target may exceed the source's.
+// Shrinks rows of source.width() pixels of four bytes each into a picture of target size, each
+// side independently, so only the result and two rows of sums are ever held. Every output pixel
+// is the mean of the source area it covers, partly covered source pixels counting by their share.
+// Neither side of target may exceed the source's.
 class RowScaler
 {
 public:
-    RowScaler(QSize source, QSize target);
+    // What the four bytes of a source pixel hold: red, green, blue and one unused (the picture is
+    // RGB32), or red, green, blue and a straight alpha (the picture is premultiplied ARGB32, so
+    // that a transparent pixel's colour counts for nothing in the mean).
+    enum class Pixels { Rgbx, Rgba };
+    // The order the source rows come in; a BMP stores its bottom row first.
+    enum class Order { TopDown, BottomUp };
+
+    RowScaler(QSize source, QSize target, Pixels pixels = Pixels::Rgbx,
+              Order order = Order::TopDown);
 
     // Adds the next source row; after source.height() of them the picture is complete.
-    void addRow(const std::uint8_t *rgbx);
+    void addRow(const std::uint8_t *pixels);
 
     // The picture, null until it is complete.
     QImage picture() const;
@@ -33,10 +41,15 @@ private:
         int weights = 0; // index of the first weight in m_weights
     };
 
+    template<int Channels>
+    void addRowOf(const std::uint8_t *pixels);
+    template<int Channels>
     void writeRow();
 
     QSize m_source;
     QImage m_picture;
+    int m_channels;
+    bool m_bottomUp;
     std::vector<Span> m_columns;
     std::vector<float> m_weights;
     std::vector<float> m_row; // the current source row reduced to the target's width

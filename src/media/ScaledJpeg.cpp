@@ -133,15 +133,37 @@ bool isCmyk(const jpeg_decompress_struct &info)
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-// Reads the header and chooses the scale for target; false when the picture is smaller. Called
-// only once the caller has set the jump for an error.
-bool readHeader(Decoding &decoding, QSize target)
+// libjpeg's error and source managers set up on the decoding, reading from device.
+void prepare(Decoding &decoding, QIODevice &device)
+{
+    decoding.device = &device;
+    decoding.info.client_data = &decoding;
+    decoding.info.err = jpeg_std_error(&decoding.errors);
+    decoding.errors.error_exit = leaveOnError;
+    decoding.errors.emit_message = noteWarning;
+    decoding.source.init_source = startSource;
+    decoding.source.fill_input_buffer = fillSource;
+    decoding.source.skip_input_data = skipSource;
+    decoding.source.resync_to_restart = jpeg_resync_to_restart;
+    decoding.source.term_source = endSource;
+}
+
+bool readHeader(Decoding &decoding)
 {
     jpeg_decompress_struct &info = decoding.info;
+    if (setjmp(decoding.jump))
+        return false;
     jpeg_create_decompress(&info);
     decoding.created = true;
     info.src = &decoding.source;
     jpeg_read_header(&info, TRUE);
+    return true;
+}
+
+// Chooses the output and the scale for target once the header is read; false when the picture
+// is smaller than target.
+bool chooseOutput(jpeg_decompress_struct &info, QSize target)
+{
     if (int(info.image_width) < target.width() || int(info.image_height) < target.height())
         return false;
     info.out_color_space = isCmyk(info) ? JCS_CMYK : JCS_EXT_RGBX;
@@ -173,17 +195,26 @@ qint64 heldBytes(jpeg_decompress_struct &info, QSize target)
 
 qint64 measure(Decoding &decoding, QSize target)
 {
+    if (!readHeader(decoding))
+        return 0;
+    jpeg_decompress_struct &info = decoding.info;
     if (setjmp(decoding.jump))
         return 0;
-    return readHeader(decoding, target) ? heldBytes(decoding.info, target) : 0;
+    if (!chooseOutput(info, target))
+        return 0;
+    // The output size of the scale chosen, as the decode will have it.
+    jpeg_calc_output_dimensions(&info);
+    return heldBytes(info, target);
 }
 
 bool decode(Decoding &decoding, QSize target)
 {
+    if (!readHeader(decoding))
+        return false;
     jpeg_decompress_struct &info = decoding.info;
     if (setjmp(decoding.jump))
         return false;
-    if (!readHeader(decoding, target))
+    if (!chooseOutput(info, target))
         return false;
     const bool cmyk = isCmyk(info);
     // A progressive JPEG keeps all its coefficients while it decodes; past Qt's limit for a
@@ -208,20 +239,27 @@ bool decode(Decoding &decoding, QSize target)
 std::unique_ptr<Decoding> decodingFrom(QIODevice &device)
 {
     auto decoding = std::make_unique<Decoding>();
-    decoding->device = &device;
-    decoding->info.client_data = decoding.get();
-    decoding->info.err = jpeg_std_error(&decoding->errors);
-    decoding->errors.error_exit = leaveOnError;
-    decoding->errors.emit_message = noteWarning;
-    decoding->source.init_source = startSource;
-    decoding->source.fill_input_buffer = fillSource;
-    decoding->source.skip_input_data = skipSource;
-    decoding->source.resync_to_restart = jpeg_resync_to_restart;
-    decoding->source.term_source = endSource;
+    prepare(*decoding, device);
     return decoding;
 }
 
 } // namespace
+
+std::optional<JpegFrame> ReadJpegFrame(QIODevice &device)
+{
+    const auto decoding = decodingFrom(device);
+    if (!readHeader(*decoding))
+        return std::nullopt;
+    const jpeg_decompress_struct &info = decoding->info;
+    return JpegFrame{QSize(int(info.image_width), int(info.image_height)),
+                     info.arith_code != FALSE};
+}
+
+bool JpegFrameFits(const JpegFrame &frame, qint64 bytes)
+{
+    const qint64 blocks = qint64((frame.size.width() + 7) / 8) * ((frame.size.height() + 7) / 8);
+    return frame.arithmetic || blocks <= bytes * 8;
+}
 
 QImage DecodeJpegScaled(QIODevice &device, QSize target)
 {

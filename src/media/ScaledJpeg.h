@@ -5,7 +5,25 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
 namespace quilterama {
+
+// What a JPEG's frame header says, as libjpeg reads it from the device: its stored size, and
+// whether its data is arithmetic-coded rather than Huffman-coded.
+struct JpegFrame
+{
+    QSize size;
+    bool arithmetic = false;
+};
+
+// The frame header, read from where the device stands; none when libjpeg reads no header.
+std::optional<JpegFrame> ReadJpegFrame(QIODevice &device);
+
+// Whether a Huffman-coded JPEG of that frame could be held in so many bytes: its first scan
+// spends at least a bit on every 8 x 8 block of the picture. A header that claims more is a lie
+// a progressive decode would hold all the coefficients of.
+bool JpegFrameFits(const JpegFrame &frame, qint64 bytes);
 
 // The JPEG read from device, in its stored orientation, reduced to target (RGB32) by libjpeg's
 // DCT scaling to the nearest eighth at least as large and then area averaging as the rows come,

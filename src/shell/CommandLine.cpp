@@ -1,4 +1,5 @@
-// What the program is asked for on its command line: a picture to play, or a text to print.
+// What the program is asked for on its command line: a picture to play, a text to print, or the
+// solve history to export.
 #include "shell/CommandLine.h"
 
 #include <QCommandLineOption>
@@ -9,18 +10,23 @@ namespace {
 
 const QString kUsage = QStringLiteral("Usage: quilterama [OPTION]... [PICTURE]\n");
 
-const QString kHelp = kUsage
-    + QStringLiteral("Put a scrambled picture back together by shifting its rows and columns.\n"
-                     "With PICTURE, start a game on that picture at once, with the grid size and\n"
-                     "level chosen last.\n"
-                     "\n"
-                     "  -h, --help     display this help and exit\n"
-                     "      --version  output version information and exit\n"
-                     "\n"
-                     "The chooser lists the game's own pictures, then the player's own in\n"
-                     "$XDG_DATA_HOME/quilterama/imagenes (~/.local/share/quilterama/imagenes).\n"
-                     "Pictures dropped onto the chooser are copied there. The player's own\n"
-                     "$XDG_CONFIG_HOME/quilterama/idioma.txt, if there is one, gives the texts.\n");
+const QString kHelp
+    = kUsage
+    + QStringLiteral(
+          "Put a scrambled picture back together by shifting its rows and columns.\n"
+          "With PICTURE, start a game on that picture at once, with the grid size and\n"
+          "level chosen last.\n"
+          "\n"
+          "  -h, --help                 display this help and exit\n"
+          "      --version              output version information and exit\n"
+          "      --export-history=FILE  write every solve of the history to FILE as CSV\n"
+          "                               (- for the standard output) and exit\n"
+          "\n"
+          "The chooser lists the game's own pictures, then the player's own in\n"
+          "$XDG_DATA_HOME/quilterama/imagenes (~/.local/share/quilterama/imagenes).\n"
+          "Pictures dropped onto the chooser are copied there. The player's own\n"
+          "$XDG_CONFIG_HOME/quilterama/idioma.txt, if there is one, gives the texts.\n"
+          "Every solve is added to $XDG_DATA_HOME/quilterama/history.csv.\n");
 
 const QString kVersion = QStringLiteral(
     "quilterama " QUILTERAMA_VERSION "\n"
@@ -62,6 +68,18 @@ CommandLine printed(const QString &text)
     return command;
 }
 
+CommandLine historyExport(const QString &file, const QStringList &pictures)
+{
+    if (file.isEmpty())
+        return refused(QStringLiteral("--export-history needs a file to write"));
+    if (!pictures.isEmpty())
+        return refused(
+            QStringLiteral("--export-history plays no picture: '%1'").arg(pictures.first()));
+    CommandLine command;
+    command.exportHistory = file;
+    return command;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList &arguments)
@@ -71,7 +89,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({help, version});
+    const QCommandLineOption exportHistory(QStringLiteral("export-history"), QString(),
+                                           QStringLiteral("FILE"));
+    parser.addOptions({help, version, exportHistory});
     parser.addOptions(qtOptions());
     parser.addPositionalArgument(QStringLiteral("picture"), QString(), QStringLiteral("[PICTURE]"));
 
@@ -89,6 +109,8 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return printed(kVersion);
     const QStringList pictures = parser.positionalArguments();
+    if (parser.isSet(exportHistory))
+        return historyExport(parser.value(exportHistory), pictures);
     if (pictures.size() > 1)
         return refused(
             QStringLiteral("one picture at a time: '%1' is one too many").arg(pictures.at(1)));

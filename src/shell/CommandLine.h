@@ -1,4 +1,5 @@
-// What the program is asked for on its command line: a picture to play, or a text to print.
+// What the program is asked for on its command line: a picture to play, a text to print, or the
+// solve history to export.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,9 @@ struct CommandLine
     QString standardError;
     // The picture to start a game on; empty to start with the splash screen.
     QString picture;
+    // Where the solve history is exported to, "-" for the standard output; set, the program
+    // exports it and ends, without a window.
+    QString exportHistory;
 };
 
 // arguments begin with the program's own name. Qt's own options (-platform, -display, -style and

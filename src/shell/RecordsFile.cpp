@@ -81,4 +81,18 @@ RecordOutcome RecordsFile::enter(const RecordBoard &board, const GameResult &res
     return *outcome;
 }
 
+void RecordsFile::agree(const RecordBoard &board, const Record &history)
+{
+    Record &thisRun = m_thisRun[board];
+    thisRun = Best(thisRun, history);
+    m_file.update([&](SettingsText &text) {
+        const Record kept = ReadGroup(text, board);
+        const Record best = Best(kept, history);
+        if (best == kept || !best.moves || !best.time)
+            return false;
+        WriteGroup(text, board, best);
+        return true;
+    });
+}
+
 } // namespace quilterama

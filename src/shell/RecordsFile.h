@@ -28,6 +28,9 @@ public:
     // when the game sets a record. A file that cannot be written leaves this run's records
     // standing, and the game is never lost for it.
     RecordOutcome enter(const RecordBoard &board, const GameResult &result);
+    // The best of a board's solves in the history, which rules where the two disagree: the
+    // file's record and this run's are raised to it where it is better.
+    void agree(const RecordBoard &board, const Record &history);
 
 private:
     SettingsFile m_file;

@@ -2,7 +2,6 @@
 #include "shell/ScreenFlow.h"
 
 #include "board/BoardPicture.h"
-#include "board/BoardScore.h"
 #include "media/Picture.h"
 #include "media/PlainPaths.h"
 #include "toolkit/Program.h"
@@ -154,11 +153,12 @@ void ScreenFlow::chooserUnloaded()
     EndProgram();
 }
 
-// Only a board still in play is returned to: a won game's board stays disabled behind.
+// Only a board still in play is returned to: once the win dialog has opened over its game, the
+// board stays behind until the next picture.
 void ScreenFlow::chooserReturnToGameRequested()
 {
     BoardScreen *board = m_board.ifLoaded();
-    if (board && board->Enabled())
+    if (board && !board->gameOver())
         board->Show();
 }
 
@@ -182,9 +182,9 @@ void ScreenFlow::boardExitRequested()
 // it too. A game won before its board was ever shuffled is no game to keep a record of.
 void ScreenFlow::boardGameSolved()
 {
-    const BoardScore &score = m_board.get().score();
-    const GameResult result = score.result();
-    const std::optional<RecordBoard> board = score.recordBoard();
+    const BoardScreen &solved = m_board.get();
+    const GameResult result = solved.result();
+    const std::optional<RecordBoard> board = solved.game().recordBoard();
     const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
     m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
 }

@@ -1,14 +1,16 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
-// given a picture, a game on it at once.
+// given a picture, a game on it at once; or exports the solve history, without a window.
 #include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/DeferredSoundCues.h"
 #include "media/Picture.h"
+#include "media/PlainPaths.h"
 #include "media/PlayerFiles.h"
 #include "media/SoundModule.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstPaint.h"
 #include "shell/ScreenFlow.h"
+#include "shell/SolveHistoryFile.h"
 #include "toolkit/WindowSystem.h"
 
 #include <QApplication>
@@ -40,6 +42,32 @@ std::unique_ptr<quilterama::SoundCues> soundCuesOf(const quilterama::AssetPaths 
     return std::move(module.cues);
 }
 
+// The history as CSV to the file, or to the standard output for "-"; what went wrong on the
+// standard error.
+int exportHistory(const QString &destination)
+{
+    using quilterama::SolveHistoryFile;
+    const SolveHistoryFile history(quilterama::PlayerFiles::forThisPlayer().historyFile());
+    SolveHistoryFile::Export result;
+    if (destination == QStringLiteral("-")) {
+        QFile out;
+        result = out.open(stdout, QIODevice::WriteOnly) ? history.exportTo(out) : result;
+    } else {
+        result = history.exportTo(quilterama::AbsolutePlainPath(destination));
+    }
+    if (!result.written) {
+        std::fprintf(stderr, "quilterama: the history could not be exported to %s: %s\n",
+                     qPrintable(destination), qPrintable(result.problem));
+        return 1;
+    }
+    if (result.leftOut == 1)
+        std::fputs("quilterama: 1 line of the history did not read and is left out\n", stderr);
+    else if (result.leftOut > 1)
+        std::fprintf(stderr, "quilterama: %d lines of the history did not read and are left out\n",
+                     result.leftOut);
+    return 0;
+}
+
 QStringList argumentsOf(int argc, char *argv[])
 {
     QStringList arguments;
@@ -68,6 +96,8 @@ int main(int argc, char *argv[])
         std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
         return *command.exitStatus;
     }
+    if (!command.exportHistory.isEmpty())
+        return exportHistory(command.exportHistory);
     ChooseWindowSystem();
     QApplication app(argc, argv);
     // Before the first window, which a window manager gives the icon it finds as it maps it.

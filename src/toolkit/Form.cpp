@@ -4,7 +4,6 @@
 #include "toolkit/AccessibleControl.h"
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
-#include "toolkit/LongHandler.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowStacking.h"
 
@@ -167,7 +166,7 @@ bool Form::event(QEvent *event)
             m_activationStandIn->raise();
             m_activationStandIn->activateWindow();
         }
-        LongHandler::runWhenIdle(this, [this] { becameActive(); });
+        becameActive();
     }
     return QWidget::event(event);
 }

@@ -1,35 +1,41 @@
-"""The texts of a language file, and whether a text a screen reader reads is one of them, with its
-placeholders filled in."""
+"""The texts of a language file, found by their lines' roles, and whether a text a screen reader
+reads is one of them, with its placeholders filled in."""
 
 import re
 
-# Lines of the file, 1-based, that the checks name.
-WIN_MESSAGE = 1
-MOVES_AND_TIME = 9
-HINTS_USED = 10
-ONE_MOVE_AND_TIME = 51
-ONE_HINT_USED = 52
-DECIMAL_SIGN = 62
-FIRST_RECORD = 63
+# Roles of the lines that the checks name.
+MOVES_AND_TIME = "moves-and-time"
+HINTS_USED = "hints-used"
+ONE_MOVE_AND_TIME = "one-move-and-time"
+ONE_HINT_USED = "one-hint-used"
+DECIMAL_SIGN = "decimal-sign"
+FIRST_RECORD = "first-record"
 
 
 class LanguageTexts:
-    """Every line of one language file, and patterns that match each with any values in place."""
+    """Every line of one language file by its role, and patterns that match each with any values
+    in place."""
 
-    def __init__(self, lines):
+    def __init__(self, lines, roles):
         self.lines = lines
+        self._numbers = {role: number for number, role in enumerate(roles)}
         self._patterns = [_pattern(line) for line in lines if line.strip()]
 
     @classmethod
-    def read(cls, path):
+    def read(cls, path, roles_path):
+        """The file's lines, and the roles' names one a line in the same order, as the build
+        lists them."""
         with open(path, encoding="utf-8") as file:
-            return cls(file.read().split("\n"))
+            lines = file.read().split("\n")
+        with open(roles_path, encoding="utf-8") as file:
+            roles = file.read().split()
+        return cls(lines, roles)
 
-    def line(self, number):
-        return self.lines[number - 1]
+    def line(self, role):
+        return self.lines[self._numbers[role]]
 
-    def filled(self, number, *values):
-        text = self.line(number)
+    def filled(self, role, *values):
+        text = self.line(role)
         for i, value in enumerate(values, start=1):
             text = text.replace(f"%{i}", str(value))
         return text

@@ -28,21 +28,22 @@ EXIT_TIMEOUT = 15
 # A board unchanged on the bus this long is not sliding: a slide takes 150 ms.
 STILL_SECONDS = 0.6
 
-# Lines of the language file, 1-based, that name what the run looks for.
+# Roles of the language file's lines that name what the run looks for.
 SHIFT_LINES = {
-    board_reading.COLUMN_UP: 14,
-    board_reading.COLUMN_DOWN: 15,
-    board_reading.ROW_LEFT: 16,
-    board_reading.ROW_RIGHT: 17,
+    board_reading.COLUMN_UP: "shift-column-up",
+    board_reading.COLUMN_DOWN: "shift-column-down",
+    board_reading.ROW_LEFT: "shift-row-left",
+    board_reading.ROW_RIGHT: "shift-row-right",
 }
-EXIT_BUTTON = 21
-TILE_DESCRIPTION = 23
-PREVIEW_NAME = 24
-NEXT_PAGE = 33
-THUMBNAIL_DESCRIPTION = 34
-NEW_GAME_BUTTON = 35
-START_BUTTON = 36
-KEY_HELP_TITLE = 38
+WIN_MESSAGE = "win-message"
+EXIT_BUTTON = "exit-button"
+TILE_DESCRIPTION = "tile-description"
+PREVIEW_NAME = "preview-name"
+NEXT_PAGE = "next-page"
+THUMBNAIL_DESCRIPTION = "thumbnail-description"
+NEW_GAME_BUTTON = "new-game-button"
+START_BUTTON = "splash-picture"
+KEY_HELP_TITLE = "key-help-title"
 
 # A board has at most this many columns, and rows.
 MOST_LINES = 7
@@ -457,7 +458,9 @@ class Run:
         self.check_screen("win dialog", window)
         texts = [n.name or n.text for n in window.shown() if n.role == "label"]
         self.checks.require(
-            self.texts.line(1) in texts, "the win dialog's message is read", f"labels: {texts}"
+            self.texts.line(WIN_MESSAGE) in texts,
+            "the win dialog's message is read",
+            f"labels: {texts}",
         )
         # The player's first game sets the first record, unless a hint helped.
         score = self.texts.score_line(self.moves, self.hints, first_record=self.hints == 0)
@@ -498,9 +501,10 @@ def main():
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--language-file", required=True, help="the file the locale should choose")
+    parser.add_argument("--roles", required=True, help="the roles of the file's lines, in order")
     args = parser.parse_args()
     folder = pathlib.Path(args.program).parent
-    texts = LanguageTexts.read(folder / "configuracion" / args.language_file)
+    texts = LanguageTexts.read(folder / "configuracion" / args.language_file, args.roles)
     pictures = {p.name for p in (folder / "imagenes").iterdir()}
     strict = os.environ.get("QUILTERAMA_A11Y_PENDING") == "required"
     checks = Checks(PENDING, strict)

@@ -3,13 +3,15 @@
 # reads it from that bus with screen_reader_run.py; ends the bus, the game and the reader however
 # the run ends.
 # Usage (inside an X server, as tests/e2e/with-xvfb.sh gives):
-#   with-atspi.sh PROGRAM LOCALE LANGUAGE_FILE
-# where LANGUAGE_FILE names the program's language file that the locale should choose.
+#   with-atspi.sh PROGRAM LOCALE LANGUAGE_FILE ROLES
+# where LANGUAGE_FILE names the program's language file that the locale should choose, and ROLES
+# is the build's list of the file's roles, which the reader finds the lines by.
 set -euo pipefail
 
 program=$1
 locale=$2
 language_file=$3
+roles=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # The binding to the bus is Debian's, for Debian's own interpreter, whatever python3 PATH finds.
 python=/usr/bin/python3
@@ -68,7 +70,7 @@ game=$!
 # waited for in the background, so that a signal to this script ends the run at once. -B leaves no
 # compiled modules in the source tree.
 timeout --kill-after=5 150 "$python" -B "$here/screen_reader_run.py" \
-    --pid "$game" --program "$program" --language-file "$language_file" &
+    --pid "$game" --program "$program" --language-file "$language_file" --roles "$roles" &
 reader=$!
 status=0
 wait "$reader" || status=$?

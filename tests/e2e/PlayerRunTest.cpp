@@ -11,6 +11,8 @@
 #include "WindowManager.h"
 #include "XDoTool.h"
 
+#include "media/LanguageFile.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -340,12 +342,17 @@ void PlayerRunTest::initTestCase()
         + QStringLiteral("/configuracion/idioma.txt");
     const QString own = m_playerHome.filePath(QStringLiteral("config/quilterama/idioma.txt"));
     QVERIFY(QDir().mkpath(QFileInfo(own).path()) && QFile::copy(shipped, own));
-    QFile texts(own);
-    QVERIFY(texts.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(texts.readAll()).split(u'\n');
-    QVERIFY(lines.size() > 66);
-    m_scoreTexts = {lines.at(8),  lines.at(9),  lines.at(50), lines.at(51), lines.at(61),
-                    lines.at(62), lines.at(63), lines.at(64), lines.at(65)};
+    using quilterama::LanguageLine;
+    const quilterama::LanguageTexts texts = quilterama::ReadLanguageFile(own);
+    m_scoreTexts = {texts[LanguageLine::MovesAndTime],
+                    texts[LanguageLine::HintsUsed],
+                    texts[LanguageLine::OneMoveAndTime],
+                    texts[LanguageLine::OneHintUsed],
+                    texts[LanguageLine::DecimalSign],
+                    texts[LanguageLine::FirstRecord],
+                    texts[LanguageLine::FewestMoves],
+                    texts[LanguageLine::ShortestTime],
+                    texts[LanguageLine::FewestMovesAndShortestTime]};
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     startProgram();

@@ -13,15 +13,15 @@ namespace e2e {
 // The texts of the language file's lines that the score line is made of, as the game shows them.
 struct ScoreTexts
 {
-    QString movesAndTime; // 9: "%1 moves in %2"
-    QString hintsUsed; // 10: "with %1 hints"
-    QString oneMoveAndTime; // 51: "%1 move in %2"
-    QString oneHintUsed; // 52: "with %1 hint"
-    QString decimalSign; // 62
-    QString firstRecord; // 63
-    QString fewestMoves; // 64: "%1" the moves beaten
-    QString shortestTime; // 65: "%1" the time beaten
-    QString fewestMovesAndShortestTime; // 66
+    QString movesAndTime; // "%1 moves in %2"
+    QString hintsUsed; // "with %1 hints"
+    QString oneMoveAndTime; // "%1 move in %2"
+    QString oneHintUsed; // "with %1 hint"
+    QString decimalSign;
+    QString firstRecord;
+    QString fewestMoves; // "%1" the moves beaten
+    QString shortestTime; // "%1" the time beaten
+    QString fewestMovesAndShortestTime;
 };
 
 // A time as far as a score line tells it: at least from, less than until, in milliseconds.

@@ -1,6 +1,7 @@
 // The command line from any bytes, each NUL ending an argument as the kernel hands them over:
 // never a crash or a hang; the program either prints and ends with the status the text goes
-// with, or starts, on a picture named by an absolute plain path or on the splash.
+// with, or starts, on a picture named by an absolute plain path or on the splash, or exports the
+// history, and then plays no picture.
 #include "media/PlainPaths.h"
 #include "shell/CommandLine.h"
 
@@ -22,9 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (command.exitStatus) {
         const bool printed = *command.exitStatus == 0 ? !command.standardOutput.isEmpty()
                                                       : !command.standardError.isEmpty();
-        if (!printed || !command.picture.isEmpty())
+        if (!printed || !command.picture.isEmpty() || !command.exportHistory.isEmpty())
             std::abort();
     } else if (!command.standardOutput.isEmpty() || !command.standardError.isEmpty()
+               || (!command.exportHistory.isEmpty() && !command.picture.isEmpty())
                || (!command.picture.isEmpty()
                    && !AbsolutePlainPath(command.picture).startsWith(u'/'))) {
         std::abort();

@@ -20,6 +20,10 @@ check_layout() {
                 usr/lib/games/quilterama/imagenes/faro.bmp usr/lib/games/quilterama/sonidos/6.wav \
                 usr/lib/games/quilterama/configuracion/idioma.txt \
                 usr/lib/games/quilterama/configuracion/idioma.en.txt \
+                usr/lib/games/quilterama/configuracion/idioma.fr.txt \
+                usr/lib/games/quilterama/configuracion/idioma.de.txt \
+                usr/lib/games/quilterama/configuracion/idioma.it.txt \
+                usr/lib/games/quilterama/configuracion/idioma.pt.txt \
                 usr/share/applications/org.quilterama.Quilterama.desktop \
                 usr/share/metainfo/org.quilterama.Quilterama.metainfo.xml \
                 usr/share/icons/hicolor/32x32/apps/org.quilterama.Quilterama.png \

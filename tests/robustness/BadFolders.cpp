@@ -2,10 +2,18 @@
 #include "BadFolders.h"
 
 #include "PictureFixtures.h"
+#include "support/CraftedPictures.h"
 
 #include "chooser/ThumbnailCache.h"
+#include "media/PngWriting.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quilterama::robustness {
 namespace {
@@ -18,7 +26,7 @@ QByteArray Jpeg(QSize size, QColor colour)
 // Generated once: streaming a gigabyte of rows through the compressor takes a moment.
 const QByteArray &PngBomb()
 {
-    static const QByteArray bomb = FlatPngBomb(20000, 20000);
+    static const QByteArray bomb = testing::FlatPng(QSize(20000, 20000), QColor(128, 128, 128));
     return bomb;
 }
 
@@ -96,6 +104,15 @@ void AddLinks(ProgramFolder &folder)
     folder.notePicture({QStringLiteral("enlace.jpg"), colour, QSize(100, 80)});
 }
 
+void AddLarge(ProgramFolder &folder)
+{
+    for (const QSize size : {QSize(8000, 6000), QSize(12500, 8000)}) {
+        const QColor colour = folder.nextColour();
+        folder.addPicture(QStringLiteral("grande %1.png").arg(size.width()),
+                          testing::FlatPng(size, colour), colour, size);
+    }
+}
+
 void AddCutOff(ProgramFolder &folder)
 {
     const QImage noisy = NoisyPicture(QSize(300, 200));
@@ -117,6 +134,18 @@ void AddHuge(ProgramFolder &folder)
 {
     folder.write(QStringLiteral("imagenes/bomba.png"), PngBomb());
     folder.write(QStringLiteral("imagenes/gigante.jpg"), HugeHeaderJpeg(65000, 65000));
+}
+
+void AddLyingHeaders(ProgramFolder &folder)
+{
+    const QSize claimed(15000, 15000);
+    folder.write(QStringLiteral("imagenes/bomba de texto.png"), testing::PngTextBomb());
+    folder.write(QStringLiteral("imagenes/mentira.png"),
+                 testing::PngSignature() + testing::PngHeaderChunk(claimed)
+                     + testing::PngChunk("IEND", {}));
+    folder.write(QStringLiteral("imagenes/mentira.gif"), testing::GifFrameHeader(claimed));
+    folder.write(QStringLiteral("imagenes/mentira.bmp"),
+                 testing::BmpHeader(claimed, 24) + QByteArray(1000, '\0'));
 }
 
 void AddPipeBehindALink(ProgramFolder &folder)
@@ -141,9 +170,66 @@ void AddPipesInTheCache(ProgramFolder &folder)
 void AddEveryKind(ProgramFolder &folder)
 {
     for (const auto add : {AddGoodPictures, AddCutOff, AddNotPictures, AddCmyk, AddProgressive,
-                           AddDeepPng, AddAnimatedGif, AddSideways, AddOnePixel, AddHuge, AddLinks,
-                           AddOddNames, AddPipeBehindALink})
+                           AddDeepPng, AddAnimatedGif, AddSideways, AddOnePixel, AddHuge,
+                           AddLyingHeaders, AddLinks, AddOddNames, AddPipeBehindALink})
         add(folder);
+}
+
+namespace {
+
+// Where the game looks first for the thumbnail of a picture of the folder, at scale 1.
+QString ThumbnailPath(const ProgramFolder &folder, const QString &name)
+{
+    return folder.thumbnails() + QStringLiteral("/large/")
+        + ThumbnailFileName(ThumbnailUri(folder.picture(name)));
+}
+
+void MakePrivateFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+void PlantThumbnails(ProgramFolder &folder, const QByteArray &bytes)
+{
+    MakePrivateFolder(folder.thumbnails());
+    MakePrivateFolder(folder.thumbnails() + QStringLiteral("/large"));
+    for (const ProgramFolder::Picture &picture : folder.pictures())
+        folder.write(QDir(folder.path()).relativeFilePath(ThumbnailPath(folder, picture.name)),
+                     bytes);
+}
+
+QString ForeignThumbnailsFolder(const ProgramFolder &folder)
+{
+    return folder.thumbnails() + QStringLiteral("/large");
+}
+
+void AddForeignThumbnails(ProgramFolder &folder)
+{
+    MakePrivateFolder(folder.thumbnails());
+    QDir().mkpath(ForeignThumbnailsFolder(folder));
+    ::chmod(QFile::encodeName(ForeignThumbnailsFolder(folder)).constData(), 0777);
+    for (const ProgramFolder::Picture &picture : folder.pictures()) {
+        const QString path = folder.picture(picture.name);
+        const QFileInfo file(path);
+        QImage thumbnail(KeptThumbnailSize(picture.natural, 256), QImage::Format_RGB32);
+        thumbnail.fill(QColor(128, 128, 128));
+        QFile kept(ThumbnailPath(folder, picture.name));
+        if (!kept.open(QIODevice::WriteOnly)
+            || !WritePng(thumbnail, kept,
+                         {{QStringLiteral("Thumb::URI"), ThumbnailUri(path)},
+                          {QStringLiteral("Thumb::MTime"),
+                           QString::number(file.lastModified().toSecsSinceEpoch())},
+                          {QStringLiteral("Thumb::Size"), QString::number(file.size())}}))
+            qFatal("cannot write a thumbnail");
+        kept.close();
+        if (::chown(QFile::encodeName(kept.fileName()).constData(), kForeignAccount,
+                    kForeignAccount)
+            != 0)
+            qFatal("cannot hand a thumbnail to another account");
+    }
 }
 
 void WriteLanguage(ProgramFolder &folder, const QByteArray &bytes)

@@ -5,8 +5,10 @@
 #include "Driving.h"
 #include "MessageWatch.h"
 #include "PictureFixtures.h"
+#include "support/CraftedPictures.h"
 #include "support/FileBytes.h"
 #include "support/OpeningAsPlayer.h"
+#include "support/PeakMemory.h"
 #include "support/ProgramFolder.h"
 
 #include "sound/QtSoundCues.h"
@@ -22,6 +24,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quilterama;
 using namespace quilterama::robustness;
@@ -65,6 +68,11 @@ struct Case
     std::function<void(const Texts &)> checkTexts = ShippedTexts;
     // Whether the files are read as a player's account reads them, not as root does.
     bool asPlayer = false;
+    // Whether the folder holds files handed to another account, which only root can do.
+    bool asRoot = false;
+    // What the folder must hold once the game has run over it.
+    std::function<void(const ProgramFolder &)> checkFolder = [](const ProgramFolder &) {
+    };
 };
 
 const QString kUnreadable = QStringLiteral("imagenes/prohibida.png");
@@ -73,6 +81,22 @@ void AddUnreadable(ProgramFolder &folder)
 {
     folder.write(kUnreadable, Encoded(FlatPicture(QSize(80, 60), Qt::gray), "PNG"));
     QFile::setPermissions(folder.filePath(kUnreadable), {});
+}
+
+// The other account's thumbnails are where they were, as they were, and nothing is beside them.
+void ForeignThumbnailsUntouched(const ProgramFolder &folder)
+{
+    const QDir thumbnails(ForeignThumbnailsFolder(folder));
+    const QStringList files = thumbnails.entryList(QDir::Files);
+    QCOMPARE(files.size(), folder.pictures().size());
+    for (const QString &file : files) {
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(thumbnails.filePath(file)).constData(), &status), 0);
+        QCOMPARE(status.st_uid, uid_t(kForeignAccount));
+        QCOMPARE(QImage(thumbnails.filePath(file)).pixelColor(0, 0), QColor(128, 128, 128));
+    }
 }
 
 const QList<Case> &Cases()
@@ -123,6 +147,27 @@ const QList<Case> &Cases()
              AddGoodPictures(f);
              AddHuge(f);
          }},
+        {"PNGs of 48 and 100 megapixels",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddLarge(f);
+         }},
+        {"headers claiming more than their files hold",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddLyingHeaders(f);
+         }},
+        {"a cache of PNGs whose text chunks claim 1.5 GB",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             PlantThumbnails(f, testing::PngTextBomb());
+         }},
+        {"another account's thumbnails in a cache folder everyone may write in",
+         [](ProgramFolder &f) {
+             AddGoodPictures(f);
+             AddForeignThumbnails(f);
+         },
+         ShippedTexts, false, true, ForeignThumbnailsUntouched},
         {"unreadable picture",
          [](ProgramFolder &f) {
              AddGoodPictures(f);
@@ -323,6 +368,16 @@ public:
 
     const QStringList &offered() const { return m_offered; }
     ChooserScreen &chooser() const { return *m_flow.chooser(); }
+
+    void waitForBackground() { m_flow.chooser()->thumbnailPages().waitForBackground(); }
+
+    int offeredOnFirstPage() const
+    {
+        int shown = 0;
+        for (int s = 0; s < 9; ++s)
+            shown += m_flow.chooser()->thumbnails()(s).Picture().isNull() ? 0 : 1;
+        return shown;
+    }
 
 private:
     // The frame's picture is a real one of the folder, the game is on that file, and its board
@@ -527,6 +582,8 @@ private slots:
     {
         QFETCH(int, index);
         const Case &row = Cases().at(index);
+        if (row.asRoot && geteuid() != 0)
+            QSKIP("only root can hand files to another account");
         ProgramFolder folder(ProgramFolder::Content::Shipped);
         row.make(folder);
         if (QTest::currentTestFailed())
@@ -559,9 +616,31 @@ private slots:
             return;
         const Texts texts = session.texts();
         row.checkTexts(texts);
+        row.checkFolder(folder);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_ends, 0);
         const QStringList alarming = TakeAlarmingMessages();
         QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
+    }
+
+    // A folder of nine files and a cache of thumbnails whose text chunks each claim 1.5 GB, the
+    // chooser's page and the next one made: the game's peak memory stays where a page of
+    // thumbnails puts it.
+    void bombsCostNoMemory()
+    {
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        AddGoodPictures(folder);
+        PlantThumbnails(folder, testing::PngTextBomb());
+        for (int k = 0; k < 9; ++k)
+            folder.write(QStringLiteral("imagenes/bomba %1.png").arg(k), testing::PngTextBomb());
+        Session session(folder);
+        const double rise = testing::PeakRiseMiB([&session] {
+            session.toChooser();
+            session.waitForBackground();
+        });
+        QVERIFY2(rise < 64, qPrintable(QString::number(rise)));
+        QCOMPARE(session.offeredOnFirstPage(), 2);
     }
 
 private:

@@ -6,10 +6,6 @@
 #include <QProcess>
 #include <QtEndian>
 
-#include <zlib.h>
-
-#include <vector>
-
 namespace quilterama::robustness {
 namespace {
 
@@ -37,50 +33,6 @@ QByteArray convert(const QStringList &arguments)
         qFatal("convert %s failed: %s", qPrintable(arguments.join(u' ')),
                process.readAllStandardError().constData());
     return process.readAllStandardOutput();
-}
-
-void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
-{
-    char length[4];
-    qToBigEndian<quint32>(quint32(data.size()), length);
-    png.append(length, 4);
-    const QByteArray typed = QByteArray(type, 4) + data;
-    png.append(typed);
-    char crc[4];
-    qToBigEndian<quint32>(
-        quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))),
-        crc);
-    png.append(crc, 4);
-}
-
-// The rows' compressed data, streamed: the raw image would not fit in memory. Every row after
-// the first repeats the one above it (filter 2, all zeros), which run-length coding packs best.
-QByteArray flatRows(int width, int height)
-{
-    z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK)
-        qFatal("deflateInit2 failed");
-    std::vector<unsigned char> first(1 + 3 * std::size_t(width), 128);
-    first[0] = 0;
-    std::vector<unsigned char> repeated(first.size(), 0);
-    repeated[0] = 2;
-    QByteArray compressed;
-    std::vector<unsigned char> out(1 << 16);
-    for (int y = 0; y < height; ++y) {
-        std::vector<unsigned char> &row = y == 0 ? first : repeated;
-        stream.next_in = row.data();
-        stream.avail_in = uInt(row.size());
-        const int flush = y == height - 1 ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = out.data();
-            stream.avail_out = uInt(out.size());
-            deflate(&stream, flush);
-            compressed.append(reinterpret_cast<const char *>(out.data()),
-                              qsizetype(out.size() - stream.avail_out));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    return compressed;
 }
 
 } // namespace
@@ -169,22 +121,6 @@ QByteArray HugeHeaderJpeg(int width, int height)
     qToBigEndian<quint16>(quint16(height), bytes.data() + frame + 5);
     qToBigEndian<quint16>(quint16(width), bytes.data() + frame + 7);
     return bytes;
-}
-
-QByteArray FlatPngBomb(int width, int height)
-{
-    QByteArray png("\x89PNG\r\n\x1A\n", 8);
-    QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(width), header.data());
-    qToBigEndian<quint32>(quint32(height), header.data() + 4);
-    header[8] = 8; // bits per channel
-    header[9] = 2; // RGB
-    appendChunk(png, "IHDR", header);
-    const QByteArray rows = flatRows(width, height);
-    for (qsizetype at = 0; at < rows.size(); at += 1 << 16)
-        appendChunk(png, "IDAT", rows.mid(at, 1 << 16));
-    appendChunk(png, "IEND", {});
-    return png;
 }
 
 QByteArray CmykJpeg(QSize size, QColor colour)

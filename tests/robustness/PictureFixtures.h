@@ -23,8 +23,6 @@ QByteArray DeepPng(QSize size, QColor colour);
 QByteArray SidewaysJpeg(const QImage &picture);
 // A small JPEG whose frame header claims a size far beyond what its data holds.
 QByteArray HugeHeaderJpeg(int width, int height);
-// A PNG of one grey, width x height pixels: small on disk, gigabytes once decoded.
-QByteArray FlatPngBomb(int width, int height);
 
 // Made by ImageMagick's convert, for what Qt does not write.
 QByteArray CmykJpeg(QSize size, QColor colour);

@@ -11,7 +11,6 @@
 
 #include "board/BoardLayout.h"
 #include "support/SoundCueDoubles.h"
-#include "toolkit/LongHandler.h"
 #include "toolkit/Program.h"
 
 #include <QAbstractEventDispatcher>
@@ -86,7 +85,7 @@ qint64 ResidentBytes()
 }
 
 // Runs what the window system has queued and every timer that is due, as the event loop would
-// between two of the player's actions; a held tick or activation runs from a posted event.
+// between two of the player's actions.
 void Settle()
 {
     for (int pass = 0; pass < 3; ++pass)
@@ -397,14 +396,11 @@ QString Fault(const ScreenFlow &flow, const ProgramFolder &folder)
     }
     if (!flow.settings().holdsInvariant())
         return QStringLiteral("settings out of their bounds");
-    if (LongHandler::active())
-        return QStringLiteral("a slide still running between actions");
     BoardScreen *board = flow.board();
     if (!board)
         return {};
-    if (board->work() == BoardScreen::Work::Sliding
-        || board->work() == BoardScreen::Work::Shuffling)
-        return QStringLiteral("the board busy between actions");
+    if (!board->isIdle())
+        return QStringLiteral("a slide still running between actions");
     return BoardFault(*board);
 }
 

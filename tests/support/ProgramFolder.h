@@ -45,7 +45,9 @@ public:
     PlayerFiles player() const
     {
         return PlayerFiles(m_root.filePath(QStringLiteral("player/config")),
-                           m_root.filePath(QStringLiteral("player/imagenes")));
+                           m_root.filePath(QStringLiteral("player/imagenes")),
+                           m_root.filePath(QStringLiteral("player/state")),
+                           m_root.filePath(QStringLiteral("player/data")));
     }
     // relative is below the program folder, with forward slashes.
     QString filePath(const QString &relative) const;

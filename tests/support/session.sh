@@ -23,8 +23,8 @@ start_session() {
     trap 'exit 143' TERM
     export HOME=$session_dir/home XDG_CONFIG_HOME=$session_dir/config \
         XDG_CACHE_HOME=$session_dir/cache XDG_DATA_HOME=$session_dir/data \
-        XDG_RUNTIME_DIR=$session_dir/runtime
-    mkdir "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+        XDG_STATE_HOME=$session_dir/state XDG_RUNTIME_DIR=$session_dir/runtime
+    mkdir "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 }

@@ -2,7 +2,6 @@
 // root).
 #include "ButtonSymbols.h"
 #include "DesignedPictures.h"
-#include "LanguageFiles.h"
 #include "OutputTree.h"
 #include "PlayPictures.h"
 #include "Sounds.h"
@@ -25,7 +24,6 @@ int main(int argc, char *argv[])
         const OutputTree out(arguments.at(1));
         writeSounds(out);
         writeButtonSymbols(out);
-        writeLanguageFiles(out);
         writeDesignedPictures(out);
         writePlayPictures(out);
     } catch (const std::exception &error) {

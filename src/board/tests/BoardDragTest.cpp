@@ -141,7 +141,7 @@ private slots:
         pointer.drag(centre, centre + QPointF(0, 2 * tilePixels));
         Settle();
         QCOMPARE(board.slotGrid(), Shifted({}, 3, 2));
-        QVERIFY(!board.history().canUndo());
+        QVERIFY(!board.game().canUndo());
 
         const int distance = QGuiApplication::styleHints()->startDragDistance();
         pointer.drag(centre, centre + QPointF(distance / 2, distance / 2 - 1));
@@ -162,12 +162,19 @@ private slots:
         pointer.drag(SlotCentre(layout, 0, 1), SlotCentre(layout, 0, 1) - QPointF(3, tilePixels));
         Settle();
         QCOMPARE(board.slotGrid(), Shifted({}, 3, 2));
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
         QVERIFY(!board.upArrows()(0).Enabled());
         QVERIFY(board.winTimer()->Enabled());
-        QVERIFY(!board.history().canUndo());
+        QVERIFY(!board.game().history().canUndo());
+        QCOMPARE(board.game().score().moves(), 2);
 
-        pointer.drag(SlotCentre(layout, 1, 0), SlotCentre(layout, 2, 0));
+        // The won board's lines stay where they are under the pointer, as its arrows do.
+        pointer.press(SlotCentre(layout, 1, 0));
+        pointer.moveTo(SlotCentre(layout, 2, 0));
+        Settle();
+        QVERIFY(!board.drag());
+        QVERIFY(TilesStandOnTheirSlots(board, layout));
+        pointer.release();
         Settle();
         QCOMPARE(board.slotGrid(), Shifted({}, 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, layout));
@@ -182,21 +189,18 @@ private slots:
         board.setSlideDuration(kSlideDuration);
         const BoardLayout layout = ScreenLayout(3, 2);
         Pointer pointer(board);
-        SlotGrid atCue = Solved(3, 2);
         fixture.sounds.onPlay = [&](SoundCue) {
             if (fixture.sounds.played().size() == 1)
                 QTimer::singleShot(40, &board, [&] {
                     pointer.drag(SlotCentre(layout, 0, 1), SlotCentre(layout, 1, 1));
                 });
-            else
-                atCue = board.slotGrid();
         };
         QueueClick(&board.upArrows()(0));
         QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 2, 5000);
-        QTRY_COMPARE(board.work(), BoardScreen::Work::Idle);
+        QTRY_VERIFY(board.isIdle());
         const Shift up{Direction::ColumnUp, 0};
-        QCOMPARE(atCue, Shifted({up}, 3, 2));
         QCOMPARE(board.slotGrid(), Shifted({up, {Direction::RowRight, 1}}, 3, 2));
+        QCOMPARE(board.game().log().size(), 2u);
         QVERIFY(TilesStandOnTheirSlots(board, layout));
     }
 

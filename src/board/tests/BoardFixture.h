@@ -125,7 +125,6 @@ struct Board
     FormSlot<BoardScreen> slot;
 };
 
-// The layout of a board of that size on this screen.
 // The solved arrangement of a columns x rows board.
 inline SlotGrid Solved(int columns, int rows)
 {
@@ -145,30 +144,38 @@ inline SlotGrid Shifted(std::initializer_list<Shift> shifts, int columns, int ro
     return Shifted(Solved(columns, rows), shifts);
 }
 
-// Handles what the window system has queued, slides and all.
+// Handles what the window system has queued; slides that take time are waited for with
+// QTRY_VERIFY(board.isIdle()).
 inline void Settle()
 {
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The layout of a board of that size on this screen.
 inline BoardLayout ScreenLayout(int columns, int rows)
 {
     return LayOutBoard(ScreenWidth(), ScreenHeight(), columns, rows);
 }
 
 // Every tile stands exactly on the slot the grid puts it in, and is of the layout's size.
-inline bool TilesStandOnTheirSlots(BoardScreen &board, const BoardLayout &layout)
+inline bool TilesStandAs(BoardScreen &board, const BoardLayout &layout, const SlotGrid &grid)
 {
     for (int y = 0; y < layout.rows; ++y) {
         for (int x = 0; x < layout.columns; ++x) {
-            const PictureBox &box = board.tiles()(board.slotGrid().at(x, y));
+            const PictureBox &box = board.tiles()(grid.at(x, y));
             if (box.Left() != layout.slotLeft(x) || box.Top() != layout.slotTop(y)
                 || box.Width() != layout.tile || box.Height() != layout.tile)
                 return false;
         }
     }
     return true;
+}
+
+// The tiles show the game's arrangement.
+inline bool TilesStandOnTheirSlots(BoardScreen &board, const BoardLayout &layout)
+{
+    return TilesStandAs(board, layout, board.slotGrid());
 }
 
 // Whether the active area holds each tile number once.

@@ -1,6 +1,6 @@
 // The board played from the keyboard, through the window system's queue: the cursor and its
-// frames, Shift+arrows through the arrows' path, keys during a slide, undo and redo, the preview
-// keys, the corner buttons' shortcuts and the key help.
+// frames, Shift+arrows as the arrows shift, keys during a slide, undo and redo, the preview keys,
+// the corner buttons' shortcuts and the key help.
 #include "BoardFixture.h"
 
 #include "board/KeyHelp.h"
@@ -114,7 +114,7 @@ private slots:
         // The solving shift ends the game as a click would; then Shift+arrows shift nothing.
         Press(board, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
         QVERIFY(!board.downArrows()(1).Enabled());
         QVERIFY(board.winTimer()->Enabled());
         Press(board, Qt::Key_Down, Qt::ShiftModifier);
@@ -148,14 +148,15 @@ private slots:
         };
         QueueKey(&board, Qt::Key_Up, Qt::ShiftModifier);
         QTRY_COMPARE_WITH_TIMEOUT(atCue.size(), 4, 5000);
-        QTRY_VERIFY(board.work() == BoardScreen::Work::Idle && board.preview()->Visible());
+        QTRY_VERIFY(board.isIdle() && board.preview()->Visible());
 
+        // Each cue with its own move made: the cursor's column, the arrow's row, then the undo.
         const Shift first{Direction::ColumnUp, 0};
         const Shift second{Direction::ColumnUp, 1};
         const Shift third{Direction::RowRight, 1};
-        QCOMPARE(atCue[1], Shifted({first}, 3, 2));
-        QCOMPARE(atCue[2], Shifted({first, second}, 3, 2));
-        QCOMPARE(atCue[3], Shifted({first, second, third}, 3, 2));
+        QCOMPARE(atCue[1], Shifted({first, second}, 3, 2));
+        QCOMPARE(atCue[2], Shifted({first, second, third}, 3, 2));
+        QCOMPARE(atCue[3], Shifted({first, second}, 3, 2));
         QCOMPARE(board.slotGrid(), Shifted({first, second}, 3, 2));
         QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
         QCOMPARE(board.keyboard().column(), 1);
@@ -207,7 +208,7 @@ private slots:
         for (int k = 0; k < 3; ++k)
             Press(board, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(board.slotGrid(), Solved(3, 2));
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
         QVERIFY(!board.upArrows()(0).Enabled());
         const int cues = fixture.sounds.played().size();
         Press(board, Qt::Key_Z, Qt::ControlModifier);
@@ -223,7 +224,7 @@ private slots:
         BoardScreen &board = fixture.showUnshuffled(m_gradient);
         QueueClick(&board.upArrows()(1));
         Settle();
-        QVERIFY(board.history().canUndo());
+        QVERIFY(board.game().canUndo());
         fixture.random.script({KindDraw(3), LineDraw(0, 2)});
         Press(board, Qt::Key_F2);
         const SlotGrid shuffled = board.slotGrid();
@@ -232,12 +233,12 @@ private slots:
 
         QueueClick(&board.upArrows()(1));
         Settle();
-        QVERIFY(board.history().canUndo());
+        QVERIFY(board.game().canUndo());
         fixture.choose(m_gradient, 4, 3);
         QTRY_COMPARE(board.tiles().count(), 12);
         Press(board, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(board.slotGrid(), Solved(4, 3));
-        QVERIFY(!board.history().canUndo());
+        QVERIFY(!board.game().canUndo());
     }
 
     void previewKeys()
@@ -302,16 +303,20 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("no language file")
             << QStringLiteral("/nonexistent")
-            << QStringList{QStringLiteral("Keys"), QStringLiteral("Arrow keys: move the cursor"),
+            << QStringList{QStringLiteral("Keys"),
+                           QStringLiteral("Arrow keys: move the cursor"),
                            QStringLiteral("Ctrl+Z: undo the last shift"),
                            QStringLiteral("F1: this list of keys"),
-                           QStringLiteral("H or right-click: show the next move")};
+                           QStringLiteral("H or right-click: show the next move"),
+                           QStringLiteral("F1, Escape or a click closes this list")};
         QTest::newRow("the shipped Spanish file")
-            << QStringLiteral(QUILTERAMA_ASSETS_DIR)
-            << QStringList{QStringLiteral("Teclas"), QStringLiteral("Flechas: mover el cursor"),
+            << QStringLiteral(QUILTERAMA_PROGRAM_DIR)
+            << QStringList{QStringLiteral("Teclas"),
+                           QStringLiteral("Flechas: mover el cursor"),
                            QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
                            QStringLiteral("F1: esta lista de teclas"),
-                           QStringLiteral("H o clic derecho: mostrar el siguiente movimiento")};
+                           QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
+                           QStringLiteral("F1, Escape o un clic cierran esta lista")};
     }
 
     void keyHelpListsEveryKey()
@@ -327,18 +332,23 @@ private slots:
         QStringList shown;
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
-        QCOMPARE(shown.size(), 13);
+        QCOMPARE(shown.size(), 14);
         QCOMPARE(shown.first(), lines.first());
+        QCOMPARE(shown.last(), lines.last());
         for (const QString &line : lines)
             QVERIFY2(shown.contains(line), qPrintable(line));
         QCOMPARE(shown.filter(QStringLiteral("Ctrl+Q")).size(), 1);
         QVERIFY(help->geometry().intersects(board.geometry()));
     }
 
-    void keyHelpClosesByEscapeOrAClick()
+    void keyHelpClosesByF1EscapeOrAClick()
     {
         Board fixture(3, 2);
         BoardScreen &board = fixture.showUnshuffled(m_gradient);
+        Press(board, Qt::Key_F1);
+        QVERIFY(board.keyHelp());
+        Press(*QApplication::activePopupWidget(), Qt::Key_F1);
+        QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.

@@ -1,5 +1,5 @@
 // The board screen on a 1024 x 768 screen: build and teardown, the picture on the tiles and the
-// preview, the shifts and their pace, input that arrives during a shift, the end of a game, and
+// preview, the shifts and their slides, input that arrives during a shift, the end of a game, and
 // the mended faults (lost progress, a stale win dialog, a grid size changed behind the board and
 // missing bitmaps).
 #include "BoardFixture.h"
@@ -231,15 +231,18 @@ private slots:
         QTest::mouseClick(&board.tiles()(0), Qt::LeftButton);
         bool previewShownAtCue = true;
         bool tilesHomeAtCue = false;
+        SlotGrid gameAtCue = Solved(3, 2);
         fixture.sounds.onPlay = [&](SoundCue) {
             previewShownAtCue = board.preview()->Visible();
-            tilesHomeAtCue = TilesStandOnTheirSlots(board, ScreenLayout(3, 2))
-                && board.slotGrid() == Solved(3, 2);
+            tilesHomeAtCue = TilesStandAs(board, ScreenLayout(3, 2), Solved(3, 2));
+            gameAtCue = board.slotGrid();
         };
         QTest::mouseClick(&board.rightArrows()(1), Qt::LeftButton);
         QCOMPARE(fixture.sounds.played(), QList<SoundCue>{SoundCue::LineShifted});
         QVERIFY(!previewShownAtCue);
+        // The game has moved at once; its line is yet to slide.
         QVERIFY(tilesHomeAtCue);
+        QCOMPARE(gameAtCue, Shifted({{Direction::RowRight, 1}}, 3, 2));
 
         fixture.random.script({KindDraw(2), LineDraw(1, 3), KindDraw(3), LineDraw(0, 2)});
         QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
@@ -274,7 +277,10 @@ private slots:
         QVERIFY(IsPermutation(board.slotGrid(), 5, 3));
     }
 
-    void slideIsPacedFromItsStartAndKeepsTheWindowAlive()
+    // A click returns at once, with the game moved; the line then slides there frame by frame,
+    // on the step, never drawn over the arrows, and lands on its slots. Its pace is measured by
+    // board_bench.
+    void slideShowsTheLineOnItsWayWithoutHoldingTheClick()
     {
         Board fixture(3, 2);
         BoardScreen &board = fixture.show(m_gradient);
@@ -282,17 +288,15 @@ private slots:
         const BoardLayout layout = ScreenLayout(3, 2);
         const int tile = layout.tile;
 
-        // Every repaint of the column's tiles, with when it happened.
+        // Every repaint of the column's tiles.
         struct Paint
         {
             int tile;
             int top;
-            double seconds;
             // What the tile shows, in the client's pixels.
             QRect shown;
         };
         QList<Paint> paints;
-        QElapsedTimer clock;
         struct Recorder : QObject
         {
             std::function<void(QObject *)> seen;
@@ -312,29 +316,18 @@ private slots:
                                             .intersected(box.rect())
                                             .boundingRect()
                                             .translated(box.pos());
-                    paints.append({k, box.Top(), clock.nsecsElapsed() / 1e9, shown});
+                    paints.append({k, box.Top(), shown});
                 }
             }
         };
         board.tiles()(0).installEventFilter(&recorder);
         board.tiles()(3).installEventFilter(&recorder);
-        int ticks = 0;
-        QTimer alive;
-        connect(&alive, &QTimer::timeout, [&] { ++ticks; });
-        alive.start(5);
-
-        clock.start();
         QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
-        const double took = clock.nsecsElapsed() / 1e9;
-        alive.stop();
-
-        const double duration = std::chrono::duration<double>(kSlideDuration).count();
-        // The last frame starts early by at most one frame's time, what the one before took to
-        // draw.
-        const double frame = duration / PaceSlide(kSlideDuration, 0, tile).frames;
-        QVERIFY2(took >= duration - frame - 0.002, qPrintable(QString::number(took)));
-        QVERIFY2(ticks >= 3, "the event loop stood still during the slide");
-        QVERIFY(!paints.isEmpty());
+        QCOMPARE(board.slotGrid(), Shifted({{Direction::ColumnUp, 0}}, 3, 2));
+        QVERIFY(!board.isIdle());
+        QVERIFY(TilesStandAs(board, layout, Solved(3, 2)));
+        QTRY_VERIFY(board.isIdle());
+        QVERIFY(paints.size() > 2);
         const QRect boardPixels
             = PixelRect(layout.left, layout.top, layout.boardWidth(), layout.boardHeight());
         int previousTravel = 0;
@@ -346,10 +339,6 @@ private slots:
             if (paint.tile == 0 && paint.top == layout.slotTop(1))
                 continue; // the tile pushed over the edge, at the far end
             QVERIFY2(travel % kAnimationStep == 0 && travel >= 0 && travel <= tile,
-                     qPrintable(QString::number(travel)));
-            // Never ahead of the pace by more than the frame being drawn: each frame waits for its
-            // time from the slide's start, less what the previous one took to draw.
-            QVERIFY2(travel <= tile * (paint.seconds + frame + 0.001) / duration + kAnimationStep,
                      qPrintable(QString::number(travel)));
             if (paint.tile == 3) {
                 QVERIFY(travel >= previousTravel);
@@ -367,12 +356,12 @@ private slots:
         board.setSlideDuration(kSlideDuration);
         struct Seen
         {
-            BoardScreen::Work work;
+            bool idle;
             SlotGrid grid;
         };
         QList<Seen> seen;
         fixture.sounds.onPlay = [&](SoundCue) {
-            seen.append({board.work(), board.slotGrid()});
+            seen.append({board.isIdle(), board.slotGrid()});
             if (seen.size() == 1) {
                 // A click and a key press that reach the window system while the column slides.
                 QTimer::singleShot(40, &board, [&] {
@@ -383,17 +372,19 @@ private slots:
         };
         QueueClick(&board.upArrows()(0));
         QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 5000);
-        QTRY_COMPARE(board.work(), BoardScreen::Work::Idle);
+        QTRY_VERIFY(board.isIdle());
 
+        // Each cue with its own move made, the slide before it landed.
         SlotGrid expected = Solved(3, 2);
-        QCOMPARE(seen[0].grid, expected);
         ApplyShift(expected, {Direction::ColumnUp, 0});
-        QCOMPARE(seen[1].work, BoardScreen::Work::Idle);
+        QCOMPARE(seen[0].grid, expected);
+        ApplyShift(expected, {Direction::RowLeft, 0});
+        QVERIFY(seen[1].idle);
         QCOMPARE(seen[1].grid, expected);
         ApplyShift(expected, {Direction::RowLeft, 0});
         QCOMPARE(seen[2].grid, expected);
-        ApplyShift(expected, {Direction::RowLeft, 0});
         QCOMPARE(board.slotGrid(), expected);
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
     }
 
     void clickDuringAShuffleIsHandledAfterIt()
@@ -412,19 +403,21 @@ private slots:
                 ApplyShift(expected, *turn);
         }
 
-        BoardScreen::Work workAtCue = BoardScreen::Work::Sliding;
-        SlotGrid gridAtCue = expected;
+        bool idleAtCue = false;
+        bool shuffleShownAtCue = false;
         fixture.sounds.onPlay = [&](SoundCue) {
-            workAtCue = board.work();
-            gridAtCue = board.slotGrid();
+            idleAtCue = board.isIdle();
+            shuffleShownAtCue = TilesStandAs(board, ScreenLayout(3, 2), expected);
         };
         QueueClick(board.shuffleButton());
         QTimer::singleShot(60, &board, [&] { QueueClick(&board.downArrows()(1)); });
         QTRY_COMPARE_WITH_TIMEOUT(fixture.sounds.played().size(), 1, 5000);
-        QCOMPARE(workAtCue, BoardScreen::Work::Idle);
-        QCOMPARE(gridAtCue, expected);
+        QVERIFY(idleAtCue);
+        QVERIFY(shuffleShownAtCue);
         ApplyShift(expected, {Direction::ColumnDown, 1});
-        QTRY_COMPARE(board.slotGrid(), expected);
+        QCOMPARE(board.slotGrid(), expected);
+        QTRY_VERIFY(board.isIdle());
+        QVERIFY(TilesStandOnTheirSlots(board, ScreenLayout(3, 2)));
     }
 
     void checkSolvedDisablesExactlyTheArrows()
@@ -441,7 +434,7 @@ private slots:
         for (int j = 0; j < 3; ++j)
             QVERIFY(!board.leftArrows()(j).Enabled() && !board.rightArrows()(j).Enabled());
         QVERIFY(board.winTimer()->Enabled());
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
         for (const Control *other : {static_cast<Control *>(board.exitButton()),
                                      static_cast<Control *>(board.shuffleButton()),
                                      static_cast<Control *>(board.bordersButton()),
@@ -453,9 +446,36 @@ private slots:
         fixture.random.script({KindDraw(1), LineDraw(0, 5)});
         QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
         QVERIFY(board.slotGrid() != Solved(5, 3));
-        QVERIFY(!board.upArrows()(0).Enabled());
+        QVERIFY(!board.upArrows()(0).Enabled() && !board.rightArrows()(2).Enabled());
         QVERIFY(board.winTimer()->Enabled());
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
+    }
+
+    // The win timer's ticks wait for a shuffle's slides in the win wait: the dialog opens once,
+    // over a board at rest, its arrows still disabled.
+    void aShuffleInTheWinWaitHoldsTheDialogUntilItsSlidesHaveLanded()
+    {
+        Board fixture(3, 2);
+        BoardScreen &board = fixture.show(m_gradient);
+        QSignalSpy win(&board, &BoardScreen::winDialogDue);
+        bool idleAtDialog = false;
+        connect(&board, &BoardScreen::winDialogDue, [&] { idleAtDialog = board.isIdle(); });
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
+        board.winTimer()->setInterval(100);
+        board.setSlideDuration(kSlideDuration);
+        fixture.random.script({KindDraw(1), LineDraw(0, 3), KindDraw(4), LineDraw(1, 2),
+                               KindDraw(2), LineDraw(2, 3), KindDraw(3), LineDraw(0, 2)});
+        QTest::mouseClick(board.shuffleButton(), Qt::LeftButton);
+        QVERIFY(!board.isIdle());
+        QVERIFY(!board.upArrows()(0).Enabled());
+        QVERIFY(win.wait(3000));
+        QVERIFY(idleAtDialog);
+        QVERIFY(board.slotGrid() != Solved(3, 2));
+        QVERIFY(!board.upArrows()(0).Enabled() && !board.leftArrows()(1).Enabled());
+        QCOMPARE(board.game().phase(), BoardGame::Phase::Won);
+        QTest::qWait(300);
+        QCOMPARE(win.count(), 1);
     }
 
     // A game never starts with the picture whole: the first round of turns here makes no move, so
@@ -473,7 +493,8 @@ private slots:
         QCOMPARE(board.slotGrid(), expected);
         QVERIFY(!board.winTimer()->Enabled());
         QVERIFY(board.upArrows()(0).Enabled());
-        QCOMPARE(board.work(), BoardScreen::Work::Idle);
+        QVERIFY(board.isIdle());
+        QCOMPARE(board.game().phase(), BoardGame::Phase::Playing);
 
         // The shuffle button too: one that brings every tile home is shuffled over.
         fixture.random.script({KindDraw(4), LineDraw(1, 2), kNoMoveDraw, kNoMoveDraw, kNoMoveDraw});
@@ -486,8 +507,8 @@ private slots:
     }
 
     // A chosen picture gives a board that shuffles after a second, can be solved with the
-    // arrows, and announces the win two seconds after the solving shift. The shuffle takes
-    // longer than the shuffle timer's interval, and still runs once.
+    // arrows, and announces the win two seconds after the solving shift has landed. The shuffle
+    // takes longer than the shuffle timer's interval, and still runs once.
     void aGameFromShuffleToWin()
     {
         Board fixture(3, 2);
@@ -504,22 +525,28 @@ private slots:
         QSignalSpy win(&board, &BoardScreen::winDialogDue);
         QTRY_COMPARE_WITH_TIMEOUT(fixture.random.reseeds(), 1, 3000);
         QVERIFY(sinceLoad.elapsed() >= 990);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            fixture.random.exhausted() && board.work() == BoardScreen::Work::Idle, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.random.exhausted() && board.isIdle(), 5000);
         SlotGrid scrambled = Solved(3, 2);
         ApplyShift(scrambled, {Direction::ColumnUp, 1});
         QCOMPARE(board.slotGrid(), scrambled);
         QVERIFY(!board.shuffleTimer()->Enabled());
 
+        QElapsedTimer sinceLanded;
+        connect(&board, &BoardScreen::gameSolved, [&] { sinceLanded.start(); });
         QTest::mouseClick(&board.downArrows()(1), Qt::LeftButton);
-        QElapsedTimer sinceSolved;
-        sinceSolved.start();
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        // Solved at once; the arrows and the win timer wait for the line to land.
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
+        QVERIFY(!board.isIdle());
+        QVERIFY(!board.winTimer()->Enabled());
+        QVERIFY(board.downArrows()(1).Enabled());
+        QTRY_VERIFY(board.isIdle());
+        QVERIFY(board.winTimer()->Enabled());
+        QVERIFY(!board.downArrows()(1).Enabled());
         QVERIFY(win.wait(4000));
-        QVERIFY2(sinceSolved.elapsed() >= 1990, qPrintable(QString::number(sinceSolved.elapsed())));
+        QVERIFY2(sinceLanded.elapsed() >= 1990, qPrintable(QString::number(sinceLanded.elapsed())));
         QCOMPARE(win.count(), 1);
         QVERIFY(!board.winTimer()->Enabled());
-        QCOMPARE(board.work(), BoardScreen::Work::Idle);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::Won);
         QCOMPARE(fixture.random.reseeds(), 1);
     }
 
@@ -549,7 +576,7 @@ private slots:
         QVERIFY(board.upArrows()(0).Enabled() && board.rightArrows()(1).Enabled());
         // The win due from the previous board is cancelled: it never covers the new one.
         QVERIFY(!board.winTimer()->Enabled());
-        QCOMPARE(board.work(), BoardScreen::Work::Idle);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::NotShuffled);
         QVERIFY(board.shuffleTimer()->Enabled());
     }
 

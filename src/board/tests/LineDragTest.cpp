@@ -58,10 +58,10 @@ TEST(LineDrag, TheDragDistanceDecidesBetweenAClickAndADragOfOneAxis)
     }
     EXPECT_EQ(Dragged({{200, 0}}).line(), 2);
     EXPECT_EQ(Dragged({{0, 200}}).line(), 1);
-    EXPECT_TRUE(Dragged({{149, 0}}).shifts().empty());
+    EXPECT_EQ(Dragged({{149, 0}}).move().tiles, 0);
 }
 
-TEST(LineDrag, SnapsToTheNearestTileOneShiftPerTile)
+TEST(LineDrag, SnapsToTheNearestTileAMoveOfAsManyTiles)
 {
     const Shift right{Direction::RowRight, 2};
     const Shift left{Direction::RowLeft, 2};
@@ -73,35 +73,36 @@ TEST(LineDrag, SnapsToTheNearestTileOneShiftPerTile)
         std::pair<int, int> to;
         int travel;
         int snapped;
-        std::vector<Shift> shifts;
+        PlayerMove move;
     } cases[] = {
-        {"less than half a tile goes back", {499, 0}, 499, 0, {}},
-        {"exactly half goes back", {-500, 0}, -500, 0, {}},
-        {"past half goes on", {501, 0}, 501, 1000, {right}},
-        {"two tiles left", {-2400, 0}, -2400, -2000, {left, left}},
-        {"three tiles of a row of four", {2700, 0}, 2700, 3000, {right, right, right}},
-        {"a whole lap less a little", {3900, 0}, 3900, 4000, {}},
-        {"a lap and one tile wraps", {5100, 0}, 1100, 1000, {right}},
-        {"down a column of three", {0, 1600}, 1600, 2000, {down, down}},
-        {"up past a lap", {0, -4200}, -1200, -1000, {up}},
+        {"less than half a tile goes back", {499, 0}, 499, 0, PlayerMove::drag(right, 0)},
+        {"exactly half goes back", {-500, 0}, -500, 0, PlayerMove::drag(left, 0)},
+        {"past half goes on", {501, 0}, 501, 1000, PlayerMove::drag(right, 1)},
+        {"two tiles left", {-2400, 0}, -2400, -2000, PlayerMove::drag(left, 2)},
+        {"three tiles of a row of four", {2700, 0}, 2700, 3000, PlayerMove::drag(right, 3)},
+        {"a whole lap less a little", {3900, 0}, 3900, 4000, PlayerMove::drag(right, 0)},
+        {"a lap and one tile wraps", {5100, 0}, 1100, 1000, PlayerMove::drag(right, 1)},
+        {"down a column of three", {0, 1600}, 1600, 2000, PlayerMove::drag(down, 2)},
+        {"up past a lap", {0, -4200}, -1200, -1000, PlayerMove::drag(up, 1)},
     };
     for (const auto &c : cases) {
         const LineDrag drag = Dragged({c.to});
         EXPECT_EQ(drag.travel(), c.travel) << c.name;
         EXPECT_EQ(drag.snappedTravel(), c.snapped) << c.name;
-        EXPECT_EQ(drag.shifts(), c.shifts) << c.name;
+        EXPECT_EQ(drag.move(), c.move) << c.name;
     }
 }
 
 // What the player sees when the line lands is what the grid holds: the tile that stood k slots
 // back along the line, for a drag of k tiles.
-TEST(LineDrag, TheShiftsPutEveryTileWhereTheSnappedLineShowsIt)
+TEST(LineDrag, TheMovePutsEveryTileWhereTheSnappedLineShowsIt)
 {
     for (int tiles = -7; tiles <= 7; ++tiles) {
         const LineDrag drag = Dragged({{tiles * kTile + 200, 0}});
         SlotGrid grid(4, 3);
-        for (const Shift &shift : drag.shifts())
-            ApplyShift(grid, shift);
+        const PlayerMove move = drag.move();
+        for (int tile = 0; tile < move.tiles; ++tile)
+            ApplyShift(grid, move.shift);
         const int shown = drag.snappedTravel() / kTile;
         for (int x = 0; x < 4; ++x)
             EXPECT_EQ(grid.at(x, 2), 2 * 4 + ((x - shown) % 4 + 4) % 4) << tiles << " tiles";

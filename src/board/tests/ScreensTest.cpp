@@ -5,9 +5,13 @@
 #include "BoardFixture.h"
 
 #include "board/BoardPicture.h"
+#include "board/KeyHelp.h"
 
 #include "core/Rotations.h"
 
+#include <QLabel>
+
+#include <algorithm>
 #include <limits>
 
 using namespace quilterama;
@@ -153,6 +157,26 @@ private slots:
             QCOMPARE(image.pixel(inside, inside), qRgb(0, 0, 0));
         }
         QCOMPARE(held, before);
+    }
+
+    // Its lines as large as the chooser's captions on the design's screen and larger on a higher
+    // one, the whole list on the screen.
+    void keyHelpIsSizedWithTheScreen()
+    {
+        Board fixture(3, 2);
+        BoardScreen &board = fixture.showUnshuffled(m_picture);
+        SendKey(board, Qt::Key_F1);
+        const KeyHelpWindow *help = board.keyHelp();
+        QVERIFY(help);
+        const qreal points = std::max(14.0, 14.0 * ScreenHeight() / 11520);
+        const QList<QLabel *> lines = help->findChildren<QLabel *>();
+        QCOMPARE(lines.size(), 14);
+        for (const QLabel *line : lines.mid(1))
+            QCOMPARE(line->font().pointSizeF(), points);
+        QVERIFY(lines.first()->font().pointSizeF() > points);
+        QVERIFY(board.geometry().contains(help->geometry()));
+        for (const QLabel *line : lines)
+            QVERIFY(line->width() >= line->sizeHint().width());
     }
 
     void linesSlideOntoTheirSlotsAcrossTheWholeWidth()

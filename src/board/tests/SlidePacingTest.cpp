@@ -1,5 +1,5 @@
-// The pacing of a slide, driven by a clock the test moves: how many frames, which travel each
-// shows when the machine keeps up and when it falls behind, and that the last frame is exactly
+// The pacing of a slide, its frames drawn at times the test gives: how many frames, which travel
+// each shows when the machine keeps up and when it falls behind, and that the last frame is exactly
 // one tile on every board the layout makes.
 #include "board/SlidePacing.h"
 #include "board/BoardLayout.h"
@@ -16,22 +16,29 @@ constexpr int kTwipsPerPixel = 15;
 
 namespace {
 
-// Time stands still except in waits and in showing a frame, which takes cost.
-class SteppedClock : public SlideClock
+// A timer's view of a slide: it wakes when the next frame is to start (or at once when that
+// time has passed), and drawing a frame takes cost. Gives the travels shown and when the last
+// one was on the screen.
+struct Played
 {
-public:
-    explicit SteppedClock(nanoseconds cost)
-        : m_cost(cost)
-    { }
-
-    nanoseconds elapsed() const override { return m_now; }
-    void waitUntil(nanoseconds sinceStart) override { m_now = std::max(m_now, sinceStart); }
-    void show() { m_now += m_cost; }
-
-private:
-    nanoseconds m_now{0};
-    nanoseconds m_cost;
+    std::vector<int> travels;
+    nanoseconds lastDrawnAt;
 };
+
+Played Play(const SlidePace &pace, nanoseconds cost)
+{
+    SlideFrames frames(pace);
+    nanoseconds now{0};
+    Played played;
+    while (!frames.done()) {
+        now = std::max(now, frames.nextStart());
+        played.travels.push_back(frames.start(now));
+        now += cost;
+        frames.drawn(now);
+    }
+    played.lastDrawnAt = now;
+    return played;
+}
 
 TEST(SlidePacing, OneFramePerRefreshEndingAtTheDuration)
 {
@@ -85,17 +92,11 @@ TEST(SlidePacing, FramesShownKeepUpOrSkipAndEndOnTheWholeTile)
         {"no time", 0ms, 900, 1ms, {900}, 1ms},
     };
     for (const auto &[name, duration, tile, costPerFrame, travels, lastDrawnAt] : cases) {
-        const SlidePace pace = PaceSlide(duration, 60, tile);
-        SteppedClock clock(costPerFrame);
-        std::vector<int> shown;
-        RunSlideFrames(pace, clock, [&](int travel) {
-            shown.push_back(travel);
-            clock.show();
-        });
-        EXPECT_EQ(shown, travels) << name;
+        const Played played = Play(PaceSlide(duration, 60, tile), costPerFrame);
+        EXPECT_EQ(played.travels, travels) << name;
         // Never before its time: the slide lasts the duration at the least.
-        EXPECT_GE(clock.elapsed(), duration) << name;
-        EXPECT_EQ(clock.elapsed(), lastDrawnAt) << name;
+        EXPECT_GE(played.lastDrawnAt, duration) << name;
+        EXPECT_EQ(played.lastDrawnAt, lastDrawnAt) << name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The chooser's texts from the language file: which text lands on which of its seven captions.
 #include "ChooserFixture.h"
+#include "support/SessionLocale.h"
 
 #include <QtTest>
 
@@ -90,6 +91,40 @@ private slots:
         Chooser chooser(folder);
         qputenv("LC_ALL", before);
         QCOMPARE(chooser.form->sizeLabels()(0).Caption(), columnLabel);
+    }
+
+    // The files the build makes from the translators' files, each picked by its locale.
+    void theShippedFilesSpeakTheLocalesLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("French") << "fr_FR.UTF-8"_ba
+                                << QStringList{u"Colonnes"_s,      u"Lignes"_s, u"Très facile"_s,
+                                               u"Facile"_s,        u"Normal"_s, u"Difficile"_s,
+                                               u"Très difficile"_s};
+        QTest::newRow("German") << "de_DE.UTF-8"_ba
+                                << QStringList{u"Spalten"_s,    u"Zeilen"_s, u"Sehr leicht"_s,
+                                               u"Leicht"_s,     u"Mittel"_s, u"Schwer"_s,
+                                               u"Sehr schwer"_s};
+        QTest::newRow("Italian") << "it_IT.UTF-8"_ba
+                                 << QStringList{u"Colonne"_s,        u"Righe"_s,
+                                                u"Molto facile"_s,   u"Facile"_s,
+                                                u"Normale"_s,        u"Difficile"_s,
+                                                u"Molto difficile"_s};
+        QTest::newRow("Portuguese of Brazil")
+            << "pt_BR.UTF-8"_ba
+            << QStringList{u"Colunas"_s, u"Linhas"_s,  u"Muito fácil"_s,  u"Fácil"_s,
+                           u"Normal"_s,  u"Difícil"_s, u"Muito difícil"_s};
+    }
+
+    void theShippedFilesSpeakTheLocalesLanguage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QStringList, texts);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        const SessionLocale session(locale);
+        Chooser chooser(folder);
+        QCOMPARE(captions(*chooser.form), texts);
     }
 };
 

@@ -2,6 +2,7 @@
 // it when its folder is missing, read-only, or holds stale, broken or other programs' files.
 #include "chooser/ThumbnailCache.h"
 #include "chooser/ThumbnailLoading.h"
+#include "support/CraftedPictures.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -15,9 +16,11 @@
 
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quilterama;
+using namespace quilterama::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -81,6 +84,26 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// Another account's: files the tests hand over to it stand for what another user left.
+constexpr uid_t kSomeoneElse = 65534;
+
+// The inode, which a file written anew and renamed over the old one changes.
+ino_t inodeOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
 
 QColor centreOf(const LoadedPicture &thumbnail)
 {
@@ -243,8 +266,8 @@ private slots:
         checkShowsPicture(fixture.load());
         checkKept(fixture);
         for (const QString &folder : {fixture.thumbnails(), fixture.thumbnails() + u"/large"_s})
-            QCOMPARE(QFile(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther),
-                     QFile::Permissions());
+            QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(fixture.cacheFile(u"large"_s)), mode_t(0600));
         QVERIFY(!QFileInfo::exists(fixture.cacheFile(u"normal"_s)));
         // Written beside and renamed: nothing else is left in the folder.
         QCOMPARE(QDir(fixture.thumbnails() + u"/large"_s).entryList(QDir::Files).size(), 1);
@@ -324,6 +347,9 @@ private slots:
         }
         QTest::newRow("cut off") << png.left(png.size() / 2);
         QTest::newRow("a JPEG") << QByteArray::fromBase64("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAP//");
+        QTest::newRow("a text chunk claiming 1.5 GB") << PngSignature() + PngHeaderChunk(kLarge)
+                + QByteArray("\x60\0\0\0tEXtThumb::URI\0", 20) + QByteArray(64, 'x');
+        QTest::newRow("a picture of 20000 x 20000") << FlatPng(QSize(20000, 20000), kOtherColour);
     }
 
     void aBrokenCacheFileIsReplaced()
@@ -362,6 +388,74 @@ private slots:
         const LoadedPicture shown = fixture.load();
         QCOMPARE(shown.pixels().size(), kShown);
         QVERIFY(closeTo(kOtherColour, centreOf(shown).rgb()));
+    }
+
+    // A picture with texts of its own, one of them a key libpng would rewrite into the standard's
+    // URI key: the thumbnail holds the standard's keys alone, and serves from then on.
+    void aThumbnailCarriesTheStandardsKeysAlone()
+    {
+        CacheFixture fixture;
+        QImage own = flat(kNatural, kPictureColour);
+        own.setText(u"Thumb::URI "_s, u"file:///elsewhere.png"_s);
+        own.setText(u"Comment"_s, u"a picture's own text"_s);
+        QVERIFY(own.save(fixture.picture(), "PNG"));
+        checkShowsPicture(fixture.load());
+        checkKept(fixture);
+        QStringList keys = QImage(fixture.cacheFile(u"large"_s)).textKeys();
+        keys.sort();
+        QCOMPARE(keys,
+                 (QStringList{u"Software"_s, u"Thumb::Image::Height"_s, u"Thumb::Image::Width"_s,
+                              u"Thumb::MTime"_s, u"Thumb::Size"_s, u"Thumb::URI"_s}));
+        const ino_t kept = inodeOf(fixture.cacheFile(u"large"_s));
+        checkShowsPicture(fixture.load());
+        QCOMPARE(inodeOf(fixture.cacheFile(u"large"_s)), kept);
+    }
+
+    // A fresh thumbnail of another colour that someone else could have put there is neither
+    // shown nor, in a folder that is not the player's alone, replaced.
+    void onlyThePlayersOwnThumbnailsAreTrusted_data()
+    {
+        QTest::addColumn<bool>("foreignFolder");
+        QTest::addColumn<mode_t>("folderMode");
+        QTest::addColumn<bool>("foreignFile");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a folder others may write in") << false << mode_t(0777) << false << false;
+        QTest::newRow("a folder its group may write in") << false << mode_t(0770) << false << false;
+        QTest::newRow("another account's folder") << true << mode_t(0755) << false << false;
+        QTest::newRow("another account's thumbnail, in others' folder")
+            << false << mode_t(0777) << true << false;
+        // The folder is the player's, so the file in it is the player's to replace.
+        QTest::newRow("another account's thumbnail, in the player's folder")
+            << false << mode_t(0700) << true << true;
+    }
+
+    void onlyThePlayersOwnThumbnailsAreTrusted()
+    {
+        QFETCH(bool, foreignFolder);
+        QFETCH(mode_t, folderMode);
+        QFETCH(bool, foreignFile);
+        QFETCH(bool, replaced);
+        if ((foreignFolder || foreignFile) && geteuid() != 0)
+            QSKIP("only root can hand files to another account");
+        CacheFixture fixture;
+        fixture.plant(u"large"_s, flat(kLarge, kOtherColour), fixture.mtime());
+        const QString folder = fixture.thumbnails() + u"/large"_s;
+        const QString planted = fixture.cacheFile(u"large"_s);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folderMode), 0);
+        if (foreignFolder)
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), kSomeoneElse, kSomeoneElse), 0);
+        if (foreignFile)
+            QCOMPARE(::chown(QFile::encodeName(planted).constData(), kSomeoneElse, kSomeoneElse),
+                     0);
+        const ino_t before = inodeOf(planted);
+        checkShowsPicture(fixture.load());
+        if (replaced) {
+            checkKept(fixture);
+        } else {
+            QCOMPARE(inodeOf(planted), before);
+            QVERIFY(closeTo(kOtherColour, QImage(planted).pixel(5, 5)));
+            QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        }
     }
 
     void aReadOnlyCacheStillShowsThePicture()

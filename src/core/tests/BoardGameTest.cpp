@@ -30,17 +30,42 @@ void Wander(BoardGame &game)
     game.play(PlayerMove::undo(), 4s);
 }
 
-BoardGame InPhase(Phase phase)
+// Where a row of the table starts: each phase, and the win wait with the board scrambled again
+// by a shuffle.
+enum class Start { NotShuffled, Playing, Waiting, WaitingScrambled, Won };
+
+BoardGame InPhase(Start start)
 {
-    BoardGame game = phase == Phase::NotShuffled ? BoardGame(kColumns, kRows) : Dealt("U1");
-    if (phase == Phase::NotShuffled || phase == Phase::Playing) {
+    BoardGame game = start == Start::NotShuffled ? BoardGame(kColumns, kRows) : Dealt("U1");
+    if (start == Start::NotShuffled || start == Start::Playing) {
         Wander(game);
         return game;
     }
     game.play(PlayerMove::single(S("D1")), 1s);
-    if (phase == Phase::Won)
+    if (start == Start::WaitingScrambled) {
+        ScriptedRandom random;
+        ScriptDeal(random, "R2 U0");
+        game.shuffle(random, kTurns);
+    }
+    if (start == Start::Won)
         game.winDialogOpened();
     return game;
+}
+
+Phase PhaseOf(Start start)
+{
+    switch (start) {
+    case Start::NotShuffled:
+        return Phase::NotShuffled;
+    case Start::Playing:
+        return Phase::Playing;
+    case Start::Waiting:
+    case Start::WaitingScrambled:
+        return Phase::SolvedWaiting;
+    case Start::Won:
+        break;
+    }
+    return Phase::Won;
 }
 
 enum class Input { Shift, Drag, Undo, Redo, Hint, Shuffle, DealFrom, DialogOpened, Away, Back };
@@ -80,7 +105,7 @@ bool Give(BoardGame &game, Input input)
 
 struct Rule
 {
-    Phase phase;
+    Start start;
     Input input;
     bool taken;
     Phase after;
@@ -94,58 +119,70 @@ TEST(BoardGame, EachPhaseTakesOnlyItsInputs)
     constexpr Phase won = Phase::Won;
     const Rule rules[] = {
         // Before the first shuffle the board is played as it is.
-        {notShuffled, Input::Shift, true, notShuffled},
-        {notShuffled, Input::Drag, true, notShuffled},
-        {notShuffled, Input::Undo, true, notShuffled},
-        {notShuffled, Input::Redo, true, notShuffled},
-        {notShuffled, Input::Hint, true, notShuffled},
-        {notShuffled, Input::Shuffle, true, playing},
-        {notShuffled, Input::DealFrom, true, playing},
-        {notShuffled, Input::DialogOpened, false, notShuffled},
-        {notShuffled, Input::Away, true, notShuffled},
-        {notShuffled, Input::Back, true, notShuffled},
+        {Start::NotShuffled, Input::Shift, true, notShuffled},
+        {Start::NotShuffled, Input::Drag, true, notShuffled},
+        {Start::NotShuffled, Input::Undo, true, notShuffled},
+        {Start::NotShuffled, Input::Redo, true, notShuffled},
+        {Start::NotShuffled, Input::Hint, true, notShuffled},
+        {Start::NotShuffled, Input::Shuffle, true, playing},
+        {Start::NotShuffled, Input::DealFrom, true, playing},
+        {Start::NotShuffled, Input::DialogOpened, false, notShuffled},
+        {Start::NotShuffled, Input::Away, true, notShuffled},
+        {Start::NotShuffled, Input::Back, true, notShuffled},
 
-        {playing, Input::Shift, true, playing},
-        {playing, Input::Drag, true, playing},
-        {playing, Input::Undo, true, playing},
-        {playing, Input::Redo, true, playing},
-        {playing, Input::Hint, true, playing},
-        {playing, Input::Shuffle, true, playing},
-        {playing, Input::DealFrom, true, playing},
-        {playing, Input::DialogOpened, false, playing},
-        {playing, Input::Away, true, playing},
-        {playing, Input::Back, true, playing},
+        {Start::Playing, Input::Shift, true, playing},
+        {Start::Playing, Input::Drag, true, playing},
+        {Start::Playing, Input::Undo, true, playing},
+        {Start::Playing, Input::Redo, true, playing},
+        {Start::Playing, Input::Hint, true, playing},
+        {Start::Playing, Input::Shuffle, true, playing},
+        {Start::Playing, Input::DealFrom, true, playing},
+        {Start::Playing, Input::DialogOpened, false, playing},
+        {Start::Playing, Input::Away, true, playing},
+        {Start::Playing, Input::Back, true, playing},
 
         // The win wait scrambles on a shuffle and still opens the dialog; it takes no move and no
-        // new game.
-        {waiting, Input::Shift, false, waiting},
-        {waiting, Input::Drag, false, waiting},
-        {waiting, Input::Undo, false, waiting},
-        {waiting, Input::Redo, false, waiting},
-        {waiting, Input::Hint, false, waiting},
-        {waiting, Input::Shuffle, true, waiting},
-        {waiting, Input::DealFrom, false, waiting},
-        {waiting, Input::DialogOpened, true, won},
-        {waiting, Input::Away, false, waiting},
-        {waiting, Input::Back, false, waiting},
+        // new game, and a change of picture (the board away) changes nothing.
+        {Start::Waiting, Input::Shift, false, waiting},
+        {Start::Waiting, Input::Drag, false, waiting},
+        {Start::Waiting, Input::Undo, false, waiting},
+        {Start::Waiting, Input::Redo, false, waiting},
+        {Start::Waiting, Input::Hint, false, waiting},
+        {Start::Waiting, Input::Shuffle, true, waiting},
+        {Start::Waiting, Input::DealFrom, false, waiting},
+        {Start::Waiting, Input::DialogOpened, true, won},
+        {Start::Waiting, Input::Away, false, waiting},
+        {Start::Waiting, Input::Back, false, waiting},
+
+        // Scrambled again, the board in the wait still takes no move and no hint.
+        {Start::WaitingScrambled, Input::Shift, false, waiting},
+        {Start::WaitingScrambled, Input::Drag, false, waiting},
+        {Start::WaitingScrambled, Input::Undo, false, waiting},
+        {Start::WaitingScrambled, Input::Redo, false, waiting},
+        {Start::WaitingScrambled, Input::Hint, false, waiting},
+        {Start::WaitingScrambled, Input::Shuffle, true, waiting},
+        {Start::WaitingScrambled, Input::DealFrom, false, waiting},
+        {Start::WaitingScrambled, Input::DialogOpened, true, won},
+        {Start::WaitingScrambled, Input::Away, false, waiting},
+        {Start::WaitingScrambled, Input::Back, false, waiting},
 
         // Only a new game follows the dialog.
-        {won, Input::Shift, false, won},
-        {won, Input::Drag, false, won},
-        {won, Input::Undo, false, won},
-        {won, Input::Redo, false, won},
-        {won, Input::Hint, false, won},
-        {won, Input::Shuffle, false, won},
-        {won, Input::DealFrom, true, playing},
-        {won, Input::DialogOpened, false, won},
-        {won, Input::Away, false, won},
-        {won, Input::Back, false, won},
+        {Start::Won, Input::Shift, false, won},
+        {Start::Won, Input::Drag, false, won},
+        {Start::Won, Input::Undo, false, won},
+        {Start::Won, Input::Redo, false, won},
+        {Start::Won, Input::Hint, false, won},
+        {Start::Won, Input::Shuffle, false, won},
+        {Start::Won, Input::DealFrom, true, playing},
+        {Start::Won, Input::DialogOpened, false, won},
+        {Start::Won, Input::Away, false, won},
+        {Start::Won, Input::Back, false, won},
     };
     for (const Rule &rule : rules) {
-        SCOPED_TRACE(::testing::Message() << "phase " << static_cast<int>(rule.phase) << ", input "
+        SCOPED_TRACE(::testing::Message() << "start " << static_cast<int>(rule.start) << ", input "
                                           << static_cast<int>(rule.input));
-        BoardGame game = InPhase(rule.phase);
-        ASSERT_EQ(game.phase(), rule.phase);
+        BoardGame game = InPhase(rule.start);
+        ASSERT_EQ(game.phase(), PhaseOf(rule.start));
         if (rule.input == Input::Back)
             game.setBoardInFront(false, 5s);
         const BoardGame before = game;
@@ -161,23 +198,27 @@ TEST(BoardGame, EachRuleAnswersFromThePhase)
 {
     const struct
     {
-        Phase phase;
+        Start start;
         bool acceptsMoves;
         bool acceptsShuffle;
         bool finished;
+        bool over;
     } cases[] = {
-        {Phase::NotShuffled, true, true, false},
-        {Phase::Playing, true, true, false},
-        {Phase::SolvedWaiting, false, true, true},
-        {Phase::Won, false, false, true},
+        {Start::NotShuffled, true, true, false, false},
+        {Start::Playing, true, true, false, false},
+        {Start::Waiting, false, true, true, false},
+        {Start::WaitingScrambled, false, true, true, false},
+        {Start::Won, false, false, true, true},
     };
     for (const auto &c : cases) {
-        const BoardGame game = InPhase(c.phase);
-        EXPECT_EQ(game.acceptsMoves(), c.acceptsMoves) << static_cast<int>(c.phase);
-        EXPECT_EQ(game.acceptsShuffle(), c.acceptsShuffle) << static_cast<int>(c.phase);
-        EXPECT_EQ(game.finished(), c.finished) << static_cast<int>(c.phase);
-        EXPECT_EQ(game.canUndo(), c.acceptsMoves) << static_cast<int>(c.phase);
-        EXPECT_EQ(game.canRedo(), c.acceptsMoves) << static_cast<int>(c.phase);
+        const BoardGame game = InPhase(c.start);
+        SCOPED_TRACE(static_cast<int>(c.start));
+        EXPECT_EQ(game.acceptsMoves(), c.acceptsMoves);
+        EXPECT_EQ(game.acceptsShuffle(), c.acceptsShuffle);
+        EXPECT_EQ(game.finished(), c.finished);
+        EXPECT_EQ(game.over(), c.over);
+        EXPECT_EQ(game.canUndo(), c.acceptsMoves);
+        EXPECT_EQ(game.canRedo(), c.acceptsMoves);
     }
 }
 
@@ -377,7 +418,7 @@ TEST(BoardGame, ADealFromASeedIsANewGameAsTheClocksShuffleOfThatSeedDealsIt)
     SeededDeal clockSeeded;
     const Outcome byClock = shuffled.shuffle(clockSeeded, 12);
 
-    BoardGame game = InPhase(Phase::Won);
+    BoardGame game = InPhase(Start::Won);
     const Outcome bySeed = game.dealFrom(*clockSeeded.seed(), 12);
     EXPECT_EQ(bySeed, byClock);
     EXPECT_EQ(game, shuffled);
@@ -411,6 +452,54 @@ TEST(BoardGame, HintsFollowedAloneBringTheBoardHomeEachCounted)
     }
     EXPECT_EQ(outcome.kind, Outcome::Kind::Solved);
     EXPECT_EQ(game.score().hints(), hints);
+}
+
+// What a player does between asking for hints: each hint counts once until a move is made.
+TEST(BoardGame, AHintAskedForAgainBeforeTheNextMoveCountsOnce)
+{
+    enum class Ask { Hint, Shift, Undo, NothingToRedo, Shuffle, Away };
+    const struct
+    {
+        const char *name;
+        std::vector<Ask> asks;
+        int hints;
+    } cases[] = {
+        {"asked three times", {Ask::Hint, Ask::Hint, Ask::Hint}, 1},
+        {"a shift between", {Ask::Hint, Ask::Shift, Ask::Hint, Ask::Hint}, 2},
+        {"a shift and its undo between", {Ask::Hint, Ask::Shift, Ask::Undo, Ask::Hint}, 2},
+        {"a redo refused between", {Ask::Hint, Ask::NothingToRedo, Ask::Hint}, 1},
+        {"a look at the chooser between", {Ask::Hint, Ask::Away, Ask::Hint}, 1},
+        {"a shuffle between", {Ask::Hint, Ask::Shuffle, Ask::Hint}, 2},
+    };
+    for (const auto &c : cases) {
+        BoardGame game = Dealt("U1 L2");
+        ScriptedRandom random;
+        ScriptDeal(random, "D0");
+        for (const Ask ask : c.asks) {
+            switch (ask) {
+            case Ask::Hint:
+                EXPECT_TRUE(game.hint(1h, StoppedClock).has_value()) << c.name;
+                break;
+            case Ask::Shift:
+                game.play(PlayerMove::single(S("R0")), 1s);
+                break;
+            case Ask::Undo:
+                game.play(PlayerMove::undo(), 2s);
+                break;
+            case Ask::NothingToRedo:
+                EXPECT_EQ(game.play(PlayerMove::redo(), 2s).kind, Outcome::Kind::Refused);
+                break;
+            case Ask::Away:
+                game.setBoardInFront(false, 3s);
+                game.setBoardInFront(true, 4s);
+                break;
+            case Ask::Shuffle:
+                game.shuffle(random, kTurns);
+                break;
+            }
+        }
+        EXPECT_EQ(game.score().hints(), c.hints) << c.name;
+    }
 }
 
 TEST(BoardGame, AHintOnABoardAtHomeShowsNothingAndIsNotCounted)

@@ -14,6 +14,19 @@ using namespace Qt::StringLiterals;
 
 using Variables = QMap<QString, QString>;
 
+namespace {
+
+// A row's name of a file: the player's below player/, the program's in its configuracion folder.
+QString fileIn(const QTemporaryDir &root, const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    return name.startsWith(u"player/") ? root.filePath(name)
+                                       : root.filePath(u"configuracion/"_s + name);
+}
+
+} // namespace
+
 class LanguageChoiceTest : public QObject
 {
     Q_OBJECT
@@ -114,14 +127,77 @@ private slots:
 
         const LanguageFileChoice choice = ChosenLanguageFile(
             AssetPaths(root.path()), PlayerFiles(root.filePath(u"player"_s), QString()), languages);
-        const auto inRoot = [&](const QString &name) {
-            if (name.isEmpty())
-                return QString();
-            return name.startsWith(u"player/") ? root.filePath(name)
-                                               : root.filePath(u"configuracion/"_s + name);
+        QCOMPARE(choice.path, fileIn(root, chosen));
+        QCOMPARE(choice.sameLanguage, fileIn(root, sameLanguage));
+    }
+
+    // From the session's variables to the file, among the files the program ships.
+    void theLocalePicksAShippedFile_data()
+    {
+        QTest::addColumn<Variables>("variables");
+        QTest::addColumn<bool>("playerFile");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sameLanguage");
+
+        const QString none;
+        const auto lang = [](const char *locale) {
+            return Variables{{u"LANG"_s, QString::fromLatin1(locale)}};
         };
-        QCOMPARE(choice.path, inRoot(chosen));
-        QCOMPARE(choice.sameLanguage, inRoot(sameLanguage));
+        QTest::newRow("French") << lang("fr_FR.UTF-8") << false << u"idioma.fr.txt"_s << none;
+        QTest::newRow("French of Canada")
+            << lang("fr_CA.UTF-8") << false << u"idioma.fr.txt"_s << none;
+        QTest::newRow("German of Austria")
+            << lang("de_AT.UTF-8") << false << u"idioma.de.txt"_s << none;
+        QTest::newRow("Italian of Switzerland")
+            << lang("it_CH.UTF-8") << false << u"idioma.it.txt"_s << none;
+        QTest::newRow("Portuguese") << lang("pt_PT.UTF-8") << false << u"idioma.pt.txt"_s << none;
+        QTest::newRow("Portuguese of Brazil")
+            << lang("pt_BR.UTF-8") << false << u"idioma.pt.txt"_s << none;
+        QTest::newRow("English") << lang("en_GB.UTF-8") << false << u"idioma.en.txt"_s << none;
+        QTest::newRow("Spanish") << lang("es_AR.UTF-8") << false << u"idioma.txt"_s << none;
+        QTest::newRow("a language not shipped: Spanish")
+            << lang("nl_NL.UTF-8") << false << u"idioma.txt"_s << none;
+        QTest::newRow("LANGUAGE in its order")
+            << Variables{{u"LANGUAGE"_s, u"fr:de"_s}, {u"LANG"_s, u"de_DE.UTF-8"_s}} << false
+            << u"idioma.fr.txt"_s << none;
+        QTest::newRow("LANGUAGE past a language not shipped")
+            << Variables{{u"LANGUAGE"_s, u"nl:it:de"_s}, {u"LANG"_s, u"en_US.UTF-8"_s}} << false
+            << u"idioma.it.txt"_s << none;
+        QTest::newRow("LC_ALL over LANG")
+            << Variables{{u"LC_ALL"_s, u"de_CH.UTF-8"_s}, {u"LANG"_s, u"fr_FR.UTF-8"_s}} << false
+            << u"idioma.de.txt"_s << none;
+        QTest::newRow("LANGUAGE in the C locale: Spanish")
+            << Variables{{u"LANGUAGE"_s, u"fr"_s}, {u"LANG"_s, u"C.UTF-8"_s}} << false
+            << u"idioma.txt"_s << none;
+        QTest::newRow("the player's file with the session's French")
+            << lang("fr_BE.UTF-8") << true << u"player/idioma.txt"_s << u"idioma.fr.txt"_s;
+        QTest::newRow("the player's file with the session's Portuguese")
+            << Variables{{u"LANGUAGE"_s, u"pt_BR:pt"_s}, {u"LANG"_s, u"pt_BR.UTF-8"_s}} << true
+            << u"player/idioma.txt"_s << u"idioma.pt.txt"_s;
+    }
+
+    void theLocalePicksAShippedFile()
+    {
+        QFETCH(Variables, variables);
+        QFETCH(bool, playerFile);
+        QFETCH(QString, chosen);
+        QFETCH(QString, sameLanguage);
+        QTemporaryDir root;
+        QDir(root.path()).mkpath(u"configuracion"_s);
+        QDir(root.path()).mkpath(u"player"_s);
+        for (const char *language : {"", ".en", ".fr", ".de", ".it", ".pt"}) {
+            const QString name = u"configuracion/idioma%1.txt"_s.arg(QLatin1String(language));
+            QVERIFY(QFile(root.filePath(name)).open(QIODevice::WriteOnly));
+        }
+        if (playerFile)
+            QVERIFY(QFile(root.filePath(u"player/idioma.txt"_s)).open(QIODevice::WriteOnly));
+
+        const LanguageFileChoice choice = ChosenLanguageFile(
+            AssetPaths(root.path()), PlayerFiles(root.filePath(u"player"_s), QString()),
+            PreferredLanguages(
+                [&](const char *name) { return variables.value(QString::fromLatin1(name)); }));
+        QCOMPARE(choice.path, fileIn(root, chosen));
+        QCOMPARE(choice.sameLanguage, fileIn(root, sameLanguage));
     }
 };
 

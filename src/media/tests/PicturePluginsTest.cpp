@@ -40,11 +40,11 @@ private slots:
         QFile mapsFile(u"/proc/self/maps"_s);
         QVERIFY(mapsFile.open(QIODevice::ReadOnly));
         const QByteArray maps = mapsFile.readAll();
-        // The readers used are plugins too: seeing them shows that the look finds plugins at all.
-        for (const char *needed : {"imageformats/libqjpeg", "imageformats/libqgif"})
-            QVERIFY2(maps.contains(needed), needed);
-        for (const char *unneeded :
-             {"imageformats/libqtiff", "imageformats/libqwebp", "imageformats/libqmng"})
+        // The JPEG reader is a plugin too: seeing it shows that the look finds plugins at all. A
+        // GIF, like a PNG and a BMP, is read by the game's own reader.
+        QVERIFY(maps.contains("imageformats/libqjpeg"));
+        for (const char *unneeded : {"imageformats/libqgif", "imageformats/libqtiff",
+                                     "imageformats/libqwebp", "imageformats/libqmng"})
             QVERIFY2(!maps.contains(unneeded), unneeded);
     }
 };

@@ -17,6 +17,8 @@ class PlayerFilesTest : public QObject
 private slots:
     void foldersFollowTheDesktopsVariables_data();
     void foldersFollowTheDesktopsVariables();
+    void theStateFolderAndTheHistoryFollowTheirVariables_data();
+    void theStateFolderAndTheHistoryFollowTheirVariables();
     void settingsAreIniTextInTheConfigFolder();
     void picturesFolderIsMadeWithItsParents();
     void unnamedFoldersAreNeverWritten();
@@ -67,6 +69,47 @@ void PlayerFilesTest::foldersFollowTheDesktopsVariables()
     QCOMPARE(files.picturesFolder(), picturesFolder);
 }
 
+void PlayerFilesTest::theStateFolderAndTheHistoryFollowTheirVariables_data()
+{
+    QTest::addColumn<QString>("stateHome");
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("stateFolder");
+    QTest::addColumn<QString>("historyFile");
+
+    QTest::newRow("variables set")
+        << u"/tmp/p/state"_s << u"/tmp/p/data"_s << u"/tmp/p/state/quilterama"_s
+        << u"/tmp/p/data/quilterama/history.csv"_s;
+    // Qt 6.4 has no name for the state folder: the standard's default is taken by hand.
+    QTest::newRow("unset: below HOME")
+        << QString() << QString() << u"/tmp/home/.local/state/quilterama"_s
+        << u"/tmp/home/.local/share/quilterama/history.csv"_s;
+    QTest::newRow("empty") << u""_s << u""_s << u"/tmp/home/.local/state/quilterama"_s
+                           << u"/tmp/home/.local/share/quilterama/history.csv"_s;
+    QTest::newRow("relative variables ignored")
+        << u"state"_s << u"data"_s << u"/tmp/home/.local/state/quilterama"_s
+        << u"/tmp/home/.local/share/quilterama/history.csv"_s;
+}
+
+void PlayerFilesTest::theStateFolderAndTheHistoryFollowTheirVariables()
+{
+    QFETCH(QString, stateHome);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, stateFolder);
+    QFETCH(QString, historyFile);
+    qputenv("HOME", "/tmp/home");
+    for (const auto &[name, value] :
+         {std::pair{"XDG_STATE_HOME", stateHome}, {"XDG_DATA_HOME", dataHome}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value.toUtf8());
+    }
+
+    const PlayerFiles files = PlayerFiles::forThisPlayer();
+    QCOMPARE(files.stateFolder(), stateFolder);
+    QCOMPARE(files.historyFile(), historyFile);
+}
+
 void PlayerFilesTest::settingsAreIniTextInTheConfigFolder()
 {
     QTemporaryDir home;
@@ -102,6 +145,8 @@ void PlayerFilesTest::unnamedFoldersAreNeverWritten()
     const PlayerFiles files{QString(), QString()};
     QVERIFY(files.settingsFile().isEmpty());
     QVERIFY(files.languageFile().isEmpty());
+    QVERIFY(files.stateFolder().isEmpty());
+    QVERIFY(files.historyFile().isEmpty());
     QVERIFY(!files.settings().update([](SettingsText &) { return true; }));
     QVERIFY(!files.makePicturesFolder());
 }

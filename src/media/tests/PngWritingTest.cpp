@@ -34,15 +34,21 @@ QImage patterned(QSize size, QImage::Format format)
 }
 
 // The texts the thumbnail cache keeps, with a value that Latin-1 cannot hold.
-QImage withTexts(QImage image)
+const PngTexts kTexts{
+    {u"Thumb::URI"_s, u"file:///home/player/Pictures/caf%C3%A9%20au%20lait.jpg"_s},
+    {u"Thumb::MTime"_s, u"1767182400"_s},
+    {u"Thumb::Size"_s, u"3480211"_s},
+    {u"Thumb::Image::Width"_s, u"4000"_s},
+    {u"Thumb::Image::Height"_s, u"3000"_s},
+    {u"Software"_s, u"Quilterama"_s},
+    {u"Comment"_s, u"Café ✓"_s},
+};
+
+// A picture that carries texts of its own, which are never written.
+QImage withOwnTexts(QImage image)
 {
-    image.setText(u"Thumb::URI"_s, u"file:///home/player/Pictures/caf%C3%A9%20au%20lait.jpg"_s);
-    image.setText(u"Thumb::MTime"_s, u"1767182400"_s);
-    image.setText(u"Thumb::Size"_s, u"3480211"_s);
-    image.setText(u"Thumb::Image::Width"_s, u"4000"_s);
-    image.setText(u"Thumb::Image::Height"_s, u"3000"_s);
-    image.setText(u"Software"_s, u"Quilterama"_s);
-    image.setText(u"Comment"_s, u"Café ✓"_s);
+    image.setText(u"Thumb::URI "_s, u"file:///somewhere/else.png"_s);
+    image.setText(u"Comment"_s, u"the picture's own"_s);
     return image;
 }
 
@@ -100,21 +106,26 @@ private slots:
     void readsBackAsWritten_data()
     {
         QTest::addColumn<QImage>("image");
-        QTest::newRow("opaque") << withTexts(patterned({40, 20}, QImage::Format_RGB32));
-        QTest::newRow("alpha") << withTexts(patterned({17, 9}, QImage::Format_ARGB32));
+        QTest::addColumn<PngTexts>("texts");
+        QTest::newRow("opaque") << patterned({40, 20}, QImage::Format_RGB32) << kTexts;
+        QTest::newRow("alpha") << patterned({17, 9}, QImage::Format_ARGB32) << kTexts;
         // Rows of 9 bytes, padded in the picture and not in the file.
-        QTest::newRow("3x1 indexed") << withTexts(
-            patterned({3, 1}, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8));
-        QTest::newRow("no texts") << patterned({5, 5}, QImage::Format_RGB32);
+        QTest::newRow("3x1 indexed")
+            << patterned({3, 1}, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8)
+            << kTexts;
+        QTest::newRow("no texts") << patterned({5, 5}, QImage::Format_RGB32) << PngTexts();
+        QTest::newRow("the picture's own texts left out")
+            << withOwnTexts(patterned({5, 5}, QImage::Format_RGB32)) << kTexts.mid(0, 2);
     }
 
     void readsBackAsWritten()
     {
         QFETCH(QImage, image);
+        QFETCH(PngTexts, texts);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(WritePng(image, buffer));
+        QVERIFY(WritePng(image, buffer, texts));
 
         buffer.close();
         buffer.open(QIODevice::ReadOnly);
@@ -125,22 +136,62 @@ private slots:
         QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
                  image.convertToFormat(QImage::Format_ARGB32));
         QStringList keys = read.textKeys();
-        QStringList expectedKeys = image.textKeys();
+        QStringList expectedKeys;
+        for (const PngText &text : texts) {
+            expectedKeys.append(text.key);
+            QCOMPARE(read.text(text.key), text.value);
+        }
         keys.sort();
         expectedKeys.sort();
         QCOMPARE(keys, expectedKeys);
-        for (const QString &key : expectedKeys)
-            QCOMPARE(read.text(key), image.text(key));
+    }
+
+    void keywordsAreThePngStandards_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("keyword");
+        QTest::newRow("the cache's") << u"Thumb::Image::Width"_s << true;
+        QTest::newRow("Latin-1") << u"Año"_s << true;
+        QTest::newRow("79 characters") << QString(79, u'k') << true;
+        QTest::newRow("one space inside") << u"Creation Time"_s << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("80 characters") << QString(80, u'k') << false;
+        QTest::newRow("a space at the end") << u"Thumb::URI "_s << false;
+        QTest::newRow("a space at the start") << u" Thumb::URI"_s << false;
+        QTest::newRow("two spaces in a row") << u"Thumb::  URI"_s << false;
+        QTest::newRow("a control character") << u"Thumb::URI\n"_s << false;
+        QTest::newRow("a non-breaking space") << u"Thumb::\u00A0URI"_s << false;
+        QTest::newRow("beyond Latin-1") << u"Ānyo"_s << false;
+    }
+
+    // Any other key is refused whole, not written as libpng would rewrite it.
+    void keywordsAreThePngStandards()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, keyword);
+        QCOMPARE(IsPngKeyword(key), keyword);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QCOMPARE(WritePng(patterned({2, 2}, QImage::Format_RGB32), buffer, {{key, u"1"_s}}),
+                 keyword);
+    }
+
+    void aValueWithANoughtIsRefused()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(!WritePng(patterned({2, 2}, QImage::Format_RGB32), buffer,
+                          {{u"Comment"_s, u"before\0after"_s}}));
     }
 
     void failsQuietly_data()
     {
         QTest::addColumn<QImage>("image");
         QTest::addColumn<DeviceMaker>("makeDevice");
-        const QImage noisy = withTexts(patterned({64, 64}, QImage::Format_ARGB32));
+        const QImage noisy = patterned({64, 64}, QImage::Format_ARGB32);
         QBuffer whole;
         whole.open(QIODevice::WriteOnly);
-        QVERIFY(WritePng(noisy, whole));
+        QVERIFY(WritePng(noisy, whole, kTexts));
         const qint64 size = whole.size();
         const auto buffer = [](QIODevice::OpenMode mode) {
             return DeviceMaker([mode] {
@@ -167,7 +218,8 @@ private slots:
         QFETCH(DeviceMaker, makeDevice);
         const std::unique_ptr<QIODevice> device = makeDevice();
         bool written = true;
-        QCOMPARE(standardErrorOf([&] { written = WritePng(image, *device); }), QByteArray());
+        QCOMPARE(standardErrorOf([&] { written = WritePng(image, *device, kTexts); }),
+                 QByteArray());
         QVERIFY(!written);
     }
 };

@@ -11,10 +11,11 @@ using namespace quilterama;
 namespace {
 
 // Scales a picture of grey levels, given row by row, and reads the result's grey levels back.
-QList<QList<int>> scaled(const QList<QList<int>> &rows, QSize target)
+QList<QList<int>> scaled(const QList<QList<int>> &rows, QSize target,
+                         RowScaler::Order order = RowScaler::Order::TopDown)
 {
     const QSize source(int(rows.first().size()), int(rows.size()));
-    RowScaler scaler(source, target);
+    RowScaler scaler(source, target, RowScaler::Pixels::Rgbx, order);
     for (const QList<int> &row : rows) {
         std::vector<std::uint8_t> pixels;
         for (int grey : row)
@@ -68,6 +69,23 @@ private slots:
         QFETCH(QSize, target);
         QFETCH(Levels, expected);
         QCOMPARE(scaled(source, target), expected);
+    }
+
+    void rowsFromTheBottomFillItFromTheBottom()
+    {
+        QCOMPARE(scaled(Levels{{0}, {90}, {180}}, QSize(1, 2), RowScaler::Order::BottomUp),
+                 (Levels{{150}, {30}}));
+    }
+
+    // Red and blue side by side, the blue one transparent: the mean is red, half covered.
+    void aTransparentPixelsColourCountsForNothing()
+    {
+        RowScaler scaler(QSize(2, 1), QSize(1, 1), RowScaler::Pixels::Rgba);
+        const std::uint8_t row[8] = {255, 0, 0, 255, 0, 0, 255, 0};
+        scaler.addRow(row);
+        const QImage picture = scaler.picture();
+        QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(picture.pixelColor(0, 0), QColor(255, 0, 0, 128));
     }
 
     void isNoPictureUntilEveryRowCame()

@@ -5,17 +5,23 @@
 #include "media/TextFile.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
 
 using namespace quilterama;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 QString assetsFolder()
 {
     return QStringLiteral(QUILTERAMA_ASSETS_DIR);
+}
+
+// The language files beside the built program.
+QString languageFolder()
+{
+    return QStringLiteral(QUILTERAMA_PROGRAM_DIR "/configuracion");
 }
 
 QStringList filesIn(const QString &folder)
@@ -69,36 +75,30 @@ private slots:
 
     void thereAreTwoPagesOfPictures() { QVERIFY(filesIn(QStringLiteral("imagenes")).size() > 9); }
 
+    // The build makes them from the translators' files: every line of each, as the game reads
+    // it, with its role's placeholders.
     void languageFilesHaveEveryLine_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Spanish, the default") << QStringLiteral("idioma.txt");
-        QTest::newRow("English, for English locales") << QStringLiteral("idioma.en.txt");
+        const QStringList shipped{u"idioma.de.txt"_s, u"idioma.en.txt"_s, u"idioma.fr.txt"_s,
+                                  u"idioma.it.txt"_s, u"idioma.pt.txt"_s, u"idioma.txt"_s};
+        QCOMPARE(QDir(languageFolder()).entryList({u"idioma*.txt"_s}, QDir::Files, QDir::Name),
+                 shipped);
+        for (const QString &name : shipped)
+            QTest::newRow(qPrintable(name)) << name;
     }
     void languageFilesHaveEveryLine()
     {
         QFETCH(QString, name);
-        const QStringList lines
-            = readLines(assetsFolder() + QStringLiteral("/configuracion/") + name);
+        const QStringList lines = readLines(languageFolder() + u'/' + name);
         QCOMPARE(lines.size(), kLanguageLineCount);
-        for (int line : {12, 13})
-            QVERIFY2(lines.at(line - 1).contains(QStringLiteral("%1")),
-                     qPrintable(lines.at(line - 1)));
-        for (const QString &line : lines)
-            QVERIFY2(!line.trimmed().isEmpty() && line == line.trimmed(), qPrintable(line));
-        // A line after the eight captions takes the placeholders its English default takes.
-        const LanguageTexts defaults = ReadLanguageFile(QStringLiteral("/nonexistent/idioma.txt"));
-        const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
-        const auto placeholders = [&placeholder](const QString &text) {
-            QStringList found;
-            for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
-                found << match.captured();
-            found.sort();
-            return found;
-        };
-        for (int i = int(LanguageLine::Level5) + 1; i < kLanguageLineCount; ++i)
-            QVERIFY2(placeholders(lines.at(i)) == placeholders(defaults[LanguageLine(i)]),
-                     qPrintable(lines.at(i)));
+        for (const LanguageLineRole &role : LanguageLineRoles()) {
+            const QString &line = lines.at(int(role.line));
+            const std::u16string_view text(reinterpret_cast<const char16_t *>(line.utf16()),
+                                           std::size_t(line.size()));
+            QVERIFY2(!line.isEmpty() && line == line.trimmed(), role.name);
+            QVERIFY2(TakesPlaceholders(text, role.placeholders), role.name);
+        }
     }
 
     void cuesAreSixteenBitPcm_data()

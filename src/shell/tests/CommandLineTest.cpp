@@ -82,11 +82,43 @@ private slots:
         QVERIFY(command.picture.isEmpty());
     }
 
+    void theHistoryIsExportedToAFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("error"); // its first line
+
+        QTest::newRow("a file") << QStringList{u"--export-history"_s, u"solves.csv"_s}
+                                << u"solves.csv"_s << QString();
+        QTest::newRow("the standard output")
+            << QStringList{u"--export-history=-"_s} << u"-"_s << QString();
+        QTest::newRow("no file") << QStringList{u"--export-history"_s} << QString()
+                                 << u"quilterama: Missing value after '--export-history'."_s;
+        QTest::newRow("an empty name") << QStringList{u"--export-history="_s} << QString()
+                                       << u"quilterama: --export-history needs a file to write"_s;
+        QTest::newRow("and a picture")
+            << QStringList{u"--export-history"_s, u"solves.csv"_s, u"a.png"_s} << QString()
+            << u"quilterama: --export-history plays no picture: 'a.png'"_s;
+    }
+
+    void theHistoryIsExportedToAFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QString, error);
+        const CommandLine command = ParseCommandLine(QStringList{u"quilterama"_s} + arguments);
+        QCOMPARE(command.exportHistory, file);
+        QCOMPARE(command.exitStatus.value_or(-1), error.isEmpty() ? -1 : 2);
+        QCOMPARE(command.standardError.section(u'\n', 0, 0), error);
+        QVERIFY(command.picture.isEmpty());
+    }
+
     void helpNamesEveryOption()
     {
         const QString help = ParseCommandLine({u"quilterama"_s, u"--help"_s}).standardOutput;
         QVERIFY(help.contains(u"-h, --help"_s));
         QVERIFY(help.contains(u"--version"_s));
+        QVERIFY(help.contains(u"--export-history=FILE"_s));
         QVERIFY(help.contains(u"~/.local/share/quilterama/imagenes"_s));
     }
 };

@@ -9,8 +9,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/SoundCueDoubles.h"
 
-#include "board/BoardHint.h"
-#include "board/BoardScore.h"
+#include "board/BoardClock.h"
 #include "board/HintFlash.h"
 #include "media/PlayerFiles.h"
 #include "shell/ScreenFlow.h"
@@ -68,7 +67,7 @@ struct Program
         // The shuffle's second and the win dialog's two are not what this test is about.
         board.shuffleTimer()->setInterval(0);
         board.winTimer()->setInterval(0);
-        board.score().setClock([this] { return now; });
+        board.clock().setClock([this] { return now; });
         if (!QTest::qWaitFor([&] { return !board.shuffleTimer()->Enabled(); }))
             qFatal("the new board was not shuffled");
         return board;
@@ -170,8 +169,7 @@ private slots:
         QTest::mouseClick(&board.leftArrows()(1), Qt::LeftButton);
         program.cues->clear();
         bool byKey = true;
-        for (int hint = 0; hint < 5 && board.work() == BoardScreen::Work::Idle;
-             ++hint, byKey = !byKey) {
+        for (int hint = 0; hint < 5 && board.game().acceptsMoves(); ++hint, byKey = !byKey) {
             if (byKey) {
                 SendKey(board, Qt::Key_H);
             } else {
@@ -179,12 +177,12 @@ private slots:
                                              board.tiles()(0).mapToGlobal(QPoint(5, 5)));
                 QApplication::sendEvent(&board.tiles()(0), &rightClick);
             }
-            QVERIFY(board.hint().frame().flashing());
+            QVERIFY(board.hintFlash().flashing());
             QCOMPARE(program.cues->played().last(), SoundCue::Hint);
-            QTest::mouseClick(ArrowUnder(board, board.hint().frame().geometry()), Qt::LeftButton);
-            QVERIFY(!board.hint().frame().flashing());
+            QTest::mouseClick(ArrowUnder(board, board.hintFlash().geometry()), Qt::LeftButton);
+            QVERIFY(!board.hintFlash().flashing());
         }
-        QCOMPARE(board.work(), BoardScreen::Work::SolvedWaiting);
+        QCOMPARE(board.game().phase(), BoardGame::Phase::SolvedWaiting);
         QCOMPARE(program.scoreLine(), u"3 moves in 0:00.0 with 2 hints"_s);
         QCOMPARE(ReadAll(m_file), kept);
     }
@@ -196,7 +194,7 @@ private slots:
         QTest::mouseClick(&board.downArrows()(0), Qt::LeftButton);
         program.cues->clear();
         SendKey(board, Qt::Key_H);
-        QVERIFY(!board.hint().frame().flashing());
+        QVERIFY(!board.hintFlash().flashing());
         QVERIFY(!program.cues->played().contains(SoundCue::Hint));
         QCOMPARE(program.scoreLine(), u"1 move in 0:00.0 — First record!"_s);
     }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtPlugin>
@@ -564,6 +565,56 @@ private slots:
         QCOMPARE(Form::activeScreen(), &chooser);
         QCOMPARE(QApplication::activeWindow(), &chooser);
         QVERIFY(!board.Enabled());
+    }
+
+    // The win wait goes on behind the chooser: a look at it and back leaves the dialog due, and
+    // it opens once, over the chooser.
+    void aChangeOfPictureInTheWinWaitLeavesTheDialogDue()
+    {
+        Program program;
+        ChooserScreen &chooser = program.toChooser();
+        program.choosePicture();
+        BoardScreen &board = *program.flow->board();
+        board.setSlideDuration({});
+        // Neither the shuffle's second nor the dialog's two are what this test is about.
+        board.shuffleTimer()->setInterval(0);
+        board.winTimer()->setInterval(300);
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QVERIFY(board.winTimer()->Enabled());
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        SendKey(chooser, Qt::Key_Escape);
+        QCOMPARE(Form::activeScreen(), &board);
+        QTest::mouseClick(board.changePictureButton(), Qt::LeftButton);
+        QCOMPARE(Form::activeScreen(), &chooser);
+
+        QTRY_VERIFY(program.flow->winDialog());
+        QCOMPARE(Form::activeScreen(), program.flow->winDialog());
+        QVERIFY(!board.Enabled());
+        QTest::qWait(400);
+        QCOMPARE(program.cues->played().count(kWinCue), 1);
+    }
+
+    // Escape in the chooser after a won game leaves the board behind: not brought forward, not
+    // even for a moment.
+    void escapeNeverBringsAWonGamesBoardForward()
+    {
+        Program program;
+        ChooserScreen &chooser = program.toChooser();
+        program.choosePicture();
+        BoardScreen &board = *program.flow->board();
+        board.shuffleTimer()->setInterval(0);
+        board.winTimer()->setInterval(0);
+        program.winGame();
+        ClickAt(*program.flow->winDialog(), kNewGame);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), chooser.windowHandle());
+        QSignalSpy focused(qApp, &QGuiApplication::focusWindowChanged);
+        SendKey(chooser, Qt::Key_Escape);
+        QTest::qWait(50);
+        for (const QList<QVariant> &change : focused)
+            QVERIFY(change.first().value<QWindow *>() != board.windowHandle());
+        QCOMPARE(Form::activeScreen(), &chooser);
     }
 
     // Ctrl+Q is a way out of every screen: from the splash, from the chooser alone, and from

@@ -317,7 +317,8 @@ private slots:
               RecordKind::FewestMovesAndShortestTime,
               {moves, std::chrono::milliseconds(59'989)}}},
         };
-        for (const char *file : {"idioma.txt", "idioma.en.txt"}) {
+        for (const char *file : {"idioma.txt", "idioma.en.txt", "idioma.fr.txt", "idioma.de.txt",
+                                 "idioma.it.txt", "idioma.pt.txt"}) {
             for (const auto &c : cases)
                 QTest::addRow("%s, %s", file, c.name) << QString::fromLatin1(file) << c.score;
         }
@@ -363,8 +364,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << u"12 movimientos en 1:23"_s;
         QTest::newRow("English") << QByteArray("en_US.UTF-8") << u"12 moves in 1:23"_s;
+        QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << u"12 coups en 1:23"_s;
+        QTest::newRow("German of Austria") << QByteArray("de_AT.UTF-8") << u"12 Züge in 1:23"_s;
         QTest::newRow("a language not shipped")
-            << QByteArray("de_DE.UTF-8") << u"12 moves in 1:23"_s;
+            << QByteArray("nl_NL.UTF-8") << u"12 moves in 1:23"_s;
     }
 
     void aPlayersEightLinesTakeTheRestFromTheSessionsLanguage()

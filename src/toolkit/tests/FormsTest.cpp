@@ -1,9 +1,11 @@
 // Screens: loading on first touch, the activation rule, unloading from a handler, timers and
-// long handlers.
+// input held while a screen is busy.
+#include "support/Clicks.h"
 #include "toolkit/Colours.h"
+#include "toolkit/CommandButton.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormSlot.h"
-#include "toolkit/LongHandler.h"
+#include "toolkit/HeldInput.h"
 #include "toolkit/Timer.h"
 
 #include <QtTest>
@@ -11,6 +13,8 @@
 #include <chrono>
 
 using namespace quilterama;
+using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,6 +43,38 @@ protected:
 std::unique_ptr<CountingForm> makeForm()
 {
     return std::make_unique<CountingForm>();
+}
+
+// A screen with two buttons side by side that notes its clicks and keys in order.
+class NotingForm : public Form
+{
+public:
+    NotingForm()
+        : Form(Frame::FixedSingle, 6000, 3000, colour::White)
+        , left(new CommandButton(client()))
+        , right(new CommandButton(client()))
+    {
+        left->Move(300, 300, 1500, 900);
+        right->Move(3000, 300, 1500, 900);
+        connect(left, &Control::Click, [this] { noted << QStringLiteral("left"); });
+        connect(right, &Control::Click, [this] { noted << QStringLiteral("right"); });
+    }
+
+    CommandButton *const left;
+    CommandButton *const right;
+    QStringList noted;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        noted << QKeySequence(event->key()).toString();
+    }
+};
+
+void Settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -146,39 +182,57 @@ private slots:
         QTRY_COMPARE(ticks, 2);
     }
 
-    void tickDuringALongHandlerComesAfterIt()
+    // Clicks and keys that come while a screen is held wait, with the screen's own waiting work
+    // in its turn, and are handed on in order; what is handed on can hold the screen again.
+    void heldInputIsHandedOnInOrderOnceReleased()
     {
-        QObject owner;
-        Timer timer(&owner, 10);
-        QStringList order;
-        connect(&timer, &Timer::Tick, [&] {
-            order << QStringLiteral("tick");
-            timer.setEnabled(false);
-        });
-        timer.setEnabled(true);
-        {
-            LongHandler slide;
-            slide.waitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(80));
-            order << QStringLiteral("slide ended");
-        }
-        QTRY_COMPARE(order, (QStringList{QStringLiteral("slide ended"), QStringLiteral("tick")}));
-        QTest::qWait(30);
-        QCOMPARE(order.size(), 2);
+        NotingForm form;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        HeldInput input(form);
+        input.hold();
+        QueueClick(form.left);
+        QueueKey(&form, Qt::Key_A);
+        Settle();
+        input.runWhenFree([&] { form.noted << QStringLiteral("tick"); });
+        QueueClick(form.right);
+        QueueKey(&form, Qt::Key_B);
+        Settle();
+        QCOMPARE(form.noted, QStringList());
+
+        connect(form.right, &Control::Click, [&] { input.hold(); });
+        input.release();
+        QCOMPARE(form.noted, (QStringList{u"left"_s, u"A"_s, u"tick"_s, u"right"_s}));
+        QVERIFY(input.held());
+        input.release();
+        QCOMPARE(form.noted.last(), u"B"_s);
+        input.runWhenFree([&] { form.noted << QStringLiteral("at once"); });
+        QCOMPARE(form.noted.last(), u"at once"_s);
     }
 
-    void activationDuringALongHandlerComesAfterIt()
+    // As if it had only just come: a click that waited goes to what stands under the pointer
+    // when it is handed on.
+    void heldClickGoesToWhatStandsThereWhenHandedOn()
     {
-        FormSlot<CountingForm> board(makeForm);
-        FormSlot<CountingForm> chooser(makeForm);
-        board.get().Show();
-        chooser.get().Show();
-        {
-            LongHandler shuffle;
-            QEvent activate(QEvent::WindowActivate);
-            QCoreApplication::sendEvent(&board.get(), &activate);
-            QCOMPARE(board.get().activations, 1);
-        }
-        QTRY_COMPARE(board.get().activations, 2);
+        NotingForm form;
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        HeldInput input(form);
+        input.hold();
+        QueueClick(form.left);
+        Settle();
+        form.right->setLeft(form.left->Left());
+        form.left->setLeft(4500);
+        input.release();
+        QCOMPARE(form.noted, QStringList{u"right"_s});
+
+        // A new screen's input does not take what was meant for the old one.
+        input.hold();
+        QueueClick(form.right);
+        Settle();
+        input.clear();
+        input.release();
+        QCOMPARE(form.noted, QStringList{u"right"_s});
     }
 };
 
