@@ -18,11 +18,11 @@ namespace {
 // decoders' buffers stay small beside the rest of the program.
 constexpr int kBackgroundThreads = 2;
 // The page to show decodes a picture on each core, as long as its decodes hold at most this much
-// together, or one of them alone. A JPEG scaled as it decodes holds its thumbnail and a few rows,
-// 0.3 MiB for a photo, so nine photos decode at once; a picture decoded whole (a GIF, BMP or PNG)
-// or a progressive JPEG's coefficients hold megabytes. This is what the page held at its largest
-// when it decoded two pictures at once: the shipped 1600 x 900 GIF decoded whole beside a photo.
-// Two GIFs at once beside the page's JPEGs took the chooser from 40.8 to 46.1 MiB at 1024 x 768.
+// together, or one of them alone. A picture reduced as its rows come holds its thumbnail and a
+// few rows, 0.3 MiB for a photo, so nine photos decode at once; a progressive JPEG's coefficients,
+// a GIF's first frame or an interlaced PNG's passes hold megabytes, so a few of those at a time.
+// This is what the page held at its largest when it decoded two pictures at once and the shipped
+// 1600 x 900 GIF was decoded whole beside a photo.
 constexpr qint64 kDecodeBytes = qint64{6} << 20;
 // The check looks at this many files in one go, and then lets the pages' decodes go first.
 constexpr int kFilesCheckedAtOnce = 32;
@@ -40,6 +40,10 @@ ThumbnailPages::ThumbnailPages(ThumbnailCache cache)
     // Idle: the background runs only on processor time nothing else wants, so neither the page
     // to show nor the board nor another program waits for it.
     m_background.setThreadPriority(QThread::IdlePriority);
+    // The page's threads end once it is decoded: each keeps what its decode touched of its stack
+    // and of the allocator's caches for as long as it lives, and with a thread a core that was
+    // half a megabyte more under the board built next.
+    m_foreground.setExpiryTimeout(0);
 }
 
 ThumbnailPages::~ThumbnailPages()
