@@ -41,6 +41,9 @@ Kind CommandOf(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Y:
         return control ? Kind::Redo : Kind::None;
     case Qt::Key_N:
+        // A plain N, as caps lock or Shift give it too, shows the numbers; Ctrl+N shuffles.
+        if (plain || modifiers == Qt::ShiftModifier)
+            return Kind::Numbers;
         return control ? Kind::Shuffle : Kind::None;
     case Qt::Key_F2:
         return plain ? Kind::Shuffle : Kind::None;

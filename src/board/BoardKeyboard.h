@@ -24,6 +24,7 @@ struct BoardKeyAction
         Exit,
         KeyHelp,
         Hint, // the next move's arrow blinks
+        Numbers, // each tile's home number shows, or goes
     };
 
     Kind kind = Kind::None;

@@ -15,6 +15,7 @@
 #include "core/Records.h"
 #include "core/Shift.h"
 #include "core/SlotGrid.h"
+#include "media/LanguageFile.h"
 #include "media/LoadedPicture.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -75,6 +76,8 @@ public:
     void rebuildBoard();
     // The line a player is dragging now, if any.
     const std::optional<LineDrag> &drag() const { return m_drag; }
+    // Each tile shows its home number in a corner.
+    bool numbersShown() const { return m_numbersShown; }
 
     // The designed controls, for the flow and the tests.
     const ControlArray<CommandButton> &upArrows() const { return m_upArrows; }
@@ -108,6 +111,8 @@ protected:
     void changeEvent(QEvent *event) override;
     // A right-click anywhere on the board shows the next move, as H does.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Tab moves nothing: the focus stays on the cursor's tile, as the board's keys are its own.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void upArrowClicked(int index);
@@ -155,6 +160,11 @@ private:
     void cancelDrag();
     void showHint();
     ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
+    // For a screen reader: every tile named by where it stands, and the focus on the cursor's,
+    // which tells the news too (none when empty) until the next call.
+    void tellReader(const QString &news);
+    void showNumbers();
+    void numbersToggled();
 
     // The designed controls, in tab order.
     ControlArray<CommandButton> m_upArrows; // one above each column
@@ -200,6 +210,10 @@ private:
     HeldInput m_heldInput;
     BoardClock m_clock;
     HintFlash *const m_hintFlash;
+
+    // The lines of the language file the board was last built with.
+    LanguageTexts m_texts;
+    bool m_numbersShown = false;
 };
 
 } // namespace quilterama

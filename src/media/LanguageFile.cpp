@@ -114,6 +114,19 @@ constexpr LanguageLineRole kLineRoles[] = {
     {LanguageLine::SplashDate, "splash-date", 0, u"December 2026"},
     {LanguageLine::KeyHelpClosing, "key-help-closing", 0,
      u"F1, Escape or a click closes this list"},
+    {LanguageLine::TileInPlace, "tile-in-place", 2, u"Tile %1 of %2, in place",
+     LanguageLine::TileName},
+    {LanguageLine::TileOutOfPlace, "tile-out-of-place", 2, u"Tile %1 of %2, out of place",
+     LanguageLine::TileName},
+    {LanguageLine::ColumnShiftedUp, "column-shifted-up", 1, u"Column %1 shifted up"},
+    {LanguageLine::ColumnShiftedDown, "column-shifted-down", 1, u"Column %1 shifted down"},
+    {LanguageLine::RowShiftedLeft, "row-shifted-left", 1, u"Row %1 shifted left"},
+    {LanguageLine::RowShiftedRight, "row-shifted-right", 1, u"Row %1 shifted right"},
+    {LanguageLine::HintNews, "hint-news", 1, u"Hint: %1"},
+    {LanguageLine::BoardSolved, "board-solved", 0, u"Solved: the picture is whole"},
+    {LanguageLine::NewsAndTile, "news-and-tile", 2, u"%1. %2"},
+    {LanguageLine::KeyHelpNumbers, "key-help-numbers", 0, u"N: show or hide the tiles' numbers"},
+    {LanguageLine::NumbersTip, "numbers-tip", 0, u"Show or hide the tiles' numbers (N)"},
 };
 
 constexpr bool InFileOrder()

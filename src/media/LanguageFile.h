@@ -102,9 +102,21 @@ enum class LanguageLine {
     SplashAddress, // 78
     SplashDate, // 79
     KeyHelpClosing, // 80: the key help's last line, how to close it
+    // What a screen reader hears of the board as it changes, and the numbers on the tiles.
+    TileInPlace, // 81, 82: a tile, %1 its home number from 1, %2 the count of tiles
+    TileOutOfPlace,
+    ColumnShiftedUp, // 83 to 86: after a shift, %1 its line from 1
+    ColumnShiftedDown,
+    RowShiftedLeft,
+    RowShiftedRight,
+    HintNews, // 87: %1 the name of the hint's arrow
+    BoardSolved, // 88
+    NewsAndTile, // 89: %1 the news, %2 the focused tile's name
+    KeyHelpNumbers, // 90: N shows the tiles' numbers
+    NumbersTip, // 91: the borders button's tooltip, its second line
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpClosing) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::NumbersTip) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.

@@ -41,8 +41,22 @@ class LanguageTexts:
         return text
 
     def says(self, text):
-        """Whether the text is one of the file's lines, its placeholders filled with anything."""
-        return any(pattern.fullmatch(text) for pattern in self._patterns)
+        """Whether each line of the text is one of the file's lines, its placeholders filled with
+        anything: a tooltip of two lines is read as both."""
+        return all(
+            any(pattern.fullmatch(line) for pattern in self._patterns) for line in text.split("\n")
+        )
+
+    def number_in(self, role, text):
+        """The value of the line's %1 where the line, its values filled, stands in the text, or
+        None: the text may say more around it."""
+        parts = re.split(r"(%\d)", self.line(role))
+        pattern = "".join(
+            r"(\d+)" if part == "%1" else r"\d+" if re.fullmatch(r"%\d", part) else re.escape(part)
+            for part in parts
+        )
+        found = re.search(pattern, text)
+        return int(found.group(1)) if found else None
 
     def score_line(self, moves, hints, first_record):
         """The win dialog's score line for a game of these moves and hints, its time left open:

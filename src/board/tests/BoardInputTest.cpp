@@ -332,7 +332,7 @@ private slots:
         QStringList shown;
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
-        QCOMPARE(shown.size(), 14);
+        QCOMPARE(shown.size(), 15);
         QCOMPARE(shown.first(), lines.first());
         QCOMPARE(shown.last(), lines.last());
         for (const QString &line : lines)
@@ -347,21 +347,22 @@ private slots:
         BoardScreen &board = fixture.showUnshuffled(m_gradient);
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
-        Press(*QApplication::activePopupWidget(), Qt::Key_F1);
+        QCOMPARE(QApplication::activeWindow(), board.keyHelp());
+        Press(*QApplication::activeWindow(), Qt::Key_F1);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.
-        Press(*QApplication::activePopupWidget(), Qt::Key_Space);
+        Press(*QApplication::activeWindow(), Qt::Key_Space);
         QVERIFY(board.keyHelp());
         QVERIFY(!board.preview()->Visible());
-        Press(*QApplication::activePopupWidget(), Qt::Key_Escape);
+        Press(*QApplication::activeWindow(), Qt::Key_Escape);
         QVERIFY(!board.keyHelp());
         QVERIFY(!board.preview()->Visible());
 
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
-        QueueClick(QApplication::activePopupWidget());
+        QueueClick(QApplication::activeWindow());
         Settle();
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
