@@ -60,6 +60,8 @@ Kind CommandOf(int key, Qt::KeyboardModifiers modifiers)
         return plain ? Kind::KeyHelp : Kind::None;
     case Qt::Key_H:
         return plain || modifiers == Qt::ShiftModifier ? Kind::Hint : Kind::None;
+    case Qt::Key_S:
+        return plain || modifiers == Qt::ShiftModifier ? Kind::Statistics : Kind::None;
     default:
         return Kind::None;
     }

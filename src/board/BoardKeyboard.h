@@ -25,6 +25,7 @@ struct BoardKeyAction
         KeyHelp,
         Hint, // the next move's arrow blinks
         Numbers, // each tile's home number shows, or goes
+        Statistics, // the statistics of the board's grid and level
     };
 
     Kind kind = Kind::None;

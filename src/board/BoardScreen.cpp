@@ -12,6 +12,7 @@
 #include "board/TileNumbers.h"
 #include "board/TileShadow.h"
 #include "core/HintPlanner.h"
+#include "core/Rotations.h"
 #include "media/AssetPaths.h"
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
@@ -168,6 +169,8 @@ GameResult BoardScreen::result() const
 void BoardScreen::buildBoard()
 {
     m_game = BoardGame(m_settings.ColumnCount, m_settings.RowCount);
+    m_parSearch.forget();
+    m_parSearch.prepare(columns(), rows());
     followBoard();
     m_hintFlash->stop();
     m_keyboard.setBoardSize(columns(), rows());
@@ -402,6 +405,9 @@ BoardGame::Outcome BoardScreen::enterMove(const PlayerMove &move)
     BoardGame::Outcome outcome = m_game.play(move, m_clock.now());
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return outcome;
+    // The par is the solve's once it is solved: nothing found after it counts.
+    if (outcome.kind == BoardGame::Outcome::Kind::Solved)
+        m_parSearch.stop();
     m_preview->setVisible(false);
     m_hintFlash->stop();
     m_sounds.play(SoundCue::LineShifted);
@@ -435,9 +441,18 @@ void BoardScreen::shuffle()
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return;
     m_hintFlash->stop();
+    searchPar();
     for (const Shift &shift : outcome.shifts)
         m_animator.slide(shift);
     tellReader(QString());
+}
+
+// A deal in the win wait leaves the game solved, and one that leaves the board solved has no
+// move to find: there is no par to look for then.
+void BoardScreen::searchPar()
+{
+    if (m_game.phase() == BoardGame::Phase::Playing && !IsSolved(m_game.grid()))
+        m_parSearch.search(m_game.grid(), m_game.sinceSolved());
 }
 
 void BoardScreen::shuffleClicked()

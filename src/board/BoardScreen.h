@@ -8,6 +8,7 @@
 #include "board/BoardLayout.h"
 #include "board/LineAnimator.h"
 #include "board/LineDrag.h"
+#include "board/ParSearch.h"
 #include "core/BoardGame.h"
 #include "core/GameSettings.h"
 #include "core/PlayerMove.h"
@@ -59,6 +60,8 @@ public:
     bool gameOver() const { return m_game.over(); }
     // The moves, time and hints of the game so far.
     GameResult result() const;
+    // The fewest moves that solve the last deal, once the search in the background has found it.
+    std::optional<int> par() const { return m_parSearch.par(); }
     const BoardKeyboard &keyboard() const { return m_keyboard; }
     const KeyboardCursorView &cursorView() const { return *m_cursorView; }
     // The key help while it is open, or none.
@@ -103,6 +106,8 @@ signals:
     void winDialogDue();
     // A player's move solved the board and has landed; its score is final.
     void gameSolved();
+    // S: the statistics of this grid and level.
+    void statisticsRequested();
 
 protected:
     void onLoad() override;
@@ -159,6 +164,7 @@ private:
     void dropLine();
     void cancelDrag();
     void showHint();
+    void searchPar();
     ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
     // For a screen reader: every tile named by where it stands, and the focus on the cursor's,
     // which tells the news too (none when empty) until the next call.
@@ -214,6 +220,8 @@ private:
     // The lines of the language file the board was last built with.
     LanguageTexts m_texts;
     bool m_numbersShown = false;
+    // Each deal's par, looked for on its own thread until the game is solved.
+    ParSearch m_parSearch;
 };
 
 } // namespace quilterama

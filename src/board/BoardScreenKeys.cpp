@@ -88,6 +88,9 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case Kind::Numbers:
         numbersToggled();
         break;
+    case Kind::Statistics:
+        emit statisticsRequested();
+        break;
     }
 }
 

@@ -41,6 +41,7 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
         help.lines.append(texts[LanguageLine(line)]);
     help.lines.append(texts[LanguageLine::KeyHelpHint]);
     help.lines.append(texts[LanguageLine::KeyHelpNumbers]);
+    help.lines.append(texts[LanguageLine::KeyHelpStatistics]);
     help.lines.append(texts[LanguageLine::KeyHelpClosing]);
     return help;
 }

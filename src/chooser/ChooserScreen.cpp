@@ -459,6 +459,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
+    else if (key == Qt::Key_S)
+        emit statisticsRequested();
     else
         Form::keyPressEvent(event);
 }

@@ -74,6 +74,8 @@ signals:
     void returnToGameRequested();
     // Ctrl+Q: the player ends the program.
     void exitRequested();
+    // S: the statistics of the grid and level chosen now.
+    void statisticsRequested();
 
 protected:
     void onLoad() override;

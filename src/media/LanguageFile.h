@@ -114,9 +114,40 @@ enum class LanguageLine {
     NewsAndTile, // 89: %1 the news, %2 the focused tile's name
     KeyHelpNumbers, // 90: N shows the tiles' numbers
     NumbersTip, // 91: the borders button's tooltip, its second line
+    // The par, the statistics screen, the export of the history and the replay of a solve.
+    ParOfSolve, // 92: "%1" the fewest moves the solver found, after the moves and time
+    KeyHelpStatistics, // 93: the key help's line for S
+    StatisticsTitle, // 94: "%1" x "%2" the grid, "%3" the level from 1
+    SolvesFigure, // 95 to 102: the figures' names
+    WithHintsFigure,
+    RetriesFigure,
+    BestTimeFigure,
+    FewestMovesFigure,
+    MeanTimeFigure,
+    AverageFigure, // "%1" the solves it takes: 5, 12, 50 or 100
+    MovesPerSecondFigure,
+    CurrentAndBest, // 103: an average now, "%1", and its best, "%2"
+    NameAndValue, // 104: "%1: %2", a figure or a listed solve as a screen reader hears it
+    NoFigure, // 105: what a screen reader hears for a dash: too few solves
+    ChartName, // 106: "%1" how many solves the chart shows
+    NoSolves, // 107: the grid and level have no solve yet
+    ReadingHistory, // 108: while the history is read
+    HistoryLeftOut, // 109: "%1" lines of the history that did not read
+    HistoryUnreadable, // 110: the history file cannot be read at all
+    ReplayDescription, // 111: what a listed solve does when pressed
+    StatisticsKeys, // 112: the statistics screen's keys
+    ExportTitle, // 113: the export's file dialog
+    ExportDone, // 114: "%1" the file, "%2" the solves written
+    ExportFailed, // 115: "%1" why
+    ReplayTitle, // 116: "%1" the solve's date, "%2" its moves and time
+    ReplayKeys, // 117: the replay's keys
+    ReplayPaused, // 118
+    ReplaySpeed, // 119: "%1" 2 or 4
+    ReplayEnded, // 120: the last move has been shown
+    ReplayLooking, // 121: while the solve's picture is looked for
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::NumbersTip) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::ReplayLooking) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.

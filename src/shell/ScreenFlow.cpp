@@ -3,8 +3,14 @@
 
 #include "board/BoardPicture.h"
 #include "media/Picture.h"
+#include "media/PictureDigest.h"
 #include "media/PlainPaths.h"
+#include "shell/ReplayPicture.h"
 #include "toolkit/Program.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtConcurrent>
 
 #include <utility>
 
@@ -20,8 +26,13 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_chooser([this] { return makeChooser(); })
     , m_board([this] { return makeBoard(); })
     , m_winDialog([this] { return makeWinDialog(); })
+    , m_statistics([this] { return makeStatistics(); })
+    , m_replay([this] { return makeReplay(); })
     , m_records(m_player.settingsFile())
-{ }
+    , m_solveBook(SolveHistoryFile(m_player.historyFile()), m_records)
+{
+    connect(&m_replayPicture, &QFutureWatcherBase::finished, this, &ScreenFlow::replayPictureFound);
+}
 
 void ScreenFlow::start()
 {
@@ -61,6 +72,8 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
     connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
+    connect(chooser.get(), &ChooserScreen::statisticsRequested, this,
+            &ScreenFlow::chooserStatisticsRequested);
     return chooser;
 }
 
@@ -75,6 +88,8 @@ std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
     connect(board.get(), &BoardScreen::gameSolved, this, &ScreenFlow::boardGameSolved);
     connect(board.get(), &BoardScreen::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
+    connect(board.get(), &BoardScreen::statisticsRequested, this,
+            &ScreenFlow::boardStatisticsRequested);
     return board;
 }
 
@@ -87,7 +102,32 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
             &ScreenFlow::winDialogNewGameRequested);
     connect(winDialog.get(), &WinDialog::exitRequested, this, &ScreenFlow::winDialogExitRequested);
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
+    connect(winDialog.get(), &WinDialog::statisticsRequested, this,
+            &ScreenFlow::winDialogStatisticsRequested);
+    connect(winDialog.get(), &WinDialog::replayRequested, this,
+            &ScreenFlow::winDialogReplayRequested);
     return winDialog;
+}
+
+std::unique_ptr<StatisticsScreen> ScreenFlow::makeStatistics()
+{
+    const RecordBoard board{m_settings.ColumnCount, m_settings.RowCount, m_settings.ShuffleMoves};
+    auto statistics = std::make_unique<StatisticsScreen>(m_assets, m_player, m_solveBook, board);
+    connect(statistics.get(), &StatisticsScreen::backRequested, this,
+            &ScreenFlow::statisticsBackRequested);
+    connect(statistics.get(), &Form::closeRequested, this, &ScreenFlow::statisticsCloseRequested);
+    connect(statistics.get(), &StatisticsScreen::replayRequested, this,
+            &ScreenFlow::statisticsReplayRequested);
+    return statistics;
+}
+
+std::unique_ptr<ReplayScreen> ScreenFlow::makeReplay()
+{
+    auto replay = std::make_unique<ReplayScreen>(m_assets, m_player, *m_replaySolve,
+                                                 m_replayPicture.future().takeResult());
+    connect(replay.get(), &ReplayScreen::endRequested, this, &ScreenFlow::replayEndRequested);
+    connect(replay.get(), &Form::closeRequested, this, &ScreenFlow::replayEndRequested);
+    return replay;
 }
 
 void ScreenFlow::splashPictureClicked()
@@ -131,6 +171,8 @@ bool ScreenFlow::playPicture(const QString &path)
     if (m_chosenPicture.isNull())
         return false;
     m_settings.PicturePath = path.toStdString();
+    m_pictureDigest.cancel();
+    m_pictureDigest = PictureDigestInBackground(path);
     const bool RebuildRequested = m_board.ifLoaded() != nullptr;
     BoardScreen &board = m_board.get();
     if (RebuildRequested) {
@@ -178,15 +220,32 @@ void ScreenFlow::boardExitRequested()
     EndProgram();
 }
 
-// The record is kept at the solving shift, so a program ended before the win dialog shows keeps
-// it too. A game won before its board was ever shuffled is no game to keep a record of.
+// The solve is entered into the history and the records once the solving move has landed, so a
+// program ended before the win dialog shows keeps it too. A game won before its board was ever
+// shuffled is no game to keep.
 void ScreenFlow::boardGameSolved()
 {
-    const BoardScreen &solved = m_board.get();
+    BoardScreen &solved = m_board.get();
     const GameResult result = solved.result();
-    const std::optional<RecordBoard> board = solved.game().recordBoard();
-    const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
-    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
+    m_lastSolve.reset();
+    RecordOutcome outcome;
+    if (solved.game().recordBoard()) {
+        m_lastSolve = SolveEntry(solved.game(), solved.clock().now(), QDateTime::currentDateTime(),
+                                 playedPicture(), solved.par());
+        outcome = m_solveBook.enter(*m_lastSolve);
+    }
+    const std::optional<int> par = m_lastSolve ? m_lastSolve->par : std::nullopt;
+    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten, par};
+}
+
+PlayedPicture ScreenFlow::playedPicture() const
+{
+    const QString path = QString::fromStdString(m_settings.PicturePath);
+    const QString builtIn = QDir::cleanPath(m_assets.path(u"\\imagenes"));
+    PlayedPicture picture{path, QDir::cleanPath(QFileInfo(path).absolutePath()) == builtIn, {}};
+    if (m_pictureDigest.isFinished() && m_pictureDigest.resultCount() > 0)
+        picture.digest = m_pictureDigest.result();
+    return picture;
 }
 
 void ScreenFlow::boardWinDialogDue()
@@ -222,6 +281,103 @@ void ScreenFlow::winDialogExitRequested()
 void ScreenFlow::winDialogCloseRequested()
 {
     winDialogNewGameRequested();
+}
+
+void ScreenFlow::boardStatisticsRequested()
+{
+    showStatistics(m_board.get());
+}
+
+void ScreenFlow::chooserStatisticsRequested()
+{
+    showStatistics(m_chooser.get());
+}
+
+void ScreenFlow::winDialogStatisticsRequested()
+{
+    showStatistics(m_winDialog.get());
+}
+
+// Escape: the screen the player came from takes input again and comes back to the front, and
+// the window stacking is again the one it had.
+void ScreenFlow::statisticsBackRequested()
+{
+    m_statistics.Unload();
+    if (Form *from = m_statisticsFrom.data()) {
+        from->setEnabled(true);
+        from->handActivationTo(nullptr);
+        keepDisabledBoardBehind();
+        from->Show();
+    }
+    m_statisticsFrom.clear();
+}
+
+void ScreenFlow::statisticsCloseRequested()
+{
+    statisticsBackRequested();
+}
+
+void ScreenFlow::showStatistics(Form &from)
+{
+    if (m_statistics.ifLoaded())
+        return;
+    m_statisticsFrom = &from;
+    StatisticsScreen &statistics = m_statistics.get();
+    from.setEnabled(false);
+    from.handActivationTo(&statistics);
+    statistics.keepInFrontOf(&from);
+    statistics.Show();
+}
+
+void ScreenFlow::winDialogReplayRequested()
+{
+    if (m_lastSolve)
+        startReplay(m_winDialog.get(), *m_lastSolve);
+}
+
+void ScreenFlow::statisticsReplayRequested(const HistoryEntry &solve)
+{
+    startReplay(m_statistics.get(), solve);
+}
+
+void ScreenFlow::startReplay(Form &from, const HistoryEntry &solve)
+{
+    if (m_replay.ifLoaded() || m_replayPicture.isRunning())
+        return;
+    m_replayFrom = &from;
+    m_replaySolve = solve;
+    from.setEnabled(false);
+    const QStringList folders{m_assets.path(u"\\imagenes"), m_player.picturesFolder()};
+    m_replayPicture.setFuture(
+        QtConcurrent::run([solve, folders] { return FindReplayPicture(solve, folders); }));
+}
+
+// The picture has been looked for, found or not: a picture that is gone replays on numbered
+// tiles.
+void ScreenFlow::replayPictureFound()
+{
+    Form *from = m_replayFrom.data();
+    if (!from) {
+        m_replayPicture.future().takeResult();
+        return;
+    }
+    ReplayScreen &replay = m_replay.get();
+    from->handActivationTo(&replay);
+    replay.keepInFrontOf(from);
+    replay.Show();
+}
+
+void ScreenFlow::replayEndRequested()
+{
+    m_replay.Unload();
+    if (Form *from = m_replayFrom.data()) {
+        from->setEnabled(true);
+        from->handActivationTo(nullptr);
+        keepDisabledBoardBehind();
+        from->Show();
+    }
+    m_replayFrom.clear();
+    m_replaySolve.reset();
 }
 
 // A window manager raises a clicked window whether it takes input or not, so a disabled board

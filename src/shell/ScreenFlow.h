@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardScreen.h"
+#include "board/ReplayScreen.h"
 #include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
@@ -11,13 +12,21 @@
 #include "media/PlayerFiles.h"
 #include "media/SoundCues.h"
 #include "shell/RecordsFile.h"
+#include "shell/SolveBook.h"
+#include "shell/SolveEntry.h"
 #include "shell/SplashScreen.h"
+#include "shell/StatisticsScreen.h"
 #include "shell/WinDialog.h"
 #include "toolkit/FormSlot.h"
 
+#include <QByteArray>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace quilterama {
 
@@ -43,6 +52,8 @@ public:
     ChooserScreen *chooser() const { return m_chooser.ifLoaded(); }
     BoardScreen *board() const { return m_board.ifLoaded(); }
     WinDialog *winDialog() const { return m_winDialog.ifLoaded(); }
+    StatisticsScreen *statistics() const { return m_statistics.ifLoaded(); }
+    ReplayScreen *replay() const { return m_replay.ifLoaded(); }
 
 private:
     // Each factory connects its screen before the slot runs the load step, which may already
@@ -51,6 +62,8 @@ private:
     std::unique_ptr<ChooserScreen> makeChooser();
     std::unique_ptr<BoardScreen> makeBoard();
     std::unique_ptr<WinDialog> makeWinDialog();
+    std::unique_ptr<StatisticsScreen> makeStatistics();
+    std::unique_ptr<ReplayScreen> makeReplay();
 
     void splashPictureClicked();
     void splashExitRequested();
@@ -76,7 +89,26 @@ private:
     void winDialogExitRequested();
     void winDialogCloseRequested();
 
+    void boardStatisticsRequested();
+    void chooserStatisticsRequested();
+    void winDialogStatisticsRequested();
+    void statisticsBackRequested();
+    void statisticsCloseRequested();
+    // The statistics of the grid and level chosen now, in front of the screen they came from,
+    // which takes no input until they go.
+    void showStatistics(Form &from);
+
+    void winDialogReplayRequested();
+    void statisticsReplayRequested(const HistoryEntry &solve);
+    void replayPictureFound();
+    void replayEndRequested();
+    // The solve's picture looked for in the background, then its replay in front of the screen
+    // it was asked from, which takes no input until it ends.
+    void startReplay(Form &from, const HistoryEntry &solve);
+
     void keepDisabledBoardBehind();
+    // The board's picture as the history names it, with its digest where it has come.
+    PlayedPicture playedPicture() const;
 
     GameSettings m_settings;
     AssetPaths m_assets;
@@ -87,10 +119,25 @@ private:
     FormSlot<ChooserScreen> m_chooser;
     FormSlot<BoardScreen> m_board;
     FormSlot<WinDialog> m_winDialog;
+    FormSlot<StatisticsScreen> m_statistics;
+    // The screen the statistics came from, and go back to.
+    QPointer<Form> m_statisticsFrom;
+    FormSlot<ReplayScreen> m_replay;
+    // The solve to replay, its picture while it is looked for and once found, and the screen
+    // the replay was asked from.
+    std::optional<HistoryEntry> m_replaySolve;
+    QFutureWatcher<LoadedPicture> m_replayPicture;
+    QPointer<Form> m_replayFrom;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
     // In the player's settings file.
     RecordsFile m_records;
+    // The history, entered with the records in one step at every solve.
+    SolveBook m_solveBook;
+    // The chosen picture's digest, read in the background from the moment it was chosen.
+    QFuture<std::optional<QByteArray>> m_pictureDigest;
+    // The last game won, as the history took it, for its replay; none for a game never shuffled.
+    std::optional<HistoryEntry> m_lastSolve;
     // The score of the last game won, for its win dialog.
     WinScore m_winScore;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 namespace quilterama {
 
@@ -19,11 +20,13 @@ struct WinScore
     int hints = 0;
     RecordKind record = RecordKind::None;
     Record beaten; // the values the record beat
+    std::optional<int> par = std::nullopt; // where the solver found it by the solve
 };
 
-// One line from the language file's texts: "12 moves in 1:23" (or "1 move in 0:03.4"), then the
-// hints phrase when hints were used, or the record the game set and the one it beat. The times
-// shown together read apart, in the language's decimal sign.
+// One line from the language file's texts: "12 moves in 1:23" (or "1 move in 0:03.4"), the par
+// beside them where it was found ("(par 9)"), then the hints phrase when hints were used, or the
+// record the game set and the one it beat. The times shown together read apart, in the language's
+// decimal sign.
 QString WinScoreLine(const LanguageTexts &texts, const WinScore &score);
 
 } // namespace quilterama

@@ -308,6 +308,7 @@ private slots:
                            QStringLiteral("Ctrl+Z: undo the last shift"),
                            QStringLiteral("F1: this list of keys"),
                            QStringLiteral("H or right-click: show the next move"),
+                           QStringLiteral("S: statistics of this grid and level"),
                            QStringLiteral("F1, Escape or a click closes this list")};
         QTest::newRow("the shipped Spanish file")
             << QStringLiteral(QUILTERAMA_PROGRAM_DIR)
@@ -316,6 +317,7 @@ private slots:
                            QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
                            QStringLiteral("F1: esta lista de teclas"),
                            QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
+                           QStringLiteral("S: estadísticas de esta cuadrícula y nivel"),
                            QStringLiteral("F1, Escape o un clic cierran esta lista")};
     }
 
@@ -332,7 +334,7 @@ private slots:
         QStringList shown;
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
-        QCOMPARE(shown.size(), 15);
+        QCOMPARE(shown.size(), 16);
         QCOMPARE(shown.first(), lines.first());
         QCOMPARE(shown.last(), lines.last());
         for (const QString &line : lines)
