@@ -11,8 +11,8 @@
 #include "support/PeakMemory.h"
 #include "support/ProgramFolder.h"
 
-#include "media/QtSoundCues.h"
 #include "shell/StatisticsScreen.h"
+#include "sound/QtSoundCues.h"
 #include "toolkit/Label.h"
 #include "toolkit/Program.h"
 

@@ -65,14 +65,16 @@ Window WindowOf(const QString &id)
     return window;
 }
 
-// The built program, copied into the folder and started there.
+// The built program and its sound module, copied into the folder and started there.
 class RunningProgram
 {
 public:
     explicit RunningProgram(const ProgramFolder &folder, const QStringList &arguments = {})
     {
         const QString program = folder.filePath(QStringLiteral("quilterama"));
-        if (!QFile::copy(QStringLiteral(QUILTERAMA_PROGRAM), program))
+        if (!QFile::copy(QStringLiteral(QUILTERAMA_PROGRAM), program)
+            || !QFile::copy(QStringLiteral(QUILTERAMA_SOUND_MODULE),
+                            folder.filePath(QStringLiteral("quilterama-sound.so"))))
             qFatal("cannot copy the program");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
