@@ -7,64 +7,9 @@
 namespace quilterama {
 namespace {
 
-using Kind = BoardKeyAction::Kind;
-
-// The keypad flag only says where a key is; Enter and the arrows mean the same from either place.
-constexpr Qt::KeyboardModifiers kMeaningful
-    = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-bool IsArrow(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
 int Wrapped(int value, int count)
 {
     return (value % count + count) % count;
-}
-
-// The keys that do the same with or without a held key repeating, by the modifiers they need.
-Kind CommandOf(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool plain = modifiers == Qt::NoModifier;
-    const bool control = modifiers == Qt::ControlModifier;
-    const bool controlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return plain ? Kind::TogglePreview : Kind::None;
-    case Qt::Key_Escape:
-        return plain ? Kind::HidePreview : Kind::None;
-    case Qt::Key_Z:
-        return control ? Kind::Undo : controlShift ? Kind::Redo : Kind::None;
-    case Qt::Key_Y:
-        return control ? Kind::Redo : Kind::None;
-    case Qt::Key_N:
-        // A plain N, as caps lock or Shift give it too, shows the numbers; Ctrl+N shuffles.
-        if (plain || modifiers == Qt::ShiftModifier)
-            return Kind::Numbers;
-        return control ? Kind::Shuffle : Kind::None;
-    case Qt::Key_F2:
-        return plain ? Kind::Shuffle : Kind::None;
-    case Qt::Key_B:
-        // Caps lock or a held Shift still mean the borders key.
-        return plain || modifiers == Qt::ShiftModifier ? Kind::Borders : Kind::None;
-    case Qt::Key_O:
-        return control ? Kind::ChangePicture : Kind::None;
-    case Qt::Key_Backspace:
-        return plain ? Kind::ChangePicture : Kind::None;
-    case Qt::Key_Q:
-        return control ? Kind::Exit : Kind::None;
-    case Qt::Key_F1:
-        return plain ? Kind::KeyHelp : Kind::None;
-    case Qt::Key_H:
-        return plain || modifiers == Qt::ShiftModifier ? Kind::Hint : Kind::None;
-    case Qt::Key_S:
-        return plain || modifiers == Qt::ShiftModifier ? Kind::Statistics : Kind::None;
-    default:
-        return Kind::None;
-    }
 }
 
 } // namespace
@@ -79,43 +24,41 @@ void BoardKeyboard::setBoardSize(int columns, int rows)
 
 BoardKeyAction BoardKeyboard::press(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    modifiers &= kMeaningful;
-    if (IsArrow(key) && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-        const bool shifting = modifiers == Qt::ShiftModifier;
-        if (shifting && autoRepeat)
-            return {};
-        return moveOrShift(key, shifting);
-    }
-    const Kind command = autoRepeat ? Kind::None : CommandOf(key, modifiers);
-    if (command != Kind::None)
-        m_shown = true;
-    return {command};
+    const std::optional<ActionKey> found = ActionOfKey(ActionScreen::Board, key, modifiers);
+    if (!found)
+        return {};
+    if (found->action == GameAction::MoveCursor)
+        return moveCursor(found->index);
+    if (autoRepeat)
+        return {};
+    if (found->action == GameAction::ShiftLine)
+        return shiftAtCursor(found->index);
+    m_shown = true;
+    return {found->action};
 }
 
-BoardKeyAction BoardKeyboard::moveOrShift(int key, bool shifting)
+// The row's keys are Left, Right, Up and Down, in that order.
+BoardKeyAction BoardKeyboard::moveCursor(int index)
 {
-    const bool wasShown = std::exchange(m_shown, true);
-    using Direction = Shift::Direction;
-    if (shifting) {
-        switch (key) {
-        case Qt::Key_Left:
-            return {Kind::Shift, {Direction::RowLeft, m_row}};
-        case Qt::Key_Right:
-            return {Kind::Shift, {Direction::RowRight, m_row}};
-        case Qt::Key_Up:
-            return {Kind::Shift, {Direction::ColumnUp, m_column}};
-        default:
-            return {Kind::Shift, {Direction::ColumnDown, m_column}};
-        }
-    }
     // The first press only shows where the cursor stands.
-    if (wasShown) {
-        const int across = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
-        const int down = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-        m_column = Wrapped(m_column + across, m_columns);
-        m_row = Wrapped(m_row + down, m_rows);
+    if (std::exchange(m_shown, true)) {
+        constexpr int across[] = {-1, 1, 0, 0};
+        constexpr int down[] = {0, 0, -1, 1};
+        m_column = Wrapped(m_column + across[index], m_columns);
+        m_row = Wrapped(m_row + down[index], m_rows);
     }
-    return {Kind::CursorMoved};
+    return {GameAction::MoveCursor};
+}
+
+BoardKeyAction BoardKeyboard::shiftAtCursor(int index)
+{
+    m_shown = true;
+    using Direction = Shift::Direction;
+    constexpr Direction directions[]
+        = {Direction::RowLeft, Direction::RowRight, Direction::ColumnUp, Direction::ColumnDown};
+    const Direction direction = directions[index];
+    const bool alongRow = direction == Direction::RowLeft || direction == Direction::RowRight;
+    return {GameAction::ShiftLine, {direction, alongRow ? m_row : m_column}};
 }
 
 } // namespace quilterama

@@ -2,33 +2,20 @@
 #pragma once
 
 #include "core/Shift.h"
+#include "media/GameActions.h"
 
 #include <Qt>
 
+#include <optional>
+
 namespace quilterama {
 
-// What a key press asks the board to do.
+// What a key press asks the board to do: an action of the board's row of the table, with the
+// line to shift for ShiftLine.
 struct BoardKeyAction
 {
-    enum class Kind {
-        None,
-        CursorMoved, // the cursor shows, or stands on another column or row
-        Shift, // `shift` through the path of the arrow buttons
-        TogglePreview,
-        HidePreview,
-        Undo,
-        Redo,
-        Shuffle,
-        Borders,
-        ChangePicture,
-        Exit,
-        KeyHelp,
-        Hint, // the next move's arrow blinks
-        Numbers, // each tile's home number shows, or goes
-        Statistics, // the statistics of the board's grid and level
-    };
-
-    Kind kind = Kind::None;
+    // None for a key the board does not take, or a held key that must not repeat.
+    std::optional<GameAction> action;
     Shift shift{Shift::Direction::ColumnUp, 0};
 
     friend bool operator==(const BoardKeyAction &, const BoardKeyAction &) = default;
@@ -50,7 +37,8 @@ public:
     BoardKeyAction press(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
 private:
-    BoardKeyAction moveOrShift(int key, bool shifting);
+    BoardKeyAction moveCursor(int index);
+    BoardKeyAction shiftAtCursor(int index);
 
     int m_columns = 2;
     int m_rows = 2;

@@ -20,6 +20,7 @@
 #include "media/PlayerFiles.h"
 #include "media/SettingsFile.h"
 #include "media/SoundCues.h"
+#include "toolkit/ActionControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignName.h"
 #include "toolkit/Twips.h"
@@ -288,16 +289,13 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
         m_tiles(k).setAccessibleDescription(texts[LanguageLine::TileDescription]);
     m_preview->setAccessibleName(texts[LanguageLine::PreviewName]);
     m_preview->setAccessibleDescription(texts[LanguageLine::PreviewDescription]);
-    m_shuffleButton->setAccessibleName(texts[LanguageLine::ShuffleButton]);
-    m_bordersButton->setAccessibleName(texts[LanguageLine::BordersButton]);
-    m_changePictureButton->setAccessibleName(texts[LanguageLine::ChangePictureButton]);
-    m_exitButton->setAccessibleName(texts[LanguageLine::ExitButton]);
     // The corner buttons are symbols alone: a tooltip says what each does, and its keys.
-    m_shuffleButton->setToolTip(texts[LanguageLine::ShuffleTip]);
-    m_bordersButton->setToolTip(texts[LanguageLine::BordersTip] + u'\n'
-                                + texts[LanguageLine::NumbersTip]);
-    m_changePictureButton->setToolTip(texts[LanguageLine::ChangePictureTip]);
-    m_exitButton->setToolTip(texts[LanguageLine::ExitTip]);
+    NameByAction(*m_shuffleButton, ActionScreen::Board, {GameAction::Shuffle}, texts);
+    // The tiles' numbers have no button of their own: the borders' tells their key too.
+    NameByAction(*m_bordersButton, ActionScreen::Board, {GameAction::Borders, GameAction::Numbers},
+                 texts);
+    NameByAction(*m_changePictureButton, ActionScreen::Board, {GameAction::ChangePicture}, texts);
+    NameByAction(*m_exitButton, ActionScreen::Board, {GameAction::Exit}, texts);
 }
 
 // Tile k copies its own square of the stretched picture, at device resolution.

@@ -21,16 +21,16 @@ const KeyHelpWindow *BoardScreen::keyHelp() const
 // order they were pressed.
 void BoardScreen::keyPressEvent(QKeyEvent *event)
 {
-    // A line held by the pointer answers only Escape, which lets it go back where it stood.
+    // A line held by the pointer answers only its own key, which lets it go back where it stood.
     if (m_drag) {
         event->accept();
-        if (event->key() == Qt::Key_Escape)
+        if (ActionOfKey(ActionScreen::HeldLine, event->key(), event->modifiers()))
             cancelDrag();
         return;
     }
     const BoardKeyAction action
         = m_keyboard.press(event->key(), event->modifiers(), event->isAutoRepeat());
-    if (action.kind == BoardKeyAction::Kind::None) {
+    if (!action.action) {
         Form::keyPressEvent(event);
         return;
     }
@@ -40,56 +40,56 @@ void BoardScreen::keyPressEvent(QKeyEvent *event)
 
 void BoardScreen::keyPressed(const BoardKeyAction &action)
 {
-    using Kind = BoardKeyAction::Kind;
-    if (action.kind != Kind::None)
-        showCursor();
-    switch (action.kind) {
-    case Kind::None:
-        break;
-    case Kind::CursorMoved:
-        tellReader(QString());
-        break;
-    case Kind::Shift:
+    if (!action.action)
+        return;
+    showCursor();
+    switch (*action.action) {
+    case GameAction::ShiftLine:
         playerMove(PlayerMove::single(action.shift));
         break;
-    case Kind::TogglePreview:
+    case GameAction::TogglePreview:
         if (m_preview->Visible())
             previewClicked();
         else
             tileClicked(0);
         break;
-    case Kind::HidePreview:
+    case GameAction::HidePreview:
         previewClicked();
         break;
-    case Kind::Undo:
+    case GameAction::Undo:
         playerMove(PlayerMove::undo());
         break;
-    case Kind::Redo:
+    case GameAction::Redo:
         playerMove(PlayerMove::redo());
         break;
-    case Kind::Shuffle:
+    case GameAction::Shuffle:
         shuffleClicked();
         break;
-    case Kind::Borders:
+    case GameAction::Borders:
         bordersClicked();
         break;
-    case Kind::ChangePicture:
+    case GameAction::ChangePicture:
         emit changePictureRequested();
         break;
-    case Kind::Exit:
+    case GameAction::Exit:
         emit exitRequested();
         break;
-    case Kind::KeyHelp:
+    case GameAction::ShowKeyHelp:
         showKeyHelp();
         break;
-    case Kind::Hint:
+    case GameAction::Hint:
         showHint();
         break;
-    case Kind::Numbers:
+    case GameAction::Numbers:
         numbersToggled();
         break;
-    case Kind::Statistics:
+    case GameAction::ShowStatistics:
         emit statisticsRequested();
+        break;
+    case GameAction::MoveCursor:
+        tellReader(QString());
+        break;
+    default: // the other screens' actions
         break;
     }
 }

@@ -1,6 +1,7 @@
-// The key help and its window.
+// The key help, made from the table of actions, and its window.
 #include "board/KeyHelp.h"
 
+#include "media/GameActions.h"
 #include "media/LanguageFile.h"
 #include "toolkit/Centring.h"
 #include "toolkit/Colours.h"
@@ -8,10 +9,10 @@
 #include "toolkit/Twips.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -36,13 +37,16 @@ QLabel *HelpLabel(QWidget *parent, const QString &text, qreal points)
 KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
 {
     KeyHelpTexts help{texts[LanguageLine::KeyHelpTitle], {}};
-    for (int line = int(LanguageLine::KeyHelpCursor); line <= int(LanguageLine::KeyHelpKeys);
-         ++line)
-        help.lines.append(texts[LanguageLine(line)]);
-    help.lines.append(texts[LanguageLine::KeyHelpHint]);
-    help.lines.append(texts[LanguageLine::KeyHelpNumbers]);
-    help.lines.append(texts[LanguageLine::KeyHelpStatistics]);
-    help.lines.append(texts[LanguageLine::KeyHelpClosing]);
+    for (const ActionRow &row : ActionRows()) {
+        if (row.screen != ActionScreen::Board && row.screen != ActionScreen::HeldLine
+            && row.screen != ActionScreen::KeyHelp)
+            continue;
+        QString keys = KeysPhrase(row, texts);
+        // "arrow keys" begins a line of the list.
+        if (!keys.isEmpty())
+            keys[0] = keys.at(0).toUpper();
+        help.rows.append({keys, texts[row.line]});
+    }
     return help;
 }
 
@@ -63,14 +67,17 @@ KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts, qreal p
     colours.setColor(QPalette::WindowText, DesignColour(colour::SystemWindowText));
     setPalette(colours);
     setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(this);
+    auto *grid = new QGridLayout(this);
     // The margins and the spacing grow with the text: 4 pixels for the chooser's captions.
     const int unit = qRound(points * 4 / kChooserCaptionPoints);
-    column->setContentsMargins(4 * unit, 3 * unit, 4 * unit, 3 * unit);
-    column->setSpacing(unit);
-    column->addWidget(HelpLabel(this, texts.title, points * kTitleScale));
-    for (const QString &line : texts.lines)
-        column->addWidget(HelpLabel(this, line, points));
+    grid->setContentsMargins(4 * unit, 3 * unit, 4 * unit, 3 * unit);
+    grid->setVerticalSpacing(unit);
+    grid->setHorizontalSpacing(4 * unit);
+    grid->addWidget(HelpLabel(this, texts.title, points * kTitleScale), 0, 0, 1, 2);
+    for (int i = 0; i < int(texts.rows.size()); ++i) {
+        grid->addWidget(HelpLabel(this, texts.rows.at(i).keys, points), i + 1, 0);
+        grid->addWidget(HelpLabel(this, texts.rows.at(i).does, points), i + 1, 1);
+    }
     adjustSize();
 }
 
@@ -126,7 +133,7 @@ void KeyHelpWindow::hideEvent(QHideEvent *event)
 void KeyHelpWindow::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1)
+    if (ActionOfKey(ActionScreen::KeyHelp, event->key(), event->modifiers()))
         close();
 }
 

@@ -1,23 +1,33 @@
-// The board's key help: the keys and what they do, and the small window that lists them.
+// The board's key help: the keys and what they do, and the small window that lists them, keys on
+// the left and what they do on the right.
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace quilterama {
 
 class LanguageTexts;
 
+// One action of the list: its keys, and what it does.
+struct KeyHelpRow
+{
+    QString keys;
+    QString does;
+
+    friend bool operator==(const KeyHelpRow &, const KeyHelpRow &) = default;
+};
+
 struct KeyHelpTexts
 {
     QString title;
-    // One line for each key or group of keys, with what it does, then how the list closes.
-    QStringList lines;
+    // The board's actions, then the list's own: how it closes.
+    QList<KeyHelpRow> rows;
 };
 
 // Every key of the board with what it does, and how the list closes, in the words of the language
-// file.
+// file, as the table of actions has them.
 KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
 
 // The size of the key help's lines on a screen screenHeight twips high: the chooser's captions'
@@ -25,7 +35,7 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
 // board is.
 qreal KeyHelpPoints(int screenHeight);
 
-// A frameless window over the board, closed by F1, Escape or a click anywhere, as a popup is; it
+// A frameless window over the board, closed by its keys or a click anywhere, as a popup is; it
 // holds the program's other keys and clicks while it is open. It is no popup, since a screen
 // reader is never told of a popup's window, but a dialog, whose lines a screen reader reads out
 // as it opens.

@@ -6,6 +6,7 @@
 #include "board/LineSlide.h"
 #include "board/TileShadow.h"
 #include "core/GameScore.h"
+#include "media/GameActions.h"
 #include "media/LanguageChoice.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
@@ -211,7 +212,7 @@ void ReplayScreen::showStatus()
         state = m_texts[LanguageLine::ReplayPaused];
     else if (m_speed > 1)
         state = m_texts.withNumber(LanguageLine::ReplaySpeed, m_speed);
-    const QString keys = m_texts[LanguageLine::ReplayKeys];
+    const QString keys = KeysCaption(ActionScreen::Replay, m_texts);
     const QString status = state.isEmpty() ? keys : state + QStringLiteral(" \u00b7 ") + keys;
     m_status->setCaption(status);
     m_status->setAccessibleName(status);
@@ -219,24 +220,24 @@ void ReplayScreen::showStatus()
 
 void ReplayScreen::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
+    const std::optional<ActionKey> found
+        = ActionOfKey(ActionScreen::Replay, event->key(), event->modifiers());
+    if (!found) {
         Form::keyPressEvent(event);
         return;
     }
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    switch (found->action) {
+    case GameAction::EndReplay:
         emit endRequested();
         break;
-    case Qt::Key_Space:
+    case GameAction::PauseReplay:
         togglePause();
         break;
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_4:
+    case GameAction::ReplayAtSpeed:
+        // The keys are the speeds.
         setSpeed(event->key() - Qt::Key_0);
         break;
-    case Qt::Key_Right:
-    case Qt::Key_Period:
+    case GameAction::StepReplay:
         if (m_paused && !ended()) {
             showStep(m_replay.steps[m_next]);
             ++m_next;

@@ -9,6 +9,7 @@
 #include "media/Picture.h"
 #include "media/PlayerFiles.h"
 #include "media/SoundCues.h"
+#include "toolkit/ActionControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignName.h"
 
@@ -19,7 +20,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QShortcut>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,6 +42,9 @@ constexpr int kPageSize = 9;
 const QString kPlaceholder = QStringLiteral("%1");
 // A line names this many files at most.
 constexpr int kFileNamesShown = 3;
+// The focus moves of the arrow keys, in the order of their row of the table.
+constexpr FocusDirection kArrowDirections[]
+    = {FocusDirection::Left, FocusDirection::Right, FocusDirection::Up, FocusDirection::Down};
 
 // The local files and folders among what is being dragged.
 QStringList droppedPaths(const QMimeData *data)
@@ -108,8 +111,8 @@ ChooserScreen::ChooserScreen(GameSettings &settings, SoundCues &sounds, const As
     designMessages();
     orderTabs();
     // Whichever control has the focus, as on every other screen.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &ChooserScreen::exitRequested);
+    BindActionKeys(this, ActionScreen::Chooser, GameAction::Exit, this,
+                   &ChooserScreen::exitRequested);
     // Files dragged from a file manager may land anywhere on the screen.
     setAcceptDrops(true);
     m_thumbnailPages.setBrokenFoundHandler(this, [this] { updateFilesLeftOut(); });
@@ -433,36 +436,45 @@ void ChooserScreen::dropEvent(QDropEvent *event)
     dropPictures(paths);
 }
 
-// Tab is Qt's own, along the tab order; Enter and Space belong to the focused control.
 void ChooserScreen::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (event->modifiers() & ~Qt::KeypadModifier) {
+    const std::optional<ActionKey> found
+        = ActionOfKey(ActionScreen::Chooser, event->key(), event->modifiers());
+    if (!found || !keyPressed(*found, event->key()))
         Form::keyPressEvent(event);
-        return;
-    }
-    if (key == Qt::Key_Left)
-        moveFocus(FocusDirection::Left);
-    else if (key == Qt::Key_Right)
-        moveFocus(FocusDirection::Right);
-    else if (key == Qt::Key_Up)
-        moveFocus(FocusDirection::Up);
-    else if (key == Qt::Key_Down)
-        moveFocus(FocusDirection::Down);
-    else if (key == Qt::Key_PageUp)
+}
+
+// Whether the chooser took the key: Enter and Space are the focused control's, Tab is Qt's own,
+// along the tab order, and Ctrl+Q is a shortcut.
+bool ChooserScreen::keyPressed(const ActionKey &found, int key)
+{
+    switch (found.action) {
+    case GameAction::MoveFocus:
+        if (found.index >= int(std::size(kArrowDirections)))
+            return false;
+        moveFocus(kArrowDirections[found.index]);
+        return true;
+    case GameAction::PreviousPage:
         turnPageByKey(*m_previousPageButton, &ChooserScreen::previousPageClicked);
-    else if (key == Qt::Key_PageDown)
+        return true;
+    case GameAction::NextPage:
         turnPageByKey(*m_nextPageButton, &ChooserScreen::nextPageClicked);
-    else if (key >= Qt::Key_2 && key <= Qt::Key_7)
+        return true;
+    case GameAction::SetColumns:
         typeColumnCount(key - Qt::Key_0);
-    else if (key == Qt::Key_Minus)
+        return true;
+    case GameAction::SizeDown:
         stepFocusedSizeDown();
-    else if (key == Qt::Key_Escape)
+        return true;
+    case GameAction::BackToGame:
         emit returnToGameRequested();
-    else if (key == Qt::Key_S)
+        return true;
+    case GameAction::ShowStatistics:
         emit statisticsRequested();
-    else
-        Form::keyPressEvent(event);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ChooserScreen::moveFocus(FocusDirection direction)
@@ -718,12 +730,13 @@ void ChooserScreen::nameControls(const LanguageTexts &texts)
         level.setAccessibleDescription(
             texts.withNumber(LanguageLine::LevelDescription, ShuffleMovesOfLevel(k)));
     }
-    m_previousPageButton->setAccessibleName(texts[LanguageLine::PreviousPage]);
-    m_nextPageButton->setAccessibleName(texts[LanguageLine::NextPage]);
-    m_previousPageButton->setToolTip(texts[LanguageLine::PreviousPageTip]);
-    m_nextPageButton->setToolTip(texts[LanguageLine::NextPageTip]);
-    m_sizeButtons(0).setToolTip(texts[LanguageLine::ColumnsTip]);
-    m_sizeButtons(1).setToolTip(texts[LanguageLine::RowsTip]);
+    NameByAction(*m_previousPageButton, ActionScreen::Chooser, {GameAction::PreviousPage}, texts);
+    NameByAction(*m_nextPageButton, ActionScreen::Chooser, {GameAction::NextPage}, texts);
+    // A selector's name says its value, and its tooltip how it changes.
+    using enum GameAction;
+    m_sizeButtons(0).setToolTip(
+        ActionTip(ActionScreen::Chooser, {SizeUp, SizeDown, SetColumns}, texts));
+    m_sizeButtons(1).setToolTip(ActionTip(ActionScreen::Chooser, {SizeUp, SizeDown}, texts));
     for (int s = 0; s < kPageSize; ++s)
         m_thumbnails(s).setAccessibleDescription(texts[LanguageLine::ThumbnailDescription]);
 }

@@ -6,6 +6,7 @@
 #include "chooser/ThumbnailPages.h"
 #include "core/GameSettings.h"
 #include "media/FileListBox.h"
+#include "media/GameActions.h"
 #include "media/LanguageFile.h"
 #include "media/LoadedPicture.h"
 #include "media/RefusalReason.h"
@@ -106,6 +107,7 @@ private:
     void levelClicked(int index);
     void thumbnailClicked(int index);
 
+    bool keyPressed(const ActionKey &found, int key);
     void moveFocus(FocusDirection direction);
     QList<Control *> focusOrder();
     QList<Control *> focusPlaces();

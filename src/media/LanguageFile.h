@@ -56,19 +56,20 @@ enum class LanguageLine {
     NewGameButton, // 35: the win dialog's new-game button
     SplashPicture, // 36, 37: the splash screen's picture
     SplashDescription,
-    KeyHelpTitle, // 38: the key help's heading, then its lines 39 to 50 in the order shown
+    KeyHelpTitle, // 38: the key help's heading
+    // 39 to 44: what the board's keys do, as the key help, the tooltips and the manual say it
     KeyHelpCursor,
     KeyHelpShift,
     KeyHelpPreview,
     KeyHelpHidePreview,
     KeyHelpUndo,
     KeyHelpRedo,
-    KeyHelpShuffle,
-    KeyHelpBorders,
-    KeyHelpChangePicture,
-    KeyHelpExit,
-    KeyHelpKeys,
-    KeyHelpHint, // H and a right-click show the next move
+    RetiredKeyHelpShuffle, // 45 to 48: retired, the corner buttons' names say it
+    RetiredKeyHelpBorders,
+    RetiredKeyHelpChangePicture,
+    RetiredKeyHelpExit,
+    KeyHelpKeys, // 49: F1 shows the key help
+    KeyHelpHint, // 50: H and a right-click show the next move
     OneMoveAndTime, // 51: "%1 move in %2", line 9 for a game won in one move
     OneHintUsed, // 52: "with %1 hint", line 10 for one hint
     CopyFailed, // 53: "%1" is the dropped file that could not be copied
@@ -86,22 +87,22 @@ enum class LanguageLine {
     FewestMoves, // 64: "%1" the moves of the record beaten
     ShortestTime, // 65: "%1" the time of the record beaten
     FewestMovesAndShortestTime, // 66: "%1" and "%2" both
-    // Tooltips: what a control does, with its keys.
-    ShuffleTip, // 67 to 70: the board's corner buttons
-    BordersTip,
-    ChangePictureTip,
-    ExitTip,
-    PreviousPageTip, // 71, 72: the chooser's paging buttons
-    NextPageTip,
-    ColumnsTip, // 73, 74: the size selectors
-    RowsTip,
+    // 67 to 74: retired, the tooltips are made of a control's name and its keys
+    RetiredShuffleTip,
+    RetiredBordersTip,
+    RetiredChangePictureTip,
+    RetiredExitTip,
+    RetiredPreviousPageTip,
+    RetiredNextPageTip,
+    RetiredColumnsTip,
+    RetiredRowsTip,
     // The splash screen's credits, top to bottom.
     SplashVersion, // 75
     SplashCreditHeading, // 76: "Created by"
     SplashAuthor, // 77
     SplashAddress, // 78
     SplashDate, // 79
-    KeyHelpClosing, // 80: the key help's last line, how to close it
+    KeyHelpClosing, // 80: what F1, Escape or a click do in the key help: close it
     // What a screen reader hears of the board as it changes, and the numbers on the tiles.
     TileInPlace, // 81, 82: a tile, %1 its home number from 1, %2 the count of tiles
     TileOutOfPlace,
@@ -112,11 +113,11 @@ enum class LanguageLine {
     HintNews, // 87: %1 the name of the hint's arrow
     BoardSolved, // 88
     NewsAndTile, // 89: %1 the news, %2 the focused tile's name
-    KeyHelpNumbers, // 90: N shows the tiles' numbers
-    NumbersTip, // 91: the borders button's tooltip, its second line
+    KeyHelpNumbers, // 90: what N does: the tiles' numbers show or go
+    RetiredNumbersTip, // 91: retired, the borders button's tooltip tells N from the table
     // The par, the statistics screen, the export of the history and the replay of a solve.
     ParOfSolve, // 92: "%1" the fewest moves the solver found, after the moves and time
-    KeyHelpStatistics, // 93: the key help's line for S
+    KeyHelpStatistics, // 93: what S does: the statistics of the grid and level
     StatisticsTitle, // 94: "%1" x "%2" the grid, "%3" the level from 1
     SolvesFigure, // 95 to 102: the figures' names
     WithHintsFigure,
@@ -135,19 +136,52 @@ enum class LanguageLine {
     HistoryLeftOut, // 109: "%1" lines of the history that did not read
     HistoryUnreadable, // 110: the history file cannot be read at all
     ReplayDescription, // 111: what a listed solve does when pressed
-    StatisticsKeys, // 112: the statistics screen's keys
+    RetiredStatisticsKeys, // 112: retired, the statistics screen's keys come from the table
     ExportTitle, // 113: the export's file dialog
     ExportDone, // 114: "%1" the file, "%2" the solves written
     ExportFailed, // 115: "%1" why
     ReplayTitle, // 116: "%1" the solve's date, "%2" its moves and time
-    ReplayKeys, // 117: the replay's keys
+    RetiredReplayKeys, // 117: retired, the replay's keys come from the table
     ReplayPaused, // 118
     ReplaySpeed, // 119: "%1" 2 or 4
     ReplayEnded, // 120: the last move has been shown
     ReplayLooking, // 121: while the solve's picture is looked for
+    // The names of the keys and of the pointer's clicks, as the actions' keys say them.
+    KeyCtrl,
+    KeyShift,
+    KeySpace,
+    KeyEnter,
+    KeyEscape,
+    KeyBackspace,
+    KeyPageUp,
+    KeyPageDown,
+    KeyTab,
+    KeyMinus,
+    KeyArrows, // the four arrow keys together
+    KeyRight, // the right arrow alone
+    PointerClick,
+    PointerRightClick,
+    KeysOr, // "%1 or %2", the last two of a list of keys
+    KeysList, // "%1, %2", the ones before
+    ControlTip, // a control's tooltip, "%1 (%2)": what it does, and its keys
+    // What the other keys do.
+    MoveFocus,
+    PressFocused,
+    SizeUp,
+    SizeDown,
+    SetColumns,
+    BackToGame,
+    PutLineBack,
+    KeysAndAction, // "%1: %2", a screen's line of its keys: the keys, what they do
+    GoBack,
+    ReplaySolve,
+    PauseReplay,
+    ReplayAtSpeed,
+    StepReplay,
+    EndReplay,
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::ReplayLooking) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::EndReplay) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.
@@ -166,6 +200,9 @@ struct LanguageLineRole
     // The line says that line's text for a count of one: the translators' files hold the two as
     // the singular and the plural of one entry, named by the plural.
     std::optional<LanguageLine> singularOf = std::nullopt;
+    // A line the game no longer shows keeps its place in the file, so that the lines after it
+    // keep theirs; the translators' files have no entry for it, and the build leaves it empty.
+    bool retired = false;
 };
 
 // Every role, in the file's order.

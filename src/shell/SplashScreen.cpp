@@ -1,17 +1,18 @@
 // The splash screen.
 #include "shell/SplashScreen.h"
 
+#include "media/GameActions.h"
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
 #include "media/Picture.h"
 #include "media/SoundCues.h"
+#include "toolkit/ActionControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignName.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/Shape.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 
 #include <cstdint>
 
@@ -65,8 +66,8 @@ SplashScreen::SplashScreen(SoundCues &sounds, const AssetPaths &assets, const Pl
     m_title->setFontSize(36);
 
     designCredits();
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &SplashScreen::exitRequested);
+    BindActionKeys(this, ActionScreen::Splash, GameAction::Exit, this,
+                   &SplashScreen::exitRequested);
     m_outerFrame->Move(120, 120, 6255, 8655);
     m_innerFrame->Move(240, 240, 6015, 8415);
 }
@@ -105,15 +106,16 @@ void SplashScreen::showCredits(const LanguageTexts &texts)
 
 void SplashScreen::nameControls(const LanguageTexts &texts)
 {
-    m_picture->setAccessibleName(texts[LanguageLine::SplashPicture]);
+    NameByAction(*m_picture, ActionScreen::Splash, {GameAction::Start}, texts);
     m_picture->setAccessibleDescription(texts[LanguageLine::SplashDescription]);
 }
 
-// The picture is the splash's one control, so Enter or Space leads into the game as its click does.
+// The picture is the splash's one control, so its keys lead into the game as its click does.
 void SplashScreen::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+    const std::optional<ActionKey> found
+        = ActionOfKey(ActionScreen::Splash, event->key(), event->modifiers());
+    if (found && found->action == GameAction::Start)
         emit pictureClicked();
     else
         Form::keyPressEvent(event);

@@ -3,10 +3,12 @@
 
 #include "core/GameSettings.h"
 #include "core/SolveStatistics.h"
+#include "media/GameActions.h"
 #include "media/LanguageChoice.h"
 #include "shell/SolveBook.h"
 #include "shell/StatisticsChart.h"
 #include "shell/StatisticsFigures.h"
+#include "toolkit/ActionControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/Label.h"
 #include "toolkit/Twips.h"
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QShortcut>
 #include <QtConcurrent>
 
 namespace quilterama {
@@ -82,15 +83,12 @@ void StatisticsScreen::designFigures()
 
 void StatisticsScreen::designKeys()
 {
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            &StatisticsScreen::backRequested);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this), &QShortcut::activated, this,
-            &StatisticsScreen::openExport);
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(keys, m_solveList);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, &StatisticsScreen::replayCurrent);
-    }
+    constexpr ActionScreen screen = ActionScreen::Statistics;
+    BindActionKeys(this, screen, GameAction::GoBack, this, &StatisticsScreen::backRequested);
+    BindActionKeys(this, screen, GameAction::ExportHistory, this, &StatisticsScreen::openExport);
+    // The list's chosen solve, while the list has the focus.
+    BindActionKeys(m_solveList, screen, GameAction::ReplaySolve, this,
+                   &StatisticsScreen::replayCurrent, Qt::WidgetShortcut);
     connect(m_solveList, &QListWidget::itemActivated, this, &StatisticsScreen::replayCurrent);
 }
 
@@ -105,7 +103,7 @@ void StatisticsScreen::onLoad()
         LanguageLine::StatisticsTitle,
         {QString::number(m_board.columns), QString::number(m_board.rows), QString::number(level)}));
     m_title->setAccessibleName(m_title->Caption());
-    m_keys->setCaption(m_texts[LanguageLine::StatisticsKeys]);
+    m_keys->setCaption(KeysCaption(ActionScreen::Statistics, m_texts));
     m_keys->setAccessibleName(m_keys->Caption());
     m_status->setCaption(m_texts[LanguageLine::ReadingHistory]);
     m_status->setAccessibleName(m_status->Caption());

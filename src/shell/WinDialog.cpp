@@ -2,16 +2,16 @@
 #include "shell/WinDialog.h"
 
 #include "media/AssetPaths.h"
+#include "media/GameActions.h"
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
 #include "media/Picture.h"
 #include "media/SoundCues.h"
+#include "toolkit/ActionControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignName.h"
 #include "toolkit/Label.h"
 #include "toolkit/Shape.h"
-
-#include <QShortcut>
 
 namespace quilterama {
 namespace {
@@ -72,16 +72,12 @@ void WinDialog::designButtons()
 // the program; Ctrl+Q is the end button's key.
 void WinDialog::designKeys()
 {
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                &WinDialog::newGameRequested);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            &WinDialog::exitRequested);
-    connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this,
-            &WinDialog::statisticsRequested);
-    connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,
-            &WinDialog::replayRequested);
+    using enum GameAction;
+    constexpr ActionScreen screen = ActionScreen::WinDialog;
+    BindActionKeys(this, screen, NewGame, this, &WinDialog::newGameRequested);
+    BindActionKeys(this, screen, Exit, this, &WinDialog::exitRequested);
+    BindActionKeys(this, screen, ShowStatistics, this, &WinDialog::statisticsRequested);
+    BindActionKeys(this, screen, ReplaySolve, this, &WinDialog::replayRequested);
 }
 
 void WinDialog::onLoad()
@@ -98,8 +94,8 @@ void WinDialog::onLoad()
 
 void WinDialog::nameControls(const LanguageTexts &texts)
 {
-    m_newGameButton->setAccessibleName(texts[LanguageLine::NewGameButton]);
-    m_exitButton->setAccessibleName(texts[LanguageLine::ExitButton]);
+    NameByAction(*m_newGameButton, ActionScreen::WinDialog, {GameAction::NewGame}, texts);
+    NameByAction(*m_exitButton, ActionScreen::WinDialog, {GameAction::Exit}, texts);
 }
 
 // Read anew at every win, so a file changed while the program runs shows at the next one; the

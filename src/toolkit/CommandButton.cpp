@@ -1,6 +1,7 @@
 // A graphical command button.
 #include "toolkit/CommandButton.h"
 
+#include "toolkit/ActionControl.h"
 #include "toolkit/Colours.h"
 #include "toolkit/FocusFrame.h"
 
@@ -74,12 +75,13 @@ void CommandButton::mouseReleaseEvent(QMouseEvent *event)
 
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    const PressKey press = PressKeyOf(*event);
+    if (press == PressKey::Space && !event->isAutoRepeat()) {
         m_down = true;
         repaint();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (press == PressKey::Enter) {
         emit Click();
         return;
     }
@@ -88,7 +90,7 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
 
 void CommandButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_down) {
+    if (PressKeyOf(*event) == PressKey::Space && !event->isAutoRepeat() && m_down) {
         m_down = false;
         repaint();
         emit Click();

@@ -1,6 +1,7 @@
 // An image control.
 #include "toolkit/ImageControl.h"
 
+#include "toolkit/ActionControl.h"
 #include "toolkit/FocusFrame.h"
 
 #include <QKeyEvent>
@@ -65,11 +66,12 @@ void ImageControl::paintEvent(QPaintEvent *)
 
 void ImageControl::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    const PressKey press = PressKeyOf(*event);
+    if (press == PressKey::Enter) {
         emit Click();
         return;
     }
-    if (event->key() == Qt::Key_Space) {
+    if (press == PressKey::Space) {
         if (!event->isAutoRepeat())
             m_spaceDown = true;
         return;
@@ -79,7 +81,7 @@ void ImageControl::keyPressEvent(QKeyEvent *event)
 
 void ImageControl::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (PressKeyOf(*event) == PressKey::Space && !event->isAutoRepeat()) {
         const bool clicked = std::exchange(m_spaceDown, false);
         if (clicked)
             emit Click();

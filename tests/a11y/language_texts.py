@@ -11,6 +11,17 @@ ONE_HINT_USED = "one-hint-used"
 DECIMAL_SIGN = "decimal-sign"
 FIRST_RECORD = "first-record"
 PAR_OF_SOLVE = "par-of-solve"
+# The names of keys and clicks a phrase of keys is said in, the modifiers among them, and the lines
+# that join the keys of a list.
+KEY_NAMES = [
+    "key-ctrl", "key-shift", "key-space", "key-enter", "key-escape", "key-backspace",
+    "key-page-up", "key-page-down", "key-tab", "key-minus", "key-arrows", "key-right", "pointer-click",
+    "pointer-right-click",
+]
+MODIFIERS = ["key-ctrl", "key-shift"]
+KEYS_JOINED = ["keys-or", "keys-list"]
+# A key the game writes as it is: a letter, a digit, a function key, or a run of digits.
+_PLAIN_KEY = re.compile(r"[A-Z0-9.]|F\d{1,2}|\d\u2013\d")
 
 
 class LanguageTexts:
@@ -47,6 +58,24 @@ class LanguageTexts:
         return all(
             any(pattern.fullmatch(line) for pattern in self._patterns) for line in text.split("\n")
         )
+
+    def says_keys(self, text):
+        """Whether the text is a phrase of keys as the game says them: keys joined by the file's
+        words for a list, each a key's name of the file or one written as it is, after the file's
+        names of its modifiers; the key help begins the phrase with a capital."""
+        return any(self._keys_phrase(phrase) for phrase in (text, text[:1].lower() + text[1:]))
+
+    def _keys_phrase(self, text):
+        joints = [re.escape(re.sub(r"^%1|%2$", "", self.line(role))) for role in KEYS_JOINED]
+        names = {self.line(role) for role in KEY_NAMES}
+        modifiers = {self.line(role) for role in MODIFIERS}
+        for key in re.split("|".join(joints), text):
+            *held, pressed = key.split("+")
+            if not set(held) <= modifiers:
+                return False
+            if pressed not in names and not _PLAIN_KEY.fullmatch(pressed):
+                return False
+        return True
 
     def number_in(self, role, text):
         """The value of the line's %1 where the line, its values filled, stands in the text, or

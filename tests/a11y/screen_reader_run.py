@@ -142,7 +142,12 @@ class Run:
             )
 
     def in_the_language(self, name):
-        return self.texts.says(name) or name in self.pictures or name == PRODUCT_NAME
+        return (
+            self.texts.says(name)
+            or self.texts.says_keys(name)
+            or name in self.pictures
+            or name == PRODUCT_NAME
+        )
 
     def check_focus(self):
         """Whatever holds the focus, in any of the program's windows, has a name to read."""

@@ -76,7 +76,7 @@ public:
         for (const PoEntry &entry : m_catalog.entries)
             takeEntry(entry);
         for (const LanguageLineRole &role : LanguageLineRoles()) {
-            if (!m_given[std::size_t(role.line)] && !role.singularOf)
+            if (!m_given[std::size_t(role.line)] && !role.singularOf && !role.retired)
                 m_result.refusals << QStringLiteral("%1: no entry").arg(QLatin1String(role.name));
         }
         return m_result;
@@ -103,6 +103,10 @@ private:
             refuse(name.isEmpty() ? quoted(QString::fromStdString(entry.id)) : name,
                    name.isEmpty() ? QStringLiteral("no role: the entry has no msgctxt")
                                   : QStringLiteral("no such role"));
+            return;
+        }
+        if (role->retired) {
+            refuse(name, QStringLiteral("is retired: the game no longer shows it"));
             return;
         }
         if (role->singularOf) {

@@ -20,7 +20,8 @@ struct LanguageFileLines
     QStringList refusals;
 };
 
-// Every role given once, by its name as the entry's context; the singular and the plural of one
+// Every role given once, by its name as the entry's context, but a retired one, which has no
+// entry and an empty line; the singular and the plural of one
 // text as one entry of two forms, named by the plural; each text with its line's placeholders,
 // on one line, without spaces at either end; no entry marked fuzzy.
 LanguageFileLines LinesOfCatalog(const PoCatalog &catalog, CatalogKind kind);

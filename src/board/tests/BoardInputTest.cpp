@@ -7,11 +7,14 @@
 #include "board/KeyboardCursorView.h"
 #include "core/Rotations.h"
 #include "core/Shift.h"
+#include "media/GameActions.h"
+#include "media/LanguageFile.h"
 
 #include <QLabel>
 
 using namespace quilterama;
 using namespace quilterama::testing;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -297,49 +300,63 @@ private slots:
     }
 
     // In the language file's words, in English where the file has none.
+    // Every action of the board, of a held line and of the list itself, in the table's order:
+    // its keys as the language says them, and beside them what it does.
     void keyHelpListsEveryKey_data()
     {
         QTest::addColumn<QString>("programFolder");
-        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QList<KeyHelpRow>>("rows"); // some of them, with their keys' names
         QTest::newRow("no language file")
-            << QStringLiteral("/nonexistent")
-            << QStringList{QStringLiteral("Keys"),
-                           QStringLiteral("Arrow keys: move the cursor"),
-                           QStringLiteral("Ctrl+Z: undo the last shift"),
-                           QStringLiteral("F1: this list of keys"),
-                           QStringLiteral("H or right-click: show the next move"),
-                           QStringLiteral("S: statistics of this grid and level"),
-                           QStringLiteral("F1, Escape or a click closes this list")};
+            << QStringLiteral("/nonexistent") << QStringLiteral("Keys")
+            << QList<KeyHelpRow>{{u"Arrow keys"_s, u"Move the cursor"_s},
+                                 {u"Shift+arrow keys"_s, u"Shift the cursor's row or column"_s},
+                                 {u"Ctrl+Shift+Z or Ctrl+Y"_s, u"Redo the shift undone last"_s},
+                                 {u"H or right-click"_s, u"Show the next move"_s},
+                                 {u"S"_s, u"Show the statistics of this grid and level"_s},
+                                 {u"F1, Escape or click"_s, u"Close this list"_s}};
         QTest::newRow("the shipped Spanish file")
-            << QStringLiteral(QUILTERAMA_PROGRAM_DIR)
-            << QStringList{QStringLiteral("Teclas"),
-                           QStringLiteral("Flechas: mover el cursor"),
-                           QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
-                           QStringLiteral("F1: esta lista de teclas"),
-                           QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
-                           QStringLiteral("S: estadísticas de esta cuadrícula y nivel"),
-                           QStringLiteral("F1, Escape o un clic cierran esta lista")};
+            << QStringLiteral(QUILTERAMA_PROGRAM_DIR) << QStringLiteral("Teclas")
+            << QList<KeyHelpRow>{
+                   {u"Flechas"_s, u"Mover el cursor"_s},
+                   {u"Mayús+flechas"_s, u"Mover la fila o la columna del cursor"_s},
+                   {u"Ctrl+Mayús+Z o Ctrl+Y"_s, u"Rehacer el último movimiento deshecho"_s},
+                   {u"Ctrl+O o Retroceso"_s, u"Cambiar imagen"_s},
+                   {u"H o clic derecho"_s, u"Mostrar el siguiente movimiento"_s},
+                   {u"F1, Escape o clic"_s, u"Cerrar esta lista"_s}};
     }
 
     void keyHelpListsEveryKey()
     {
         QFETCH(QString, programFolder);
-        QFETCH(QStringList, lines);
+        QFETCH(QString, title);
+        QFETCH(QList<KeyHelpRow>, rows);
         Board fixture(3, 2, programFolder);
         BoardScreen &board = fixture.showUnshuffled(m_gradient);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         const KeyHelpWindow *help = board.keyHelp();
         QVERIFY(help);
-        QStringList shown;
-        for (const QLabel *label : help->findChildren<QLabel *>())
-            shown.append(label->text());
-        QCOMPARE(shown.size(), 16);
-        QCOMPARE(shown.first(), lines.first());
-        QCOMPARE(shown.last(), lines.last());
-        for (const QString &line : lines)
-            QVERIFY2(shown.contains(line), qPrintable(line));
-        QCOMPARE(shown.filter(QStringLiteral("Ctrl+Q")).size(), 1);
+        const QList<QLabel *> labels = help->findChildren<QLabel *>();
+        QCOMPARE(labels.first()->text(), title);
+        QList<KeyHelpRow> shown;
+        for (qsizetype i = 1; i + 1 < labels.size(); i += 2)
+            shown.append({labels.at(i)->text(), labels.at(i + 1)->text()});
+        for (const KeyHelpRow &row : rows)
+            QVERIFY2(shown.contains(row), qPrintable(row.keys));
+
+        // The table's rows, each once, in its order.
+        const LanguageTexts texts
+            = ReadLanguageFile(programFolder + u"/configuracion/idioma.txt"_s);
+        QList<QString> listed;
+        for (const ActionRow &row : ActionRows()) {
+            if (row.screen == ActionScreen::Board || row.screen == ActionScreen::HeldLine
+                || row.screen == ActionScreen::KeyHelp)
+                listed.append(texts[row.line]);
+        }
+        QCOMPARE(shown.size(), listed.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QCOMPARE(shown.at(i).does, listed.at(i));
         QVERIFY(help->geometry().intersects(board.geometry()));
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ using namespace quilterama;
 
 namespace {
 
-using Kind = BoardKeyAction::Kind;
+using Action = GameAction;
 using Direction = Shift::Direction;
 
 struct Press
@@ -38,7 +39,7 @@ TEST(BoardKeyboard, HiddenUntilTheFirstKeyWhichOnlyShowsWhereItStands)
     keyboard.setBoardSize(3, 2);
     EXPECT_FALSE(keyboard.cursorShown());
     EXPECT_EQ(keyboard.press(Qt::Key_Right, Qt::NoModifier, false),
-              BoardKeyAction{Kind::CursorMoved});
+              BoardKeyAction{Action::MoveCursor});
     EXPECT_TRUE(keyboard.cursorShown());
     EXPECT_EQ(keyboard.column(), 0);
     keyboard.press(Qt::Key_Right, Qt::NoModifier, false);
@@ -96,15 +97,15 @@ TEST(BoardKeyboard, ShiftArrowsShiftTheCursorsRowOrColumn)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(keyboard.press(c.key, Qt::ShiftModifier, false),
-                  (BoardKeyAction{Kind::Shift, c.shift}));
+                  (BoardKeyAction{Action::ShiftLine, c.shift}));
         // A held Shift+arrow shifts once, not once for every repeat.
-        EXPECT_EQ(keyboard.press(c.key, Qt::ShiftModifier, true).kind, Kind::None);
+        EXPECT_EQ(keyboard.press(c.key, Qt::ShiftModifier, true).action, std::nullopt);
     }
     // The first key may be a shift: it shows the cursor and shifts where it stands.
     BoardKeyboard fresh;
     fresh.setBoardSize(3, 2);
     EXPECT_EQ(fresh.press(Qt::Key_Up, Qt::ShiftModifier | Qt::KeypadModifier, false),
-              (BoardKeyAction{Kind::Shift, {Direction::ColumnUp, 0}}));
+              (BoardKeyAction{Action::ShiftLine, {Direction::ColumnUp, 0}}));
     EXPECT_TRUE(fresh.cursorShown());
 }
 
@@ -117,45 +118,45 @@ TEST(BoardKeyboard, CommandsAndTheModifiersTheyNeed)
     {
         int key;
         Qt::KeyboardModifiers modifiers;
-        Kind kind;
+        std::optional<Action> action;
     } cases[] = {
-        {Qt::Key_Space, none, Kind::TogglePreview},
-        {Qt::Key_Return, none, Kind::TogglePreview},
-        {Qt::Key_Enter, Qt::KeypadModifier, Kind::TogglePreview},
-        {Qt::Key_Escape, none, Kind::HidePreview},
-        {Qt::Key_Z, control, Kind::Undo},
-        {Qt::Key_Z, control | shift, Kind::Redo},
-        {Qt::Key_Y, control, Kind::Redo},
-        {Qt::Key_N, control, Kind::Shuffle},
-        {Qt::Key_F2, none, Kind::Shuffle},
-        {Qt::Key_B, none, Kind::Borders},
-        {Qt::Key_B, shift, Kind::Borders},
-        {Qt::Key_O, control, Kind::ChangePicture},
-        {Qt::Key_Backspace, none, Kind::ChangePicture},
-        {Qt::Key_Q, control, Kind::Exit},
-        {Qt::Key_F1, none, Kind::KeyHelp},
-        {Qt::Key_H, none, Kind::Hint},
-        {Qt::Key_H, shift, Kind::Hint},
-        {Qt::Key_N, none, Kind::Numbers},
-        {Qt::Key_N, shift, Kind::Numbers},
+        {Qt::Key_Space, none, Action::TogglePreview},
+        {Qt::Key_Return, none, Action::TogglePreview},
+        {Qt::Key_Enter, Qt::KeypadModifier, Action::TogglePreview},
+        {Qt::Key_Escape, none, Action::HidePreview},
+        {Qt::Key_Z, control, Action::Undo},
+        {Qt::Key_Z, control | shift, Action::Redo},
+        {Qt::Key_Y, control, Action::Redo},
+        {Qt::Key_N, control, Action::Shuffle},
+        {Qt::Key_F2, none, Action::Shuffle},
+        {Qt::Key_B, none, Action::Borders},
+        {Qt::Key_B, shift, Action::Borders},
+        {Qt::Key_O, control, Action::ChangePicture},
+        {Qt::Key_Backspace, none, Action::ChangePicture},
+        {Qt::Key_Q, control, Action::Exit},
+        {Qt::Key_F1, none, Action::ShowKeyHelp},
+        {Qt::Key_H, none, Action::Hint},
+        {Qt::Key_H, shift, Action::Hint},
+        {Qt::Key_N, none, Action::Numbers},
+        {Qt::Key_N, shift, Action::Numbers},
         // Near misses do nothing.
-        {Qt::Key_Z, none, Kind::None},
-        {Qt::Key_Z, Qt::AltModifier | control, Kind::None},
-        {Qt::Key_Y, control | shift, Kind::None},
-        {Qt::Key_N, control | shift, Kind::None},
-        {Qt::Key_Q, none, Kind::None},
-        {Qt::Key_B, control, Kind::None},
-        {Qt::Key_H, control, Kind::None},
-        {Qt::Key_Space, control, Kind::None},
-        {Qt::Key_Tab, none, Kind::None},
+        {Qt::Key_Z, none, std::nullopt},
+        {Qt::Key_Z, Qt::AltModifier | control, std::nullopt},
+        {Qt::Key_Y, control | shift, std::nullopt},
+        {Qt::Key_N, control | shift, std::nullopt},
+        {Qt::Key_Q, none, std::nullopt},
+        {Qt::Key_B, control, std::nullopt},
+        {Qt::Key_H, control, std::nullopt},
+        {Qt::Key_Space, control, std::nullopt},
+        {Qt::Key_Tab, none, std::nullopt},
     };
     for (const auto &c : cases) {
         BoardKeyboard keyboard;
         keyboard.setBoardSize(3, 2);
-        EXPECT_EQ(keyboard.press(c.key, c.modifiers, false).kind, c.kind)
+        EXPECT_EQ(keyboard.press(c.key, c.modifiers, false).action, c.action)
             << "key " << std::hex << c.key << " modifiers " << c.modifiers.toInt();
         // Only the cursor's moves repeat while a key is held.
-        EXPECT_EQ(keyboard.press(c.key, c.modifiers, true).kind, Kind::None);
+        EXPECT_EQ(keyboard.press(c.key, c.modifiers, true).action, std::nullopt);
     }
 }
 

@@ -194,10 +194,10 @@ private slots:
         QTest::addColumn<QString>("shiftColumnDown");
         QTest::addColumn<QString>("lastKeyHelp");
         QTest::newRow("eight lines") << 8 << u"Shift column %1 up"_s << u"Shift column %1 down"_s
-                                     << u"F1: this list of keys"_s;
+                                     << u"Show this list of keys"_s;
         // A line the file lacks is not held from the one before it.
         QTest::newRow("fourteen lines")
-            << 14 << u"line 14"_s << u"Shift column %1 down"_s << u"F1: this list of keys"_s;
+            << 14 << u"line 14"_s << u"Shift column %1 down"_s << u"Show this list of keys"_s;
         QTest::newRow("every line") << kLanguageLineCount << u"line 14"_s << u"line 15"_s
                                     << u"line %1"_s.arg(int(LanguageLine::KeyHelpKeys) + 1);
     }
@@ -251,42 +251,30 @@ private slots:
         QCOMPARE(texts[LanguageLine::CopyFailed], copyFailed);
     }
 
-    // The records' lines and the tooltips came after the names they stand in for.
-    void recordsAndTooltipsFallBackToTheFilesOwnLines_data()
+    // The records' lines came after the line they stand in for.
+    void recordsFallBackToTheFilesOwnLines_data()
     {
         QTest::addColumn<int>("linesGiven");
         QTest::addColumn<QString>("fewestMoves");
-        QTest::addColumn<QString>("shuffleTip");
-        QTest::addColumn<QString>("rowsTip");
         QTest::addColumn<QString>("splashDate");
         const auto numbered = [](LanguageLine line) {
             return u"line %1"_s.arg(int(line) + 1);
         };
-        QTest::newRow("eight lines")
-            << 8 << u"Fewest moves! Before: %1"_s << u"Shuffle the board (Ctrl+N or F2)"_s
-            << u"More rows: click or Enter; fewer: right-click, Shift+click or minus"_s
-            << u"December 2026"_s;
+        QTest::newRow("eight lines") << 8 << u"Fewest moves! Before: %1"_s << u"December 2026"_s;
         QTest::newRow("every line before them")
             << int(LanguageLine::DecimalSign) << numbered(LanguageLine::NewRecord)
-            << numbered(LanguageLine::ShuffleButton) << numbered(LanguageLine::RowsDescription)
             << u"December 2026"_s;
-        QTest::newRow("every line")
-            << kLanguageLineCount << numbered(LanguageLine::FewestMoves)
-            << numbered(LanguageLine::ShuffleTip) << numbered(LanguageLine::RowsTip)
-            << numbered(LanguageLine::SplashDate);
+        QTest::newRow("every line") << kLanguageLineCount << numbered(LanguageLine::FewestMoves)
+                                    << numbered(LanguageLine::SplashDate);
     }
 
-    void recordsAndTooltipsFallBackToTheFilesOwnLines()
+    void recordsFallBackToTheFilesOwnLines()
     {
         QFETCH(int, linesGiven);
         QFETCH(QString, fewestMoves);
-        QFETCH(QString, shuffleTip);
-        QFETCH(QString, rowsTip);
         QFETCH(QString, splashDate);
         const LanguageTexts texts = ReadNumberedLines(linesGiven);
         QCOMPARE(texts[LanguageLine::FewestMoves], fewestMoves);
-        QCOMPARE(texts[LanguageLine::ShuffleTip], shuffleTip);
-        QCOMPARE(texts[LanguageLine::RowsTip], rowsTip);
         QCOMPARE(texts[LanguageLine::SplashDate], splashDate);
     }
 

@@ -1,6 +1,6 @@
 // What a screen reader finds on every screen of a game: the accessibility tree of each screen
 // walked from its window, with no control that takes a click or the focus left without a name;
-// and the tooltips of the buttons that show a symbol or a number.
+// and every control of an action named and tipped as the table of actions says.
 #include "support/Clicks.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenPlaces.h"
@@ -8,13 +8,21 @@
 #include "support/SessionLocale.h"
 #include "support/SoundCueDoubles.h"
 
+#include "media/GameActions.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
 #include "shell/ScreenFlow.h"
+#include "shell/WinDialog.h"
+#include "toolkit/CommandButton.h"
+#include "toolkit/ImageControl.h"
 #include "toolkit/Program.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace quilterama;
 using namespace quilterama::testing;
@@ -128,7 +136,8 @@ private slots:
             QTRY_VERIFY(!board.shuffleTimer()->Enabled());
             const Walk walk = WalkScreen(board);
             QCOMPARE(walk.nameless, QStringList());
-            for (const char *name : {"Shuffle", "Show borders", "Change picture", "Exit"})
+            for (const char *name :
+                 {"Shuffle", "Show or hide the borders", "Change picture", "Exit"})
                 QVERIFY2(walk.names.contains(QString::fromLatin1(name)), name);
             QCOMPARE(walk.names.filter(QStringLiteral("Shift column")).size(), 2 * columns);
             QCOMPARE(walk.names.filter(QStringLiteral("Shift row")).size(), 2 * rows);
@@ -200,46 +209,81 @@ private slots:
         QVERIFY(has(WalkScreen(*program.flow->board()), board));
     }
 
-    // The board's corner buttons, the paging buttons and the size selectors show what they do and
-    // their keys when the pointer rests on them, in the language of the file.
-    void buttonsOfSymbolsOrNumbersHaveTooltips()
+    // Every control that does an action of the table is named by the action's line, and its
+    // tooltip says that line with the keys, in the language of the file; the size selectors, named
+    // by their values, tell how they change. A resting pointer shows the tooltip.
+    void controlsAreNamedAndTippedByTheirActions()
     {
         const SessionLocale spanish("es_ES.UTF-8");
         Program program(ProgramFolder::Content::Shipped);
-        ClickAt(*program.flow->splash(), kSplashPicture);
-        ChooserScreen &chooser = *program.flow->chooser();
-        const QList<std::pair<QWidget *, QString>> chooserTips{
-            {&chooser.sizeButtons()(0),
-             u"Más columnas: clic o Intro; menos: clic derecho, Mayús+clic o menos; 2 a 7: ese "
-             u"número"_s},
-            {&chooser.sizeButtons()(1),
-             u"Más filas: clic o Intro; menos: clic derecho, Mayús+clic o menos"_s},
-            {chooser.previousPageButton(), u"Página anterior (Re Pág)"_s},
-            {chooser.nextPageButton(), u"Página siguiente (Av Pág)"_s},
+        const LanguageTexts texts = ReadLanguageFile(
+            ChosenLanguageFile(program.folder.assets(), program.folder.player()));
+        struct Named
+        {
+            QWidget *control;
+            ActionScreen screen;
+            GameAction action;
+            // Actions without a control of their own that its tooltip tells too.
+            std::optional<GameAction> alsoTold = std::nullopt;
         };
-        for (const auto &[button, tip] : chooserTips)
-            QCOMPARE(button->toolTip(), tip);
+        QList<Named> checked;
+        const auto check = [&](const QList<Named> &controls) {
+            for (const Named &named : controls) {
+                const ActionRow &row = ActionRowOf(named.screen, named.action);
+                QVERIFY(row.control);
+                QCOMPARE(named.control->accessibleName(), texts[row.line]);
+                QCOMPARE(named.control->toolTip(),
+                         named.alsoTold
+                             ? ActionTip(named.screen, {named.action, *named.alsoTold}, texts)
+                             : ActionTip(named.screen, {named.action}, texts));
+            }
+            checked << controls;
+        };
+        using enum ActionScreen;
+        using enum GameAction;
+        check({{ControlAt<ImageControl>(*program.flow->splash(), kSplashPicture), Splash, Start}});
+        ClickAt(*program.flow->splash(), kSplashPicture);
+
+        ChooserScreen &chooser = *program.flow->chooser();
+        check({{chooser.previousPageButton(), Chooser, PreviousPage},
+               {chooser.nextPageButton(), Chooser, NextPage}});
+        QCOMPARE(chooser.nextPageButton()->toolTip(), u"Página siguiente (Av Pág)"_s);
+        QCOMPARE(chooser.sizeButtons()(0).toolTip(),
+                 u"Subir el tamaño en uno (clic)\n"
+                 u"Bajar el tamaño en uno (menos, clic derecho o Mayús+clic)\n"
+                 u"Fijar el número de columnas (2–7)"_s);
+        QCOMPARE(chooser.sizeButtons()(1).toolTip(), ActionTip(Chooser, {SizeUp, SizeDown}, texts));
 
         ClickAt(chooser, kFirstThumbnail);
         BoardScreen &board = *program.flow->board();
-        const QList<std::pair<QWidget *, QString>> boardTips{
-            {board.shuffleButton(), u"Mezclar el tablero (Ctrl+N o F2)"_s},
-            {board.bordersButton(),
-             u"Mostrar u ocultar los bordes de las piezas (B)\n"
-             u"Mostrar u ocultar los números de las piezas (N)"_s},
-            {board.changePictureButton(), u"Elegir otra imagen (Ctrl+O o Retroceso)"_s},
-            {board.exitButton(), u"Salir del juego (Ctrl+Q)"_s},
-        };
-        for (const auto &[button, tip] : boardTips)
-            QCOMPARE(button->toolTip(), tip);
-
-        // A resting pointer shows it.
+        check({{board.shuffleButton(), Board, Shuffle},
+               {board.bordersButton(), Board, Borders, Numbers},
+               {board.changePictureButton(), Board, ChangePicture},
+               {board.exitButton(), Board, Exit}});
+        QCOMPARE(board.shuffleButton()->toolTip(), u"Mezclar (Ctrl+N o F2)"_s);
         QWidget *button = board.bordersButton();
         QHelpEvent rest(QEvent::ToolTip, button->rect().center(),
                         button->mapToGlobal(button->rect().center()));
         QApplication::sendEvent(button, &rest);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), boardTips.at(1).second);
+        QCOMPARE(QToolTip::text(),
+                 u"Mostrar u ocultar los bordes (B)\n"
+                 u"Mostrar u ocultar los números de las piezas (N)"_s);
+
+        // The shuffle makes no move: a column shifted all the way round solves the board.
+        board.setSlideDuration({});
+        QTRY_VERIFY(!board.shuffleTimer()->Enabled());
+        for (int i = 0; i < program.flow->settings().RowCount; ++i)
+            QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
+        QTRY_VERIFY(program.flow->winDialog());
+        quilterama::WinDialog &dialog = *program.flow->winDialog();
+        check({{ControlAt<CommandButton>(dialog, kNewGame), WinDialog, NewGame},
+               {ControlAt<CommandButton>(dialog, kEnd), WinDialog, Exit}});
+
+        // No control of the table is left unchecked.
+        const auto controlRows = std::count_if(ActionRows().begin(), ActionRows().end(),
+                                               [](const ActionRow &row) { return row.control; });
+        QCOMPARE(checked.size(), controlRows);
     }
 };
 

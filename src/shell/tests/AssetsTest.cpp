@@ -96,7 +96,8 @@ private slots:
             const QString &line = lines.at(int(role.line));
             const std::u16string_view text(reinterpret_cast<const char16_t *>(line.utf16()),
                                            std::size_t(line.size()));
-            QVERIFY2(!line.isEmpty() && line == line.trimmed(), role.name);
+            // A retired line keeps its place, empty.
+            QVERIFY2(line.isEmpty() == role.retired && line == line.trimmed(), role.name);
             QVERIFY2(TakesPlaceholders(text, role.placeholders), role.name);
         }
     }
