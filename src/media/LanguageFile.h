@@ -102,9 +102,36 @@ enum class LanguageLine {
     SplashAddress, // 78
     SplashDate, // 79
     KeyHelpClosing, // 80: the key help's last line, how to close it
+    // A game kept across quitting, the same shuffle again, shuffle codes and the puzzle of the day.
+    KeyHelpRetry, // 81 to 83: the key help's lines of R, Ctrl+C and Ctrl+V, after the hint's
+    KeyHelpCopyCode,
+    KeyHelpPasteCode,
+    KeyHelpCode, // 84: "%1" the game's shuffle code, the key help's line before its last
+    ShuffleAgainTip, // 85: the shuffle button's second tooltip line and its description
+    WinDialogKeys, // 86: the win dialog's new-game button's tooltip and description
+    ChooserKeys, // 87: the chooser's keys for a puzzle, as its window's description
+    KeptPictureGone, // 88: "%1" the picture of the game left, gone or changed
+    KeptGameSetAside, // 89: "%1" the name the kept game that did not read was kept under
+    CodePictureNotHere, // 90: "%1" the picture a code was made on, a name or a hash
+    LookingForCodePicture, // 91: while the player's pictures are searched for a code's
+    CodeEmpty, // 92 to 101: a text refused as a shuffle code, one line for each fault
+    CodeTooLong,
+    CodeBadCharacter,
+    CodeBadForm,
+    CodeUnknownRule,
+    CodeBadGrid,
+    CodeBadLevel,
+    CodeBadPicture,
+    CodeBadSeed,
+    CodeWrongCheck,
+    DailyPuzzleName, // 102: "%1" the day, "%2" the month's name, "%3" the year
+    DateLocale, // 103: the locale whose month names the date takes, as QLocale names it: "en"
+    DayBest, // 104: the win dialog's phrase for the day's best
+    OtherPicture, // 105: a code's shuffle played on another picture than its own
+    RetryNoRecord, // 106: the same shuffle again, which sets no record
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::KeyHelpClosing) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::RetryNoRecord) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.
