@@ -57,6 +57,12 @@ Kind CommandOf(int key, Qt::KeyboardModifiers modifiers)
         return plain ? Kind::KeyHelp : Kind::None;
     case Qt::Key_H:
         return plain || modifiers == Qt::ShiftModifier ? Kind::Hint : Kind::None;
+    case Qt::Key_R:
+        return plain || modifiers == Qt::ShiftModifier ? Kind::DealAgain : Kind::None;
+    case Qt::Key_C:
+        return control ? Kind::CopyCode : Kind::None;
+    case Qt::Key_V:
+        return control ? Kind::PasteCode : Kind::None;
     default:
         return Kind::None;
     }

@@ -24,6 +24,9 @@ struct BoardKeyAction
         Exit,
         KeyHelp,
         Hint, // the next move's arrow blinks
+        DealAgain, // the same shuffle again, from its start
+        CopyCode, // the shuffle's code to the clipboard
+        PasteCode, // the shuffle of the code on the clipboard
     };
 
     Kind kind = Kind::None;

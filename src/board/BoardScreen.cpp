@@ -282,7 +282,9 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
     m_changePictureButton->setAccessibleName(texts[LanguageLine::ChangePictureButton]);
     m_exitButton->setAccessibleName(texts[LanguageLine::ExitButton]);
     // The corner buttons are symbols alone: a tooltip says what each does, and its keys.
-    m_shuffleButton->setToolTip(texts[LanguageLine::ShuffleTip]);
+    m_shuffleButton->setToolTip(texts[LanguageLine::ShuffleTip] + u'\n'
+                                + texts[LanguageLine::ShuffleAgainTip]);
+    m_shuffleButton->setAccessibleDescription(texts[LanguageLine::ShuffleAgainTip]);
     m_bordersButton->setToolTip(texts[LanguageLine::BordersTip]);
     m_changePictureButton->setToolTip(texts[LanguageLine::ChangePictureTip]);
     m_exitButton->setToolTip(texts[LanguageLine::ExitTip]);
@@ -396,6 +398,7 @@ BoardGame::Outcome BoardScreen::enterMove(const PlayerMove &move)
     m_preview->setVisible(false);
     m_hintFlash->stop();
     m_sounds.play(SoundCue::LineShifted);
+    emit gameChanged();
     return outcome;
 }
 
@@ -418,12 +421,15 @@ void BoardScreen::showSolved()
 void BoardScreen::shuffle()
 {
     cancelDrag();
-    const BoardGame::Outcome outcome = m_game.shuffle(m_random, m_settings.ShuffleMoves);
+    const std::optional<std::uint32_t> seed = std::exchange(m_nextSeed, std::nullopt);
+    const BoardGame::Outcome outcome = seed ? m_game.dealFrom(*seed, m_settings.ShuffleMoves)
+                                            : m_game.shuffle(m_random, m_settings.ShuffleMoves);
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return;
     m_hintFlash->stop();
     for (const Shift &shift : outcome.shifts)
         m_animator.slide(shift);
+    emit gameChanged();
 }
 
 void BoardScreen::shuffleClicked()
@@ -444,6 +450,7 @@ void BoardScreen::showHint()
     const std::optional<Shift> shift = m_game.hint(HintBudget, SteadyElapsedTime());
     if (!shift)
         return;
+    emit gameChanged();
     m_sounds.play(SoundCue::Hint);
     m_hintFlash->flash(arrowsOf(shift->direction)(shift->line).geometry());
 }

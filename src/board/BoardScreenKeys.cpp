@@ -83,6 +83,15 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case Kind::Hint:
         showHint();
         break;
+    case Kind::DealAgain:
+        dealAgain();
+        break;
+    case Kind::CopyCode:
+        copyCode();
+        break;
+    case Kind::PasteCode:
+        emit pasteCodeRequested();
+        break;
     }
 }
 
@@ -94,10 +103,11 @@ void BoardScreen::showCursor()
 
 void BoardScreen::showKeyHelp()
 {
-    if (!m_keyHelp)
-        m_keyHelp = new KeyHelpWindow(
-            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))),
-            KeyHelpPoints(ScreenHeight()));
+    // Made anew each time: the list shows the code of the game on the board now.
+    delete m_keyHelp;
+    m_keyHelp = new KeyHelpWindow(
+        this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player)), shuffleCode()),
+        KeyHelpPoints(ScreenHeight()));
     m_keyHelp->Show();
 }
 

@@ -32,13 +32,18 @@ QLabel *HelpLabel(QWidget *parent, const QString &text, qreal points)
 
 } // namespace
 
-KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
+KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts, const QString &shuffleCode)
 {
     KeyHelpTexts help{texts[LanguageLine::KeyHelpTitle], {}};
     for (int line = int(LanguageLine::KeyHelpCursor); line <= int(LanguageLine::KeyHelpKeys);
          ++line)
         help.lines.append(texts[LanguageLine(line)]);
     help.lines.append(texts[LanguageLine::KeyHelpHint]);
+    for (const LanguageLine line : {LanguageLine::KeyHelpRetry, LanguageLine::KeyHelpCopyCode,
+                                    LanguageLine::KeyHelpPasteCode})
+        help.lines.append(texts[line]);
+    if (!shuffleCode.isEmpty())
+        help.lines.append(LanguageTexts::filled(texts[LanguageLine::KeyHelpCode], {shuffleCode}));
     help.lines.append(texts[LanguageLine::KeyHelpClosing]);
     return help;
 }

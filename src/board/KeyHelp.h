@@ -16,9 +16,9 @@ struct KeyHelpTexts
     QStringList lines;
 };
 
-// Every key of the board with what it does, and how the list closes, in the words of the language
-// file.
-KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
+// Every key of the board with what it does, the game's shuffle code unless it is empty, and how
+// the list closes, in the words of the language file.
+KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts, const QString &shuffleCode);
 
 // The size of the key help's lines on a screen screenHeight twips high: the chooser's captions'
 // on the design's screen, 11,520 twips high, and larger in proportion on a higher screen, as the

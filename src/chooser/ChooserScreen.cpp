@@ -240,13 +240,24 @@ void ChooserScreen::restoreSettings()
     const SettingsFile::Reading file = m_player.settings().read();
     m_settingsSetAsideAs = file.setAsideAs;
     const GameSettings remembered = RememberedSettings(file.text);
-    // The remembered settings always hold a level's shuffle.
-    highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
-    m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
-    m_sizeButtons(1).setCaption(QString::number(remembered.RowCount));
     m_settings.ColumnCount = remembered.ColumnCount;
     m_settings.RowCount = remembered.RowCount;
     m_settings.ShuffleMoves = remembered.ShuffleMoves;
+    showSettings();
+}
+
+// The settings always hold a level's shuffle.
+void ChooserScreen::showSettings()
+{
+    highlightLevel(LevelOfShuffleMoves(m_settings.ShuffleMoves).value_or(0), LevelCue::Silent);
+    m_sizeButtons(0).setCaption(QString::number(m_settings.ColumnCount));
+    m_sizeButtons(1).setCaption(QString::number(m_settings.RowCount));
+}
+
+void ChooserScreen::showNotice(const QString &line)
+{
+    m_notice = line;
+    showFilesLeftOut();
 }
 
 void ChooserScreen::onUnload()
@@ -437,6 +448,10 @@ void ChooserScreen::dropEvent(QDropEvent *event)
 void ChooserScreen::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    if (key == Qt::Key_V && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        emit pasteCodeRequested();
+        return;
+    }
     if (event->modifiers() & ~Qt::KeypadModifier) {
         Form::keyPressEvent(event);
         return;
@@ -459,6 +474,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
+    else if (key == Qt::Key_D)
+        emit dailyPuzzleRequested();
     else
         Form::keyPressEvent(event);
 }
@@ -662,6 +679,8 @@ void ChooserScreen::showFilesLeftOut()
     if (!m_settingsSetAsideAs.isEmpty())
         phrases.append(namingFiles(m_texts[LanguageLine::SettingsSetAside],
                                    {QFileInfo(m_settingsSetAsideAs).fileName()}));
+    if (!m_notice.isEmpty())
+        phrases.prepend(m_notice);
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
@@ -704,6 +723,7 @@ void ChooserScreen::loadLanguage()
 // named by its number.
 void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
+    setAccessibleDescription(texts[LanguageLine::ChooserKeys]);
     m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
     m_sizeButtons(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
     m_sizeButtons(1).setAccessibleName(texts[LanguageLine::RowsSelector]);

@@ -2,9 +2,14 @@
 #include "shell/ScreenFlow.h"
 
 #include "board/BoardPicture.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
 #include "media/Picture.h"
 #include "media/PlainPaths.h"
+#include "shell/FirstPaint.h"
 #include "toolkit/Program.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -21,15 +26,25 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_board([this] { return makeBoard(); })
     , m_winDialog([this] { return makeWinDialog(); })
     , m_records(m_player.settingsFile())
-{ }
+    , m_kept(m_player.stateFolder())
+    , m_dailyBest(m_player.settingsFile())
+{
+    connect(&m_digest, &QFutureWatcher<std::optional<QByteArray>>::finished, this,
+            &ScreenFlow::digestKnown);
+    connect(&m_codePictureSearch, &QFutureWatcher<QString>::finished, this,
+            &ScreenFlow::codePictureSearched);
+}
 
+// The kept game is read once the splash shows, so that its picture's digest never delays it.
 void ScreenFlow::start()
 {
     m_splash.get().Show();
+    AfterFirstPaint([this] { readKeptGameInBackground(); });
 }
 
 void ScreenFlow::startOnPicture(const QString &path)
 {
+    readKeptGameInBackground();
     ChooserScreen &chooser = m_chooser.get();
     const QString picture = AbsolutePlainPath(path);
     if (playPicture(picture))
@@ -61,6 +76,9 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
     connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
+    connect(chooser.get(), &ChooserScreen::dailyPuzzleRequested, this,
+            &ScreenFlow::playDailyPuzzle);
+    connect(chooser.get(), &ChooserScreen::pasteCodeRequested, this, &ScreenFlow::pasteCode);
     return chooser;
 }
 
@@ -75,6 +93,8 @@ std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
     connect(board.get(), &BoardScreen::gameSolved, this, &ScreenFlow::boardGameSolved);
     connect(board.get(), &BoardScreen::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
+    connect(board.get(), &BoardScreen::gameChanged, this, &ScreenFlow::keepGame);
+    connect(board.get(), &BoardScreen::pasteCodeRequested, this, &ScreenFlow::pasteCode);
     return board;
 }
 
@@ -87,23 +107,41 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
             &ScreenFlow::winDialogNewGameRequested);
     connect(winDialog.get(), &WinDialog::exitRequested, this, &ScreenFlow::winDialogExitRequested);
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
+    connect(winDialog.get(), &WinDialog::sameShuffleRequested, this,
+            &ScreenFlow::winDialogSameShuffleRequested);
+    connect(winDialog.get(), &WinDialog::copyCodeRequested, this, &ScreenFlow::copyCode);
     return winDialog;
 }
 
+// A game left when the program last ended comes back; one that cannot is named in the chooser.
 void ScreenFlow::splashPictureClicked()
 {
-    m_chooser.get().Show();
+    const KeptGame::Reading reading = keptReading();
+    if (reading.kind == KeptGame::Reading::Kind::Game) {
+        resumeKeptGame(*reading.saved);
+        return;
+    }
+    ChooserScreen &chooser = m_chooser.get();
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    if (reading.kind == KeptGame::Reading::Kind::PictureGone)
+        chooser.showNotice(texts.withValues(
+            LanguageLine::KeptPictureGone,
+            {QFileInfo(QString::fromStdString(reading.saved->picture.path)).fileName()}));
+    else if (reading.kind == KeptGame::Reading::Kind::Unreadable && !reading.setAsideAs.isEmpty())
+        chooser.showNotice(texts.withValues(LanguageLine::KeptGameSetAside,
+                                            {QFileInfo(reading.setAsideAs).fileName()}));
+    chooser.Show();
 }
 
 void ScreenFlow::splashExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 // With the splash gone no screen would be left.
 void ScreenFlow::splashCloseRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 void ScreenFlow::chooserSplashUnloadDue()
@@ -117,11 +155,28 @@ void ScreenFlow::chooserSplashUnloadDue()
 // comes to the front.
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
+    if (m_waitingCode) {
+        playCodeOn(*std::exchange(m_waitingCode, std::nullopt), path);
+        return;
+    }
     if (!playPicture(path))
         m_chooser.get().pictureNotPlayed(path);
 }
 
+// A new game: what the last one was dealt from is forgotten, and its picture's digest begins.
 bool ScreenFlow::playPicture(const QString &path)
+{
+    if (!showBoardOn(path))
+        return false;
+    m_playedCode.reset();
+    m_day = QDate();
+    m_searchedCode.reset();
+    m_waitingCode.reset();
+    startDigest(path);
+    return true;
+}
+
+bool ScreenFlow::showBoardOn(const QString &path)
 {
     // A loaded board reads its held picture only while it builds: it lets go of it first, so
     // that the previous picture and the new one are not both held while the new one decodes.
@@ -150,7 +205,7 @@ void ScreenFlow::chooserCloseRequested()
 
 void ScreenFlow::chooserUnloaded()
 {
-    EndProgram();
+    endProgram();
 }
 
 // Only a board still in play is returned to: once the win dialog has opened over its game, the
@@ -165,7 +220,7 @@ void ScreenFlow::chooserReturnToGameRequested()
 // At once, whatever is behind the chooser, as the board's exit does.
 void ScreenFlow::chooserExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 void ScreenFlow::boardChangePictureRequested()
@@ -175,7 +230,7 @@ void ScreenFlow::boardChangePictureRequested()
 
 void ScreenFlow::boardExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 // The record is kept at the solving shift, so a program ended before the win dialog shows keeps
@@ -185,8 +240,17 @@ void ScreenFlow::boardGameSolved()
     const BoardScreen &solved = m_board.get();
     const GameResult result = solved.result();
     const std::optional<RecordBoard> board = solved.game().recordBoard();
-    const RecordOutcome outcome = board ? m_records.enter(*board, result) : RecordOutcome{};
-    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten};
+    const RecordOutcome outcome
+        = board && !solved.game().retried() ? m_records.enter(*board, result) : RecordOutcome{};
+    m_winScore = {};
+    m_winScore.moves = result.moves;
+    m_winScore.time = result.time;
+    m_winScore.hints = result.hints;
+    m_winScore.record = outcome.kind();
+    m_winScore.beaten = outcome.beaten;
+    noteSolve(m_winScore, solved);
+    keptReading();
+    m_kept.end();
 }
 
 void ScreenFlow::boardWinDialogDue()
@@ -197,6 +261,7 @@ void ScreenFlow::boardWinDialogDue()
 // The next chosen picture loads and builds a new board.
 void ScreenFlow::boardCloseRequested()
 {
+    keepGame();
     m_board.Unload();
 }
 
@@ -216,7 +281,7 @@ void ScreenFlow::winDialogNewGameRequested()
 
 void ScreenFlow::winDialogExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 void ScreenFlow::winDialogCloseRequested()

@@ -78,6 +78,10 @@ void WinDialog::designKeys()
                 &WinDialog::newGameRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &WinDialog::exitRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_R), this), &QShortcut::activated, this,
+            &WinDialog::sameShuffleRequested);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this), &QShortcut::activated, this,
+            &WinDialog::copyCodeRequested);
 }
 
 void WinDialog::onLoad()
@@ -95,6 +99,8 @@ void WinDialog::onLoad()
 void WinDialog::nameControls(const LanguageTexts &texts)
 {
     m_newGameButton->setAccessibleName(texts[LanguageLine::NewGameButton]);
+    m_newGameButton->setAccessibleDescription(texts[LanguageLine::WinDialogKeys]);
+    m_newGameButton->setToolTip(texts[LanguageLine::WinDialogKeys]);
     m_exitButton->setAccessibleName(texts[LanguageLine::ExitButton]);
 }
 

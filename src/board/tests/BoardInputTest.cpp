@@ -308,6 +308,8 @@ private slots:
                            QStringLiteral("Ctrl+Z: undo the last shift"),
                            QStringLiteral("F1: this list of keys"),
                            QStringLiteral("H or right-click: show the next move"),
+                           QStringLiteral("R: the same shuffle again, for no record"),
+                           QStringLiteral("Ctrl+V: play the shuffle of a copied code"),
                            QStringLiteral("F1, Escape or a click closes this list")};
         QTest::newRow("the shipped Spanish file")
             << QStringLiteral(QUILTERAMA_PROGRAM_DIR)
@@ -316,6 +318,8 @@ private slots:
                            QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
                            QStringLiteral("F1: esta lista de teclas"),
                            QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
+                           QStringLiteral("R: la misma mezcla otra vez, sin récord"),
+                           QStringLiteral("Ctrl+V: jugar la mezcla de un código copiado"),
                            QStringLiteral("F1, Escape o un clic cierran esta lista")};
     }
 
@@ -332,7 +336,8 @@ private slots:
         QStringList shown;
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
-        QCOMPARE(shown.size(), 14);
+        // A board not yet shuffled has no code to show.
+        QCOMPARE(shown.size(), 17);
         QCOMPARE(shown.first(), lines.first());
         QCOMPARE(shown.last(), lines.last());
         for (const QString &line : lines)

@@ -136,6 +136,10 @@ TEST(BoardKeyboard, CommandsAndTheModifiersTheyNeed)
         {Qt::Key_F1, none, Kind::KeyHelp},
         {Qt::Key_H, none, Kind::Hint},
         {Qt::Key_H, shift, Kind::Hint},
+        {Qt::Key_R, none, Kind::DealAgain},
+        {Qt::Key_R, shift, Kind::DealAgain},
+        {Qt::Key_C, control, Kind::CopyCode},
+        {Qt::Key_V, control, Kind::PasteCode},
         // Near misses do nothing.
         {Qt::Key_Z, none, Kind::None},
         {Qt::Key_Z, Qt::AltModifier | control, Kind::None},
@@ -144,6 +148,9 @@ TEST(BoardKeyboard, CommandsAndTheModifiersTheyNeed)
         {Qt::Key_Q, none, Kind::None},
         {Qt::Key_B, control, Kind::None},
         {Qt::Key_H, control, Kind::None},
+        {Qt::Key_R, control, Kind::None},
+        {Qt::Key_C, none, Kind::None},
+        {Qt::Key_V, control | shift, Kind::None},
         {Qt::Key_Space, control, Kind::None},
         {Qt::Key_Tab, none, Kind::None},
     };

@@ -223,7 +223,9 @@ private slots:
         ClickAt(chooser, kFirstThumbnail);
         BoardScreen &board = *program.flow->board();
         const QList<std::pair<QWidget *, QString>> boardTips{
-            {board.shuffleButton(), u"Mezclar el tablero (Ctrl+N o F2)"_s},
+            {board.shuffleButton(),
+             u"Mezclar el tablero (Ctrl+N o F2)\nLa misma mezcla otra vez: R; su código: Ctrl+C; "
+             u"un código copiado: Ctrl+V"_s},
             {board.bordersButton(), u"Mostrar u ocultar los bordes de las piezas (B)"_s},
             {board.changePictureButton(), u"Elegir otra imagen (Ctrl+O o Retroceso)"_s},
             {board.exitButton(), u"Salir del juego (Ctrl+Q)"_s},
