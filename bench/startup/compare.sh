@@ -69,6 +69,7 @@ if [ -z "$cold_peer" ]; then
     trap 'rm -rf "$work"' EXIT
     # Quilterama's player folders in the scratch folder: the runs leave the user's home alone.
     export XDG_CONFIG_HOME=$work/player-config XDG_DATA_HOME=$work/player-data
+    export XDG_STATE_HOME=$work/player-state
 fi
 # The game keeps its thumbnails in a cache of this run's own, empty at first.
 export XDG_CACHE_HOME=$work/cache

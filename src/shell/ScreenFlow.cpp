@@ -10,6 +10,7 @@
 #include "toolkit/Program.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 #include <utility>
 
@@ -35,11 +36,21 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
             &ScreenFlow::codePictureSearched);
 }
 
+// The reading uses the kept game, which goes with the flow.
+ScreenFlow::~ScreenFlow()
+{
+    if (m_keptReading)
+        m_keptReading->waitForFinished();
+}
+
 // The kept game is read once the splash shows, so that its picture's digest never delays it.
 void ScreenFlow::start()
 {
     m_splash.get().Show();
-    AfterFirstPaint([this] { readKeptGameInBackground(); });
+    AfterFirstPaint([flow = QPointer<ScreenFlow>(this)] {
+        if (flow)
+            flow->readKeptGameInBackground();
+    });
 }
 
 void ScreenFlow::startOnPicture(const QString &path)

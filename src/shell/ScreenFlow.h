@@ -36,6 +36,7 @@ class ScreenFlow : public QObject
 public:
     ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                std::unique_ptr<RandomSource> random);
+    ~ScreenFlow() override;
 
     // Program start: there is no start procedure beyond the splash screen.
     void start();

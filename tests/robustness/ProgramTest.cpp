@@ -82,6 +82,8 @@ public:
                            folder.filePath(QStringLiteral("player/config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"),
                            folder.filePath(QStringLiteral("player/data")));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                           folder.filePath(QStringLiteral("player/state")));
         m_process.setProcessEnvironment(environment);
         m_process.start(program, arguments);
         if (!m_process.waitForStarted())
