@@ -47,6 +47,8 @@ QString FindPictureByShortHash(const QString &folder, std::uint32_t shortHash)
 // How a code names its picture: a built-in name, or a player's picture's seven characters.
 QString PictureNameOf(const ShuffleCode &code)
 {
+    if (const auto *builtIn = std::get_if<ShuffleCode::BuiltInPicture>(&code.picture))
+        return QString::fromStdString(builtIn->name);
     return QString::fromStdString(FormatShuffleCode(code)).section(u'-', 3, 3);
 }
 
