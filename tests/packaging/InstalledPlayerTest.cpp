@@ -133,7 +133,9 @@ struct PlayerHome
     // What the game left in the home, the libraries' caches and the test's own files left out.
     QStringList written(const QStringList &own = {}) const
     {
-        QStringList files = census(dir.path(), {u"cache/"_s, u"runtime/"_s});
+        // The state folder holds the run's lock and the game in progress, which the program tests
+        // follow through whole runs.
+        QStringList files = census(dir.path(), {u"cache/"_s, u"runtime/"_s, u"state/"_s});
         for (const QString &file : own)
             files.removeAll(file);
         return files;

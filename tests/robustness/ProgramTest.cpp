@@ -118,6 +118,21 @@ public:
         return std::nullopt;
     }
 
+    // The splash's picture clicked until the window in front is another: a loaded machine may
+    // map the splash before it takes a click.
+    std::optional<Window> leaveSplash(QSize next)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::optional<Window> splash = waitForActive(kSplash);
+            if (!splash)
+                return std::nullopt;
+            click(*splash, kSplashPicture);
+            if (const std::optional<Window> shown = waitForActive(next))
+                return shown;
+        }
+        return std::nullopt;
+    }
+
     void click(const Window &window, QPoint at)
     {
         Tool({QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
@@ -125,11 +140,12 @@ public:
               QStringLiteral("1")});
     }
 
-    // Keys as xdotool names them, to the window, each after the slides of the one before.
-    void keys(const Window &window, const QStringList &names)
+    // The arrows of column 1 up and of row 1 left on the 3 x 2 board of a 1024 x 768 screen,
+    // each clicked after the slide of the one before.
+    void shiftTwice(const Window &board)
     {
-        for (const QString &name : names) {
-            Tool({QStringLiteral("key"), QStringLiteral("--window"), window.id, name});
+        for (const QPoint arrow : {QPoint(268, 70), QPoint(77, 261)}) {
+            click(board, arrow);
             QTest::qWait(400);
         }
     }
@@ -258,10 +274,7 @@ private slots:
         QCOMPARE(left.picture.path, picture.toStdString());
 
         RunningProgram again(folder);
-        const std::optional<Window> splash = again.waitForActive(kSplash);
-        QVERIFY(splash);
-        again.click(*splash, kSplashPicture);
-        const std::optional<Window> board = again.waitForActive(kBoard);
+        const std::optional<Window> board = again.leaveSplash(kBoard);
         QVERIFY(board);
         again.end(*board, u"Ctrl+Q"_s);
         const std::optional<SavedGame> back = keptGame(folder);
@@ -281,10 +294,7 @@ private slots:
         addGradient(folder, u"mine.png"_s, Qt::red);
 
         RunningProgram again(folder);
-        const std::optional<Window> splash = again.waitForActive(kSplash);
-        QVERIFY(splash);
-        again.click(*splash, kSplashPicture);
-        QVERIFY(again.waitForActive(kChooser));
+        QVERIFY(again.leaveSplash(kChooser));
         again.stop();
         QCOMPARE(keptBytes(folder), kept);
     }
@@ -313,10 +323,7 @@ private slots:
             folder.write(kKeptGame, bytes);
 
         RunningProgram program(folder);
-        const std::optional<Window> splash = program.waitForActive(kSplash);
-        QVERIFY(splash);
-        program.click(*splash, kSplashPicture);
-        QVERIFY(program.waitForActive(kChooser));
+        QVERIFY(program.leaveSplash(kChooser));
         const QString printed = program.stop();
         QVERIFY2(printed.contains(u"could not be read"_s), qPrintable(printed));
         QVERIFY(!QFileInfo::exists(folder.filePath(kKeptGame)));
@@ -348,10 +355,10 @@ private slots:
         ProgramFolder folder(ProgramFolder::Content::Shipped);
         addGradient(folder, fileOf(code), Qt::darkGreen);
         RunningProgram program(folder, {u"--daily"_s}, day.toString(Qt::ISODate));
+        waitForShuffle(folder);
         const std::optional<Window> board = program.waitForActive(kBoard);
         QVERIFY(board);
-        QTest::qWait(2500);
-        program.keys(*board, {u"Right"_s, u"shift+Up"_s});
+        program.shiftTwice(*board);
         program.end(*board, u"Ctrl+Q"_s);
         const std::optional<SavedGame> kept = keptGame(folder);
         QVERIFY(kept);
@@ -399,6 +406,15 @@ private:
         return {};
     }
 
+    // The shuffle, a second after the board shows, is the first game kept; its slides follow.
+    static void waitForShuffle(const ProgramFolder &folder)
+    {
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && !QFileInfo::exists(folder.filePath(kKeptGame)))
+            QTest::qWait(50);
+        QTest::qWait(1000);
+    }
+
     static QByteArray keptBytes(const ProgramFolder &folder)
     {
         QFile file(folder.filePath(kKeptGame));
@@ -419,12 +435,21 @@ private:
                                   const QString &ending)
     {
         RunningProgram program(folder, {picture});
+        waitForShuffle(folder);
+        // Asked once the game is under way: the window manager may name the last run's board
+        // for a moment after it went.
         const std::optional<Window> board = program.waitForActive(kBoard);
         if (!board)
             qFatal("no board");
-        // The shuffle comes a second after the board, and slides.
-        QTest::qWait(2500);
-        program.keys(*board, {u"Right"_s, u"shift+Up"_s, u"shift+Left"_s});
+        program.shiftTwice(*board);
+        // Killed between moves: once the last one is written, however slowly the disk syncs.
+        const auto written = [&folder] {
+            const std::optional<SavedGame> kept = keptGame(folder);
+            return kept && kept->game.score().moves() == 2;
+        };
+        for (QDeadlineTimer deadline(20000);
+             ending.startsWith(u"SIGKILL"_s) && !written() && !deadline.hasExpired();)
+            QTest::qWait(50);
         program.end(*board, ending);
         std::optional<SavedGame> kept = keptGame(folder);
         if (!kept)
