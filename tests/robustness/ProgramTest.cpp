@@ -118,12 +118,31 @@ public:
         return std::nullopt;
     }
 
+    // The program's own window of that size once it shows, whether the window manager has given it
+    // the focus or not: one that maps as a busy machine lets it may be kept from it.
+    std::optional<Window> waitForShown(QSize size)
+    {
+        QDeadlineTimer deadline(20000);
+        const QString pid = QString::number(m_process.processId());
+        while (!deadline.hasExpired() && running()) {
+            const QString ids = Tool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), pid});
+            for (const QString &id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+                const Window shown = WindowOf(id);
+                if (shown.geometry.size() == size)
+                    return shown;
+            }
+            QTest::qWait(40);
+        }
+        return std::nullopt;
+    }
+
     // The splash's picture clicked until the window in front is another: a loaded machine may
     // map the splash before it takes a click.
     std::optional<Window> leaveSplash(QSize next)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::optional<Window> splash = waitForActive(kSplash);
+            const std::optional<Window> splash = waitForShown(kSplash);
             if (!splash)
                 return std::nullopt;
             click(*splash, kSplashPicture);
@@ -356,7 +375,7 @@ private slots:
         addGradient(folder, fileOf(code), Qt::darkGreen);
         RunningProgram program(folder, {u"--daily"_s}, day.toString(Qt::ISODate));
         waitForShuffle(folder);
-        const std::optional<Window> board = program.waitForActive(kBoard);
+        const std::optional<Window> board = program.waitForShown(kBoard);
         QVERIFY(board);
         program.shiftTwice(*board);
         program.end(*board, u"Ctrl+Q"_s);
@@ -436,9 +455,7 @@ private:
     {
         RunningProgram program(folder, {picture});
         waitForShuffle(folder);
-        // Asked once the game is under way: the window manager may name the last run's board
-        // for a moment after it went.
-        const std::optional<Window> board = program.waitForActive(kBoard);
+        const std::optional<Window> board = program.waitForShown(kBoard);
         if (!board)
             qFatal("no board");
         program.shiftTwice(*board);
