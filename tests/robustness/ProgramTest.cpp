@@ -146,7 +146,7 @@ public:
             if (!splash)
                 return std::nullopt;
             click(*splash, kSplashPicture);
-            if (const std::optional<Window> shown = waitForActive(next))
+            if (const std::optional<Window> shown = waitForShown(next))
                 return shown;
         }
         return std::nullopt;
