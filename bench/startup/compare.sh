@@ -181,6 +181,11 @@ make_photo_folder() {
     local folder=$work/program
     mkdir -p "$folder/imagenes"
     cp "$program" "$folder/"
+    # The sound module too, which the game loads from beside itself once the splash has painted,
+    # when the build has one.
+    local sound
+    sound=$(dirname "$program")/quilterama-sound.so
+    [ ! -e "$sound" ] || cp "$sound" "$folder/"
     cp -r "$(dirname "$program")/configuracion" "$(dirname "$program")/sonidos" "$folder/"
     cp "$(dirname "$program")"/imagenes/* "$folder/imagenes/"
     # Debian's ImageMagick by its full name: another convert may come first on PATH.

@@ -41,6 +41,9 @@ Kind CommandOf(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Y:
         return control ? Kind::Redo : Kind::None;
     case Qt::Key_N:
+        // A plain N, as caps lock or Shift give it too, shows the numbers; Ctrl+N shuffles.
+        if (plain || modifiers == Qt::ShiftModifier)
+            return Kind::Numbers;
         return control ? Kind::Shuffle : Kind::None;
     case Qt::Key_F2:
         return plain ? Kind::Shuffle : Kind::None;
@@ -57,6 +60,8 @@ Kind CommandOf(int key, Qt::KeyboardModifiers modifiers)
         return plain ? Kind::KeyHelp : Kind::None;
     case Qt::Key_H:
         return plain || modifiers == Qt::ShiftModifier ? Kind::Hint : Kind::None;
+    case Qt::Key_S:
+        return plain || modifiers == Qt::ShiftModifier ? Kind::Statistics : Kind::None;
     case Qt::Key_R:
         return plain || modifiers == Qt::ShiftModifier ? Kind::DealAgain : Kind::None;
     case Qt::Key_C:

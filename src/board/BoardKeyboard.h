@@ -24,6 +24,8 @@ struct BoardKeyAction
         Exit,
         KeyHelp,
         Hint, // the next move's arrow blinks
+        Numbers, // each tile's home number shows, or goes
+        Statistics, // the statistics of the board's grid and level
         DealAgain, // the same shuffle again, from its start
         CopyCode, // the shuffle's code to the clipboard
         PasteCode, // the shuffle of the code on the clipboard

@@ -2,18 +2,23 @@
 // moves through the game, the shuffle and the end of a game.
 #include "board/BoardScreen.h"
 
+#include "board/BoardNews.h"
 #include "board/BoardPicture.h"
 #include "board/CornerSymbols.h"
 #include "board/HintFlash.h"
 #include "board/KeyHelp.h"
 #include "board/KeyboardCursorView.h"
 #include "board/LineSlide.h"
+#include "board/TileNumbers.h"
 #include "board/TileShadow.h"
 #include "core/HintPlanner.h"
+#include "core/Rotations.h"
 #include "media/AssetPaths.h"
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
 #include "media/Picture.h"
+#include "media/PlayerFiles.h"
+#include "media/SettingsFile.h"
 #include "media/SoundCues.h"
 #include "toolkit/Colours.h"
 #include "toolkit/DesignName.h"
@@ -95,8 +100,10 @@ BoardScreen::BoardScreen(GameSettings &settings, SoundCues &sounds, const AssetP
     , m_hintFlash(new HintFlash(client()))
 {
     setObjectName(QStringLiteral("Form3"));
-    // The board's keys are its own: no control takes the focus, so Space and Enter never press
-    // an arrow that a click happened to focus.
+    // The board's keys are its own: no control takes the focus by a click or Tab, so Space and
+    // Enter never press an arrow that a click happened to focus. The board hands the focus to
+    // the cursor's tile itself, so that a screen reader follows the cursor; the tile's keys come
+    // on to the board.
     setFocusPolicy(Qt::StrongFocus);
     for (Control *control : std::initializer_list<Control *>{
              &m_upArrows(0), &m_leftArrows(0), &m_rightArrows(0), &m_downArrows(0), m_exitButton,
@@ -127,6 +134,7 @@ BoardScreen::~BoardScreen() = default;
 
 void BoardScreen::onLoad()
 {
+    m_numbersShown = RememberedTileNumbers(m_player.settings().read().text);
     buildBoard();
     paintTiles();
     placePreview();
@@ -161,6 +169,8 @@ GameResult BoardScreen::result() const
 void BoardScreen::buildBoard()
 {
     m_game = BoardGame(m_settings.ColumnCount, m_settings.RowCount);
+    m_parSearch.forget();
+    m_parSearch.prepare(columns(), rows());
     followBoard();
     m_hintFlash->stop();
     m_keyboard.setBoardSize(columns(), rows());
@@ -176,7 +186,10 @@ void BoardScreen::buildBoard()
     layOutRowStrip(m_rightArrows, board.rightArrow);
     layOutColumnStrip(m_downArrows, board.downArrow);
     placeCornerButtons(board);
-    nameControls(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player)));
+    m_texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    nameControls(m_texts);
+    tellReader(QString());
+    showNumbers();
     if (m_keyboard.cursorShown())
         showCursor();
     Refresh();
@@ -271,10 +284,8 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
         m_leftArrows(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowLeft, j + 1));
         m_rightArrows(j).setAccessibleName(texts.withNumber(LanguageLine::ShiftRowRight, j + 1));
     }
-    for (int k = 0; k < columns() * rows(); ++k) {
-        m_tiles(k).setAccessibleName(texts.withNumber(LanguageLine::TileName, k + 1));
+    for (int k = 0; k < columns() * rows(); ++k)
         m_tiles(k).setAccessibleDescription(texts[LanguageLine::TileDescription]);
-    }
     m_preview->setAccessibleName(texts[LanguageLine::PreviewName]);
     m_preview->setAccessibleDescription(texts[LanguageLine::PreviewDescription]);
     m_shuffleButton->setAccessibleName(texts[LanguageLine::ShuffleButton]);
@@ -285,7 +296,8 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
     m_shuffleButton->setToolTip(texts[LanguageLine::ShuffleTip] + u'\n'
                                 + texts[LanguageLine::ShuffleAgainTip]);
     m_shuffleButton->setAccessibleDescription(texts[LanguageLine::ShuffleAgainTip]);
-    m_bordersButton->setToolTip(texts[LanguageLine::BordersTip]);
+    m_bordersButton->setToolTip(texts[LanguageLine::BordersTip] + u'\n'
+                                + texts[LanguageLine::NumbersTip]);
     m_changePictureButton->setToolTip(texts[LanguageLine::ChangePictureTip]);
     m_exitButton->setToolTip(texts[LanguageLine::ExitTip]);
 }
@@ -395,10 +407,17 @@ BoardGame::Outcome BoardScreen::enterMove(const PlayerMove &move)
     BoardGame::Outcome outcome = m_game.play(move, m_clock.now());
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return outcome;
+    // The par is the solve's once it is solved: nothing found after it counts.
+    if (outcome.kind == BoardGame::Outcome::Kind::Solved)
+        m_parSearch.stop();
     m_preview->setVisible(false);
     m_hintFlash->stop();
     m_sounds.play(SoundCue::LineShifted);
     emit gameChanged();
+    if (outcome.kind == BoardGame::Outcome::Kind::Solved)
+        tellReader(m_texts[LanguageLine::BoardSolved]);
+    else if (!outcome.shifts.empty())
+        tellReader(ShiftNews(m_texts, outcome.shifts.back()));
     return outcome;
 }
 
@@ -427,9 +446,19 @@ void BoardScreen::shuffle()
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return;
     m_hintFlash->stop();
+    searchPar();
     for (const Shift &shift : outcome.shifts)
         m_animator.slide(shift);
     emit gameChanged();
+    tellReader(QString());
+}
+
+// A deal in the win wait leaves the game solved, and one that leaves the board solved has no
+// move to find: there is no par to look for then.
+void BoardScreen::searchPar()
+{
+    if (m_game.phase() == BoardGame::Phase::Playing && !IsSolved(m_game.grid()))
+        m_parSearch.search(m_game.grid(), m_game.sinceSolved());
 }
 
 void BoardScreen::shuffleClicked()
@@ -452,7 +481,9 @@ void BoardScreen::showHint()
         return;
     emit gameChanged();
     m_sounds.play(SoundCue::Hint);
-    m_hintFlash->flash(arrowsOf(shift->direction)(shift->line).geometry());
+    CommandButton &arrow = arrowsOf(shift->direction)(shift->line);
+    m_hintFlash->flash(arrow.geometry());
+    tellReader(m_texts.withValues(LanguageLine::HintNews, {arrow.accessibleName()}));
 }
 
 // The strip of arrows whose clicks make shifts in the direction.
@@ -510,6 +541,44 @@ void BoardScreen::openWinDialog()
         emit winDialogDue();
     }
     m_winTimer->setEnabled(false);
+}
+
+// The names follow the game, which has put the tiles where they slide to. A screen reader says
+// the name of the tile the focus comes to, and a new name of the focused tile: so the news and
+// the cursor's tile are heard, and the other tiles' new names only when the cursor reaches them.
+void BoardScreen::tellReader(const QString &news)
+{
+    const SlotGrid &grid = m_game.grid();
+    for (int row = 0; row < rows(); ++row) {
+        for (int column = 0; column < columns(); ++column) {
+            const bool cursor = column == m_keyboard.column() && row == m_keyboard.row();
+            const QString name = TileNameAt(m_texts, grid, column, row);
+            m_tiles(grid.at(column, row))
+                .setAccessibleName(cursor && !news.isEmpty()
+                                       ? m_texts.withValues(LanguageLine::NewsAndTile, {news, name})
+                                       : name);
+        }
+    }
+    m_tiles(grid.at(m_keyboard.column(), m_keyboard.row())).setFocus(Qt::OtherFocusReason);
+}
+
+bool BoardScreen::focusNextPrevChild(bool)
+{
+    return true;
+}
+
+// The number counts from 1, as the tiles' names do.
+void BoardScreen::showNumbers()
+{
+    for (int k = 0; k < columns() * rows(); ++k)
+        m_tiles(k).setCornerMark(m_numbersShown ? QString::number(k + 1) : QString());
+}
+
+void BoardScreen::numbersToggled()
+{
+    m_numbersShown = !m_numbersShown;
+    showNumbers();
+    RememberTileNumbers(m_numbersShown, m_player);
 }
 
 void BoardScreen::followBoard()

@@ -8,6 +8,7 @@
 #include "board/BoardLayout.h"
 #include "board/LineAnimator.h"
 #include "board/LineDrag.h"
+#include "board/ParSearch.h"
 #include "core/BoardGame.h"
 #include "core/GameSettings.h"
 #include "core/PlayerMove.h"
@@ -16,6 +17,7 @@
 #include "core/Shift.h"
 #include "core/ShuffleCode.h"
 #include "core/SlotGrid.h"
+#include "media/LanguageFile.h"
 #include "media/LoadedPicture.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/ControlArray.h"
@@ -59,6 +61,8 @@ public:
     bool gameOver() const { return m_game.over(); }
     // The moves, time and hints of the game so far.
     GameResult result() const;
+    // The fewest moves that solve the last deal, once the search in the background has found it.
+    std::optional<int> par() const { return m_parSearch.par(); }
     const BoardKeyboard &keyboard() const { return m_keyboard; }
     const KeyboardCursorView &cursorView() const { return *m_cursorView; }
     // The key help while it is open, or none.
@@ -89,6 +93,8 @@ public:
     QString shuffleCode() const;
     // The line a player is dragging now, if any.
     const std::optional<LineDrag> &drag() const { return m_drag; }
+    // Each tile shows its home number in a corner.
+    bool numbersShown() const { return m_numbersShown; }
 
     // The designed controls, for the flow and the tests.
     const ControlArray<CommandButton> &upArrows() const { return m_upArrows; }
@@ -114,6 +120,8 @@ signals:
     void winDialogDue();
     // A player's move solved the board and has landed; its score is final.
     void gameSolved();
+    // S: the statistics of this grid and level.
+    void statisticsRequested();
     // The game changed (a move, a shuffle, a deal, a hint counted): it is kept anew.
     void gameChanged();
     // Ctrl+V: the player wants the shuffle of the code on the clipboard.
@@ -126,6 +134,8 @@ protected:
     void changeEvent(QEvent *event) override;
     // A right-click anywhere on the board shows the next move, as H does.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Tab moves nothing: the focus stays on the cursor's tile, as the board's keys are its own.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void upArrowClicked(int index);
@@ -172,10 +182,15 @@ private:
     void dropLine();
     void cancelDrag();
     void showHint();
-    void slideDeal(const BoardGame::Outcome &outcome);
+    void searchPar();
     void copyCode();
     void placeTilesOn(const SlotGrid &grid);
     ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
+    // For a screen reader: every tile named by where it stands, and the focus on the cursor's,
+    // which tells the news too (none when empty) until the next call.
+    void tellReader(const QString &news);
+    void showNumbers();
+    void numbersToggled();
 
     // The designed controls, in tab order.
     ControlArray<CommandButton> m_upArrows; // one above each column
@@ -224,6 +239,12 @@ private:
     // The seed the next shuffle deals from, for a code's game.
     std::optional<std::uint32_t> m_nextSeed;
     std::optional<ShuffleCode::Picture> m_codePicture;
+
+    // The lines of the language file the board was last built with.
+    LanguageTexts m_texts;
+    bool m_numbersShown = false;
+    // Each deal's par, looked for on its own thread until the game is solved.
+    ParSearch m_parSearch;
 };
 
 } // namespace quilterama

@@ -18,6 +18,10 @@ void BoardScreen::resumeGame(const BoardGame &game)
     followBoard();
     placeTilesOn(m_game.grid());
     enableArrows();
+    // Only a game with no move yet stands where its deal left it, the position a par is of.
+    if (m_game.log().empty())
+        searchPar();
+    tellReader(QString());
 }
 
 void BoardScreen::dealNextFrom(std::uint32_t seed)
@@ -36,10 +40,12 @@ void BoardScreen::dealAgain()
     m_preview->setVisible(false);
     // The deal starts from the solved board, wherever the tiles stand now.
     placeTilesOn(SlotGrid(columns(), rows()));
+    searchPar();
     for (const Shift &shift : outcome.shifts)
         m_animator.slide(shift);
     enableArrows();
     emit gameChanged();
+    tellReader(QString());
 }
 
 void BoardScreen::setCodePicture(std::optional<ShuffleCode::Picture> picture)

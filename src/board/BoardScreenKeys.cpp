@@ -45,7 +45,9 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
         showCursor();
     switch (action.kind) {
     case Kind::None:
+        break;
     case Kind::CursorMoved:
+        tellReader(QString());
         break;
     case Kind::Shift:
         playerMove(PlayerMove::single(action.shift));
@@ -82,6 +84,12 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
         break;
     case Kind::Hint:
         showHint();
+        break;
+    case Kind::Numbers:
+        numbersToggled();
+        break;
+    case Kind::Statistics:
+        emit statisticsRequested();
         break;
     case Kind::DealAgain:
         dealAgain();

@@ -7,6 +7,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -39,6 +40,8 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts, const QString &shuffleCode)
          ++line)
         help.lines.append(texts[LanguageLine(line)]);
     help.lines.append(texts[LanguageLine::KeyHelpHint]);
+    help.lines.append(texts[LanguageLine::KeyHelpNumbers]);
+    help.lines.append(texts[LanguageLine::KeyHelpStatistics]);
     for (const LanguageLine line : {LanguageLine::KeyHelpRetry, LanguageLine::KeyHelpCopyCode,
                                     LanguageLine::KeyHelpPasteCode})
         help.lines.append(texts[line]);
@@ -55,9 +58,11 @@ qreal KeyHelpPoints(int screenHeight)
 }
 
 KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts, qreal points)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(texts.title);
+    setFocusPolicy(Qt::StrongFocus);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, DesignColour(colour::SystemWindow));
     colours.setColor(QPalette::WindowText, DesignColour(colour::SystemWindowText));
@@ -82,6 +87,47 @@ void KeyHelpWindow::Show()
     activateWindow();
 }
 
+// What goes to the program's other windows while the list is open: a click closes it, as one
+// outside a popup does, and a key is the list's own.
+bool KeyHelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    if (!widget || widget->window() == this)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        close();
+        return true;
+    case QEvent::KeyPress:
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Another program taken to the front closes the list, as it closes a popup.
+void KeyHelpWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible()
+        && QApplication::activeWindow() == nullptr)
+        close();
+    QDialog::changeEvent(event);
+}
+
+void KeyHelpWindow::showEvent(QShowEvent *event)
+{
+    qApp->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+void KeyHelpWindow::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
 void KeyHelpWindow::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
@@ -89,7 +135,7 @@ void KeyHelpWindow::keyPressEvent(QKeyEvent *event)
         close();
 }
 
-// A click outside closes a popup by itself; one inside closes it too.
+// A click outside closes the list through the filter; one inside closes it too.
 void KeyHelpWindow::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

@@ -1,9 +1,9 @@
 // The board's key help: the keys and what they do, and the small window that lists them.
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 namespace quilterama {
 
@@ -25,8 +25,11 @@ KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts, const QString &shuffleCode)
 // board is.
 qreal KeyHelpPoints(int screenHeight);
 
-// A popup over the board, closed by F1, Escape or a click anywhere.
-class KeyHelpWindow : public QWidget
+// A frameless window over the board, closed by F1, Escape or a click anywhere, as a popup is; it
+// holds the program's other keys and clicks while it is open. It is no popup, since a screen
+// reader is never told of a popup's window, but a dialog, whose lines a screen reader reads out
+// as it opens.
+class KeyHelpWindow : public QDialog
 {
     Q_OBJECT
 
@@ -38,6 +41,10 @@ public:
     void Show();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -474,6 +474,8 @@ void ChooserScreen::keyPressEvent(QKeyEvent *event)
         stepFocusedSizeDown();
     else if (key == Qt::Key_Escape)
         emit returnToGameRequested();
+    else if (key == Qt::Key_S)
+        emit statisticsRequested();
     else if (key == Qt::Key_D)
         emit dailyPuzzleRequested();
     else

@@ -79,6 +79,8 @@ signals:
     void returnToGameRequested();
     // Ctrl+Q: the player ends the program.
     void exitRequested();
+    // S: the statistics of the grid and level chosen now.
+    void statisticsRequested();
     // D: the player wants the puzzle of the day.
     void dailyPuzzleRequested();
     // Ctrl+V: the player wants the shuffle of the code on the clipboard.

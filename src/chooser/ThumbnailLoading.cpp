@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <optional>
+#include <utility>
+
 namespace quilterama {
 
 QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
@@ -17,7 +20,7 @@ QSize ShownThumbnailSize(QSize natural, qreal devicePixelRatio)
 }
 
 LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
-                            const ThumbnailCache &cache)
+                            const ThumbnailCache &cache, DecodeBudget *budget)
 {
     // One look at the header tells both whether it is a picture and its size.
     const PictureHeader header = ExaminePicture(path);
@@ -38,8 +41,12 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
     // Decoded at the cache's size, which is never smaller than shown, for the next run and for
     // other programs; the JPEG decoder's scaling makes that cost about the same.
     const int edge = ThumbnailEdgeFor(shown);
-    const QImage decoded
-        = LoadPictureScaled(path, edge == 0 ? shown : KeptThumbnailSize(natural, edge));
+    const QSize decodedSize = edge == 0 ? shown : KeptThumbnailSize(natural, edge);
+    // Taken until the thumbnail is kept, as the decoded picture lives until then.
+    std::optional<DecodeBudget::Share> share;
+    if (budget)
+        share.emplace(*budget, PictureDecodeBytes(path, decodedSize));
+    QImage decoded = LoadPictureScaled(path, decodedSize);
     if (decoded.isNull())
         return {};
     LoadedPicture thumbnail(atShownSize(decoded), natural);
@@ -49,11 +56,12 @@ LoadedPicture LoadThumbnail(const QString &path, qreal devicePixelRatio,
 }
 
 QList<LoadedPicture> LoadThumbnails(const QStringList &paths, qreal devicePixelRatio,
-                                    const ThumbnailCache &cache, QThreadPool &pool)
+                                    const ThumbnailCache &cache, QThreadPool &pool,
+                                    DecodeBudget &budget)
 {
     return QtConcurrent::blockingMapped<QList<LoadedPicture>>(
-        &pool, paths, [devicePixelRatio, &cache](const QString &path) {
-            return LoadThumbnail(path, devicePixelRatio, cache);
+        &pool, paths, [devicePixelRatio, &cache, &budget](const QString &path) {
+            return LoadThumbnail(path, devicePixelRatio, cache, &budget);
         });
 }
 

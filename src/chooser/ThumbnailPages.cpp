@@ -9,7 +9,6 @@
 #include <QMutexLocker>
 #include <QThread>
 
-#include <algorithm>
 #include <utility>
 
 namespace quilterama {
@@ -18,12 +17,13 @@ namespace {
 // Enough to have the next page ready in the time a player looks at one; few enough that the
 // decoders' buffers stay small beside the rest of the program.
 constexpr int kBackgroundThreads = 2;
-// The page to show decodes at most this many pictures at once. A GIF or BMP decodes whole, several
-// megabytes each, and with one decoder per core the first page of a folder set the program's peak
-// memory (54 MiB instead of 45 on 15 cores with the shipped pictures); four at once, JPEGs scaled
-// down among them, still took the chooser from 40.7 to 44.7 MiB at 1024 x 768. The cache makes
-// the slower fill a first time only.
-constexpr int kMostDecodesAtOnce = 2;
+// The page to show decodes a picture on each core, as long as its decodes hold at most this much
+// together, or one of them alone. A picture reduced as its rows come holds its thumbnail and a
+// few rows, 0.3 MiB for a photo, so nine photos decode at once; a progressive JPEG's coefficients,
+// a GIF's first frame or an interlaced PNG's passes hold megabytes, so a few of those at a time.
+// This is what the page held at its largest when it decoded two pictures at once and the shipped
+// 1600 x 900 GIF was decoded whole beside a photo.
+constexpr qint64 kDecodeBytes = qint64{6} << 20;
 // The check looks at this many files in one go, and then lets the pages' decodes go first.
 constexpr int kFilesCheckedAtOnce = 32;
 // Before the check: a page to show next matters more than knowing the whole folder.
@@ -34,11 +34,16 @@ constexpr int kCheckPriority = 0;
 
 ThumbnailPages::ThumbnailPages(ThumbnailCache cache)
     : m_cache(std::move(cache))
+    , m_decodes(kDecodeBytes)
 {
     m_background.setMaxThreadCount(kBackgroundThreads);
     // Idle: the background runs only on processor time nothing else wants, so neither the page
     // to show nor the board nor another program waits for it.
     m_background.setThreadPriority(QThread::IdlePriority);
+    // The page's threads end once it is decoded: each keeps what its decode touched of its stack
+    // and of the allocator's caches for as long as it lives, and with a thread a core that was
+    // half a megabyte more under the board built next.
+    m_foreground.setExpiryTimeout(0);
 }
 
 ThumbnailPages::~ThumbnailPages()
@@ -75,11 +80,10 @@ QList<LoadedPicture> ThumbnailPages::load(const QStringList &paths, qreal device
     // The wait for the page is bounded: every file a decode reads, picture or cached thumbnail,
     // is opened without blocking and read only when it is a regular file of a bounded size, so
     // each decode ends after a bounded read, whatever stands at a name.
-    // Never more threads than the program's global pool allows either.
-    m_foreground.setMaxThreadCount(
-        std::min(kMostDecodesAtOnce, QThreadPool::globalInstance()->maxThreadCount()));
+    // As many threads as the program's global pool allows.
+    m_foreground.setMaxThreadCount(QThreadPool::globalInstance()->maxThreadCount());
     const QList<LoadedPicture> decoded
-        = LoadThumbnails(missing, devicePixelRatio, m_cache, m_foreground);
+        = LoadThumbnails(missing, devicePixelRatio, m_cache, m_foreground, m_decodes);
     const QMutexLocker lock(&m_mutex);
     for (qsizetype j = 0; j < places.size(); ++j) {
         page[places.at(j)] = decoded.at(j);

@@ -2,6 +2,7 @@
 // its neighbours ahead of time in the background, so that paging either way shows at once.
 #pragma once
 
+#include "chooser/DecodeBudget.h"
 #include "chooser/ThumbnailCache.h"
 #include "media/LoadedPicture.h"
 
@@ -120,6 +121,8 @@ private:
     bool m_checkQueued = false;
     QObject *m_brokenContext = nullptr;
     std::function<void()> m_brokenHandler;
+    // What the decodes of the page to show hold together.
+    DecodeBudget m_decodes;
     QThreadPool m_foreground;
     // Last, so that it goes first, though the destructor empties it already.
     QThreadPool m_background;

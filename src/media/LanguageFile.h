@@ -102,19 +102,62 @@ enum class LanguageLine {
     SplashAddress, // 78
     SplashDate, // 79
     KeyHelpClosing, // 80: the key help's last line, how to close it
+    // What a screen reader hears of the board as it changes, and the numbers on the tiles.
+    TileInPlace, // 81, 82: a tile, %1 its home number from 1, %2 the count of tiles
+    TileOutOfPlace,
+    ColumnShiftedUp, // 83 to 86: after a shift, %1 its line from 1
+    ColumnShiftedDown,
+    RowShiftedLeft,
+    RowShiftedRight,
+    HintNews, // 87: %1 the name of the hint's arrow
+    BoardSolved, // 88
+    NewsAndTile, // 89: %1 the news, %2 the focused tile's name
+    KeyHelpNumbers, // 90: N shows the tiles' numbers
+    NumbersTip, // 91: the borders button's tooltip, its second line
+    // The par, the statistics screen, the export of the history and the replay of a solve.
+    ParOfSolve, // 92: "%1" the fewest moves the solver found, after the moves and time
+    KeyHelpStatistics, // 93: the key help's line for S
+    StatisticsTitle, // 94: "%1" x "%2" the grid, "%3" the level from 1
+    SolvesFigure, // 95 to 102: the figures' names
+    WithHintsFigure,
+    RetriesFigure,
+    BestTimeFigure,
+    FewestMovesFigure,
+    MeanTimeFigure,
+    AverageFigure, // "%1" the solves it takes: 5, 12, 50 or 100
+    MovesPerSecondFigure,
+    CurrentAndBest, // 103: an average now, "%1", and its best, "%2"
+    NameAndValue, // 104: "%1: %2", a figure or a listed solve as a screen reader hears it
+    NoFigure, // 105: what a screen reader hears for a dash: too few solves
+    ChartName, // 106: "%1" how many solves the chart shows
+    NoSolves, // 107: the grid and level have no solve yet
+    ReadingHistory, // 108: while the history is read
+    HistoryLeftOut, // 109: "%1" lines of the history that did not read
+    HistoryUnreadable, // 110: the history file cannot be read at all
+    ReplayDescription, // 111: what a listed solve does when pressed
+    StatisticsKeys, // 112: the statistics screen's keys
+    ExportTitle, // 113: the export's file dialog
+    ExportDone, // 114: "%1" the file, "%2" the solves written
+    ExportFailed, // 115: "%1" why
+    ReplayTitle, // 116: "%1" the solve's date, "%2" its moves and time
+    ReplayKeys, // 117: the replay's keys
+    ReplayPaused, // 118
+    ReplaySpeed, // 119: "%1" 2 or 4
+    ReplayEnded, // 120: the last move has been shown
+    ReplayLooking, // 121: while the solve's picture is looked for
     // A game kept across quitting, the same shuffle again, shuffle codes and the puzzle of the day.
-    KeyHelpRetry, // 81 to 83: the key help's lines of R, Ctrl+C and Ctrl+V, after the hint's
+    KeyHelpRetry, // 122 to 124: the key help's lines of R, Ctrl+C and Ctrl+V, after the hint's
     KeyHelpCopyCode,
     KeyHelpPasteCode,
-    KeyHelpCode, // 84: "%1" the game's shuffle code, the key help's line before its last
-    ShuffleAgainTip, // 85: the shuffle button's second tooltip line and its description
-    WinDialogKeys, // 86: the win dialog's new-game button's tooltip and description
-    ChooserKeys, // 87: the chooser's keys for a puzzle, as its window's description
-    KeptPictureGone, // 88: "%1" the picture of the game left, gone or changed
-    KeptGameSetAside, // 89: "%1" the name the kept game that did not read was kept under
-    CodePictureNotHere, // 90: "%1" the picture a code was made on, a name or a hash
-    LookingForCodePicture, // 91: while the player's pictures are searched for a code's
-    CodeEmpty, // 92 to 101: a text refused as a shuffle code, one line for each fault
+    KeyHelpCode, // 125: "%1" the game's shuffle code, the key help's line before its last
+    ShuffleAgainTip, // 126: the shuffle button's second tooltip line and its description
+    WinDialogKeys, // 127: the win dialog's new-game button's tooltip and description
+    ChooserKeys, // 128: the chooser's keys for a puzzle, as its window's description
+    KeptPictureGone, // 129: "%1" the picture of the game left, gone or changed
+    KeptGameSetAside, // 130: "%1" the name the kept game that did not read was kept under
+    CodePictureNotHere, // 131: "%1" the picture a code was made on, a name or a hash
+    LookingForCodePicture, // 132: while the player's pictures are searched for a code's
+    CodeEmpty, // 133 to 142: a text refused as a shuffle code, one line for each fault
     CodeTooLong,
     CodeBadCharacter,
     CodeBadForm,
@@ -124,11 +167,11 @@ enum class LanguageLine {
     CodeBadPicture,
     CodeBadSeed,
     CodeWrongCheck,
-    DailyPuzzleName, // 102: "%1" the day, "%2" the month's name, "%3" the year
-    DateLocale, // 103: the locale whose month names the date takes, as QLocale names it: "en"
-    DayBest, // 104: the win dialog's phrase for the day's best
-    OtherPicture, // 105: a code's shuffle played on another picture than its own
-    RetryNoRecord, // 106: the same shuffle again, which sets no record
+    DailyPuzzleName, // 143: "%1" the day, "%2" the month's name, "%3" the year
+    DateLocale, // 144: the locale whose month names the date takes, as QLocale names it: "en"
+    DayBest, // 145: the win dialog's phrase for the day's best
+    OtherPicture, // 146: a code's shuffle played on another picture than its own
+    RetryNoRecord, // 147: the same shuffle again, which sets no record
 };
 
 inline constexpr int kLanguageLineCount = int(LanguageLine::RetryNoRecord) + 1;

@@ -22,16 +22,51 @@ namespace {
 
 constexpr qint64 kLongestSignature = 8;
 
+// Four bytes a pixel, as every decode gives its picture and Qt's readers hold theirs.
+qint64 pictureBytes(QSize size)
+{
+    return qint64(size.width()) * size.height() * 4;
+}
+
+// What a PNG holds beyond its rows, read from the file's start: an interlaced one holds its
+// passes at a grid of at most the stored picture (IHDR's last byte says whether it is).
+qint64 pngHeldBeyondRows(QIODevice &device, QSize stored)
+{
+    constexpr int kInterlaceByte = 28;
+    const QByteArray head = device.peek(kInterlaceByte + 1);
+    return head.size() > kInterlaceByte && head.at(kInterlaceByte) != 0 ? pictureBytes(stored) : 0;
+}
+
+// An interlaced first frame is held whole, a byte a pixel; only its image descriptor, past the
+// palettes and extensions, says whether it is, so every GIF is taken to be.
+qint64 gifHeldBeyondRows(QIODevice &, QSize stored)
+{
+    return qint64(stored.width()) * stored.height();
+}
+
+qint64 bmpHeldBeyondRows(QIODevice &, QSize)
+{
+    return 0;
+}
+
 // A reader of the game's own, for a format named by its first bytes.
 struct OwnReader
 {
     PictureHeader (*header)(QIODevice &device);
     QImage (*decode)(QIODevice &device, QSize target);
+    qint64 (*heldBeyondRows)(QIODevice &device, QSize stored);
 };
 
-constexpr OwnReader kPngReader{ReadPngHeader, DecodePngScaled};
-constexpr OwnReader kGifReader{ReadGifHeader, DecodeGifScaled};
-constexpr OwnReader kBmpReader{ReadBmpHeader, DecodeBmpScaled};
+constexpr OwnReader kPngReader{ReadPngHeader, DecodePngScaled, pngHeldBeyondRows};
+constexpr OwnReader kGifReader{ReadGifHeader, DecodeGifScaled, gifHeldBeyondRows};
+constexpr OwnReader kBmpReader{ReadBmpHeader, DecodeBmpScaled, bmpHeldBeyondRows};
+
+// What an own reader holds as its rows come besides the target: the row read and the reducer's
+// two rows of sums, eight bytes a pixel each way at the most.
+qint64 ownRowsBytes(QSize stored)
+{
+    return qint64(stored.width()) * 8 * 2;
+}
 
 // One picture file open for decoding, a regular file opened without blocking, from its first
 // bytes read as the game's own format or as one for Qt's readers. Unbuffered, so that a read past
@@ -164,6 +199,16 @@ public:
         return image;
     }
 
+    // What read(storedTarget) holds at its largest: a JPEG scaled as it decodes holds what
+    // JpegDecodeBytes says, any other picture itself whole and then the scaled one.
+    qint64 readBytes(QSize storedTarget)
+    {
+        if (isJpeg() && storedTarget != storedSize())
+            return m_file.seek(0) ? JpegDecodeBytes(m_file, storedTarget) : 0;
+        const qint64 scaled = storedTarget == storedSize() ? 0 : pictureBytes(storedTarget);
+        return pictureBytes(storedSize()) + scaled;
+    }
+
 private:
     bool isJpeg() const { return m_file.qtFormat() == "jpeg"; }
 
@@ -279,6 +324,25 @@ QImage LoadPictureScaled(const QString &path, QSize target)
     const QSize stored = picture.storedSize();
     const QSize storedTarget = picture.turnsSideways() ? target.transposed() : target;
     return picture.read(storedTarget.boundedTo(stored));
+}
+
+qint64 PictureDecodeBytes(const QString &path, QSize target)
+{
+    PictureFile file(path);
+    if (!file.isOpen() || target.isEmpty())
+        return 0;
+    if (const OwnReader *reader = file.ownReader()) {
+        const PictureHeader header = reader->header(file);
+        if (header.check != PictureCheck::Playable || !file.seek(0))
+            return 0;
+        return pictureBytes(target.boundedTo(header.size)) + ownRowsBytes(header.size)
+            + reader->heldBeyondRows(file, header.size);
+    }
+    QtPicture picture(file);
+    if (picture.header().check != PictureCheck::Playable)
+        return 0;
+    const QSize storedTarget = picture.turnsSideways() ? target.transposed() : target;
+    return picture.readBytes(storedTarget.boundedTo(picture.storedSize()));
 }
 
 LoadedPicture LoadBuiltInPicture(const QString &resource)

@@ -49,6 +49,13 @@ QImage LoadPicture(const QString &path);
 // (see DecodePngScaled).
 QImage LoadPictureScaled(const QString &path, QSize target);
 
+// The most memory LoadPictureScaled(path, target) holds at once, from the file's header, for
+// callers that bound what decodes side by side hold: the picture it gives and a few rows for a
+// picture reduced as its rows come; its coefficients as well for a JPEG of several scans, such as
+// a progressive one (JpegDecodeBytes); the whole picture, four bytes a pixel, for one that must
+// be held while its rows come out of order or that Qt's readers read. 0 for no picture.
+qint64 PictureDecodeBytes(const QString &path, QSize target);
+
 // A picture stored with the program (a Qt resource), in the format its suffix names: the one way
 // the screens load their designed pictures. Unlike the loaders above it never asks the picture
 // plugins to find the format: that loads every one of them, which would be most of the splash

@@ -12,6 +12,10 @@
 namespace quilterama {
 namespace {
 
+// An 8 KiB window and a hash and buffers of zlib's level 6: 64 KiB of zlib's memory in all.
+constexpr int kWindowBits = 13;
+constexpr int kMemoryLevel = 6;
+
 // An error leaves the encoder by longjmp, so the frame that calls setjmp holds only this plain
 // data; the picture, the rows and the texts it points into live in the caller's frame.
 struct Encoding
@@ -24,6 +28,9 @@ struct Encoding
     png_uint_32 height = 0;
     int colourType = PNG_COLOR_TYPE_RGB;
     png_bytepp rows = nullptr;
+    // Rows of QImage::Format_RGB32, four bytes a pixel in the machine's order, the unused one
+    // left out as they are written.
+    bool rgb32Rows = false;
     png_textp texts = nullptr;
     int textCount = 0;
 };
@@ -64,12 +71,24 @@ bool encode(Encoding &encoding)
     if (!encoding.info)
         png_error(encoding.png, "out of memory");
     png_set_write_fn(encoding.png, &encoding, writeToDevice, flushDevice);
+    // zlib's defaults take 256 KiB for each picture written at once, a quarter of it enough for
+    // thumbnails: their matches lie within a few rows, and the file is as small.
+    png_set_compression_window_bits(encoding.png, kWindowBits);
+    png_set_compression_mem_level(encoding.png, kMemoryLevel);
     png_set_IHDR(encoding.png, encoding.info, encoding.width, encoding.height, 8,
                  encoding.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     if (encoding.textCount > 0)
         png_set_text(encoding.png, encoding.info, encoding.texts, encoding.textCount);
     png_write_info(encoding.png, encoding.info);
+    if (encoding.rgb32Rows) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        png_set_bgr(encoding.png);
+        png_set_filler(encoding.png, 0, PNG_FILLER_AFTER);
+#else
+        png_set_filler(encoding.png, 0, PNG_FILLER_BEFORE);
+#endif
+    }
     png_write_image(encoding.png, encoding.rows);
     png_write_end(encoding.png, nullptr);
     png_destroy_write_struct(&encoding.png, &encoding.info);
@@ -134,8 +153,12 @@ bool WritePng(const QImage &image, QIODevice &device, const PngTexts &texts)
     if (image.isNull() || !device.isWritable() || !writable(texts))
         return false;
     const bool alpha = image.hasAlphaChannel();
-    const QImage pixels
-        = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    // A thumbnail is written from its own rows: a copy at three bytes a pixel would cost three
+    // quarters of the picture again.
+    const bool rgb32Rows = image.format() == QImage::Format_RGB32;
+    const QImage pixels = rgb32Rows
+        ? image
+        : image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     std::vector<png_bytep> rows;
     rows.reserve(std::size_t(pixels.height()));
     for (int y = 0; y < pixels.height(); ++y)
@@ -147,6 +170,7 @@ bool WritePng(const QImage &image, QIODevice &device, const PngTexts &texts)
     encoding.height = png_uint_32(pixels.height());
     encoding.colourType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     encoding.rows = rows.data();
+    encoding.rgb32Rows = rgb32Rows;
     encoding.texts = chunks.chunks.data();
     encoding.textCount = int(chunks.chunks.size());
     return encode(encoding);

@@ -18,6 +18,10 @@
 namespace quilterama {
 namespace {
 
+// Besides the row handed over, libjpeg keeps a few rows of samples about it: at most two
+// rows of blocks of 8 for its smoothest upsampling, and then a few more.
+constexpr qint64 kRowsHeld = 32;
+
 // An error leaves the decoder by longjmp: everything with a destructor lives here, outside the
 // frame that calls setjmp, and only plain values live in that frame.
 struct Decoding
@@ -33,6 +37,12 @@ struct Decoding
     bool created = false;
     std::optional<RowScaler> scaler;
     std::vector<JSAMPLE> row;
+
+    ~Decoding()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
 };
 
 Decoding &decodingOf(j_common_ptr info)
@@ -118,6 +128,11 @@ void cmykToRgbx(JSAMPLE *pixels, JDIMENSION width)
     }
 }
 
+bool isCmyk(const jpeg_decompress_struct &info)
+{
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
 // libjpeg's error and source managers set up on the decoding, reading from device.
 void prepare(Decoding &decoding, QIODevice &device)
 {
@@ -145,6 +160,53 @@ bool readHeader(Decoding &decoding)
     return true;
 }
 
+// Chooses the output and the scale for target once the header is read; false when the picture
+// is smaller than target.
+bool chooseOutput(jpeg_decompress_struct &info, QSize target)
+{
+    if (int(info.image_width) < target.width() || int(info.image_height) < target.height())
+        return false;
+    info.out_color_space = isCmyk(info) ? JCS_CMYK : JCS_EXT_RGBX;
+    chooseScale(info, target);
+    return true;
+}
+
+// What the decode holds at its largest, once the scale is chosen: the target picture, the row
+// handed over and libjpeg's rows of samples about it, and for a JPEG of several scans, such as a
+// progressive one, every block of every component until the last scan, each 64 coefficients of
+// two bytes.
+qint64 heldBytes(jpeg_decompress_struct &info, QSize target)
+{
+    qint64 bytes
+        = qint64(target.width()) * target.height() * 4 + qint64(info.output_width) * 4 * kRowsHeld;
+    if (!jpeg_has_multiple_scans(&info))
+        return bytes;
+    const auto roundedUp = [](qint64 blocks, int factor) {
+        return (blocks + factor - 1) / factor * factor;
+    };
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        bytes += roundedUp(component.width_in_blocks, component.h_samp_factor)
+            * roundedUp(component.height_in_blocks, component.v_samp_factor)
+            * qint64(sizeof(JBLOCK));
+    }
+    return bytes;
+}
+
+qint64 measure(Decoding &decoding, QSize target)
+{
+    if (!readHeader(decoding))
+        return 0;
+    jpeg_decompress_struct &info = decoding.info;
+    if (setjmp(decoding.jump))
+        return 0;
+    if (!chooseOutput(info, target))
+        return 0;
+    // The output size of the scale chosen, as the decode will have it.
+    jpeg_calc_output_dimensions(&info);
+    return heldBytes(info, target);
+}
+
 bool decode(Decoding &decoding, QSize target)
 {
     if (!readHeader(decoding))
@@ -152,11 +214,9 @@ bool decode(Decoding &decoding, QSize target)
     jpeg_decompress_struct &info = decoding.info;
     if (setjmp(decoding.jump))
         return false;
-    if (int(info.image_width) < target.width() || int(info.image_height) < target.height())
+    if (!chooseOutput(info, target))
         return false;
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
-    chooseScale(info, target);
+    const bool cmyk = isCmyk(info);
     // A progressive JPEG keeps all its coefficients while it decodes; past Qt's limit for a
     // picture, libjpeg gives up rather than take the memory.
     info.mem->max_memory_to_use = long(QImageReader::allocationLimit()) * 1024 * 1024;
@@ -175,21 +235,24 @@ bool decode(Decoding &decoding, QSize target)
     return !decoding.ended;
 }
 
+// A decoder reading from device, its errors and warnings reported to it.
+std::unique_ptr<Decoding> decodingFrom(QIODevice &device)
+{
+    auto decoding = std::make_unique<Decoding>();
+    prepare(*decoding, device);
+    return decoding;
+}
+
 } // namespace
 
 std::optional<JpegFrame> ReadJpegFrame(QIODevice &device)
 {
-    auto decoding = std::make_unique<Decoding>();
-    prepare(*decoding, device);
-    const bool read = readHeader(*decoding);
+    const auto decoding = decodingFrom(device);
+    if (!readHeader(*decoding))
+        return std::nullopt;
     const jpeg_decompress_struct &info = decoding->info;
-    const std::optional<JpegFrame> frame = read
-        ? std::optional(JpegFrame{QSize(int(info.image_width), int(info.image_height)),
-                                  info.arith_code != FALSE})
-        : std::nullopt;
-    if (decoding->created)
-        jpeg_destroy_decompress(&decoding->info);
-    return frame;
+    return JpegFrame{QSize(int(info.image_width), int(info.image_height)),
+                     info.arith_code != FALSE};
 }
 
 bool JpegFrameFits(const JpegFrame &frame, qint64 bytes)
@@ -202,12 +265,13 @@ QImage DecodeJpegScaled(QIODevice &device, QSize target)
 {
     if (target.isEmpty())
         return {};
-    auto decoding = std::make_unique<Decoding>();
-    prepare(*decoding, device);
-    const bool decoded = decode(*decoding, target);
-    if (decoding->created)
-        jpeg_destroy_decompress(&decoding->info);
-    return decoded ? decoding->scaler->picture() : QImage();
+    const auto decoding = decodingFrom(device);
+    return decode(*decoding, target) ? decoding->scaler->picture() : QImage();
+}
+
+qint64 JpegDecodeBytes(QIODevice &device, QSize target)
+{
+    return target.isEmpty() ? 0 : measure(*decodingFrom(device), target);
 }
 
 } // namespace quilterama

@@ -32,4 +32,11 @@ bool JpegFrameFits(const JpegFrame &frame, qint64 bytes);
 // the stored picture on either side.
 QImage DecodeJpegScaled(QIODevice &device, QSize target);
 
+// The most memory DecodeJpegScaled(device, target) holds at once, from the JPEG's header: the
+// target and a few rows, and for a JPEG of several scans, such as a progressive one, all its
+// coefficients, which libjpeg keeps until the last scan: two bytes a pixel of each component at
+// its sampling, three bytes a pixel of a photo as cameras store colour, two of a grey one. 0 when
+// the header says DecodeJpegScaled would give a null picture.
+qint64 JpegDecodeBytes(QIODevice &device, QSize target);
+
 } // namespace quilterama

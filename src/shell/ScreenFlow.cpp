@@ -5,12 +5,16 @@
 #include "media/LanguageChoice.h"
 #include "media/LanguageFile.h"
 #include "media/Picture.h"
+#include "media/PictureDigest.h"
 #include "media/PlainPaths.h"
 #include "shell/FirstPaint.h"
+#include "shell/ReplayPicture.h"
 #include "toolkit/Program.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QtConcurrent>
 
 #include <utility>
 
@@ -26,10 +30,14 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_chooser([this] { return makeChooser(); })
     , m_board([this] { return makeBoard(); })
     , m_winDialog([this] { return makeWinDialog(); })
+    , m_statistics([this] { return makeStatistics(); })
+    , m_replay([this] { return makeReplay(); })
     , m_records(m_player.settingsFile())
+    , m_solveBook(SolveHistoryFile(m_player.historyFile()), m_records)
     , m_kept(m_player.stateFolder())
     , m_dailyBest(m_player.settingsFile())
 {
+    connect(&m_replayPicture, &QFutureWatcherBase::finished, this, &ScreenFlow::replayPictureFound);
     connect(&m_digest, &QFutureWatcher<std::optional<QByteArray>>::finished, this,
             &ScreenFlow::digestKnown);
     connect(&m_codePictureSearch, &QFutureWatcher<QString>::finished, this,
@@ -87,6 +95,8 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::returnToGameRequested, this,
             &ScreenFlow::chooserReturnToGameRequested);
     connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
+    connect(chooser.get(), &ChooserScreen::statisticsRequested, this,
+            &ScreenFlow::chooserStatisticsRequested);
     connect(chooser.get(), &ChooserScreen::dailyPuzzleRequested, this,
             &ScreenFlow::playDailyPuzzle);
     connect(chooser.get(), &ChooserScreen::pasteCodeRequested, this, &ScreenFlow::pasteCode);
@@ -104,6 +114,8 @@ std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
     connect(board.get(), &BoardScreen::gameSolved, this, &ScreenFlow::boardGameSolved);
     connect(board.get(), &BoardScreen::winDialogDue, this, &ScreenFlow::boardWinDialogDue);
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
+    connect(board.get(), &BoardScreen::statisticsRequested, this,
+            &ScreenFlow::boardStatisticsRequested);
     connect(board.get(), &BoardScreen::gameChanged, this, &ScreenFlow::keepGame);
     connect(board.get(), &BoardScreen::pasteCodeRequested, this, &ScreenFlow::pasteCode);
     return board;
@@ -121,7 +133,32 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
     connect(winDialog.get(), &WinDialog::sameShuffleRequested, this,
             &ScreenFlow::winDialogSameShuffleRequested);
     connect(winDialog.get(), &WinDialog::copyCodeRequested, this, &ScreenFlow::copyCode);
+    connect(winDialog.get(), &WinDialog::statisticsRequested, this,
+            &ScreenFlow::winDialogStatisticsRequested);
+    connect(winDialog.get(), &WinDialog::replayRequested, this,
+            &ScreenFlow::winDialogReplayRequested);
     return winDialog;
+}
+
+std::unique_ptr<StatisticsScreen> ScreenFlow::makeStatistics()
+{
+    const RecordBoard board{m_settings.ColumnCount, m_settings.RowCount, m_settings.ShuffleMoves};
+    auto statistics = std::make_unique<StatisticsScreen>(m_assets, m_player, m_solveBook, board);
+    connect(statistics.get(), &StatisticsScreen::backRequested, this,
+            &ScreenFlow::statisticsBackRequested);
+    connect(statistics.get(), &Form::closeRequested, this, &ScreenFlow::statisticsCloseRequested);
+    connect(statistics.get(), &StatisticsScreen::replayRequested, this,
+            &ScreenFlow::statisticsReplayRequested);
+    return statistics;
+}
+
+std::unique_ptr<ReplayScreen> ScreenFlow::makeReplay()
+{
+    auto replay = std::make_unique<ReplayScreen>(m_assets, m_player, *m_replaySolve,
+                                                 m_replayPicture.future().takeResult());
+    connect(replay.get(), &ReplayScreen::endRequested, this, &ScreenFlow::replayEndRequested);
+    connect(replay.get(), &Form::closeRequested, this, &ScreenFlow::replayEndRequested);
+    return replay;
 }
 
 // A game left when the program last ended comes back; one that cannot is named in the chooser.
@@ -244,24 +281,37 @@ void ScreenFlow::boardExitRequested()
     endProgram();
 }
 
-// The record is kept at the solving shift, so a program ended before the win dialog shows keeps
-// it too. A game won before its board was ever shuffled is no game to keep a record of.
+// The solve is entered into the history and the records once the solving move has landed, so a
+// program ended before the win dialog shows keeps it too. A game won before its board was ever
+// shuffled is no game to keep.
 void ScreenFlow::boardGameSolved()
 {
-    const BoardScreen &solved = m_board.get();
+    BoardScreen &solved = m_board.get();
     const GameResult result = solved.result();
-    const std::optional<RecordBoard> board = solved.game().recordBoard();
-    const RecordOutcome outcome
-        = board && !solved.game().retried() ? m_records.enter(*board, result) : RecordOutcome{};
-    m_winScore = {};
-    m_winScore.moves = result.moves;
-    m_winScore.time = result.time;
-    m_winScore.hints = result.hints;
-    m_winScore.record = outcome.kind();
-    m_winScore.beaten = outcome.beaten;
+    m_lastSolve.reset();
+    RecordOutcome outcome;
+    if (solved.game().recordBoard()) {
+        m_lastSolve = SolveEntry(solved.game(), solved.clock().now(), QDateTime::currentDateTime(),
+                                 playedPicture(), solved.par());
+        outcome = m_solveBook.enter(*m_lastSolve);
+    }
+    const std::optional<int> par = m_lastSolve ? m_lastSolve->par : std::nullopt;
+    m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten, par};
     noteSolve(m_winScore, solved);
     keptReading();
     m_kept.end();
+}
+
+// The digest is the one the kept game and the shuffle code name the picture by, empty while
+// unknown.
+PlayedPicture ScreenFlow::playedPicture() const
+{
+    const QString path = QString::fromStdString(m_settings.PicturePath);
+    PlayedPicture picture{
+        path, QDir::cleanPath(QFileInfo(path).absolutePath()) == builtInFolder(), {}};
+    if (!m_digestHex.isEmpty())
+        picture.digest = QByteArray::fromHex(m_digestHex.toLatin1());
+    return picture;
 }
 
 void ScreenFlow::boardWinDialogDue()
@@ -298,6 +348,103 @@ void ScreenFlow::winDialogExitRequested()
 void ScreenFlow::winDialogCloseRequested()
 {
     winDialogNewGameRequested();
+}
+
+void ScreenFlow::boardStatisticsRequested()
+{
+    showStatistics(m_board.get());
+}
+
+void ScreenFlow::chooserStatisticsRequested()
+{
+    showStatistics(m_chooser.get());
+}
+
+void ScreenFlow::winDialogStatisticsRequested()
+{
+    showStatistics(m_winDialog.get());
+}
+
+// Escape: the screen the player came from takes input again and comes back to the front, and
+// the window stacking is again the one it had.
+void ScreenFlow::statisticsBackRequested()
+{
+    m_statistics.Unload();
+    if (Form *from = m_statisticsFrom.data()) {
+        from->setEnabled(true);
+        from->handActivationTo(nullptr);
+        keepDisabledBoardBehind();
+        from->Show();
+    }
+    m_statisticsFrom.clear();
+}
+
+void ScreenFlow::statisticsCloseRequested()
+{
+    statisticsBackRequested();
+}
+
+void ScreenFlow::showStatistics(Form &from)
+{
+    if (m_statistics.ifLoaded())
+        return;
+    m_statisticsFrom = &from;
+    StatisticsScreen &statistics = m_statistics.get();
+    from.setEnabled(false);
+    from.handActivationTo(&statistics);
+    statistics.keepInFrontOf(&from);
+    statistics.Show();
+}
+
+void ScreenFlow::winDialogReplayRequested()
+{
+    if (m_lastSolve)
+        startReplay(m_winDialog.get(), *m_lastSolve);
+}
+
+void ScreenFlow::statisticsReplayRequested(const HistoryEntry &solve)
+{
+    startReplay(m_statistics.get(), solve);
+}
+
+void ScreenFlow::startReplay(Form &from, const HistoryEntry &solve)
+{
+    if (m_replay.ifLoaded() || m_replayPicture.isRunning())
+        return;
+    m_replayFrom = &from;
+    m_replaySolve = solve;
+    from.setEnabled(false);
+    const QStringList folders{m_assets.path(u"\\imagenes"), m_player.picturesFolder()};
+    m_replayPicture.setFuture(
+        QtConcurrent::run([solve, folders] { return FindReplayPicture(solve, folders); }));
+}
+
+// The picture has been looked for, found or not: a picture that is gone replays on numbered
+// tiles.
+void ScreenFlow::replayPictureFound()
+{
+    Form *from = m_replayFrom.data();
+    if (!from) {
+        m_replayPicture.future().takeResult();
+        return;
+    }
+    ReplayScreen &replay = m_replay.get();
+    from->handActivationTo(&replay);
+    replay.keepInFrontOf(from);
+    replay.Show();
+}
+
+void ScreenFlow::replayEndRequested()
+{
+    m_replay.Unload();
+    if (Form *from = m_replayFrom.data()) {
+        from->setEnabled(true);
+        from->handActivationTo(nullptr);
+        keepDisabledBoardBehind();
+        from->Show();
+    }
+    m_replayFrom.clear();
+    m_replaySolve.reset();
 }
 
 // A window manager raises a clicked window whether it takes input or not, so a disabled board

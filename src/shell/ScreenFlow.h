@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardScreen.h"
+#include "board/ReplayScreen.h"
 #include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
@@ -14,13 +15,19 @@
 #include "shell/DailyBestFile.h"
 #include "shell/KeptGame.h"
 #include "shell/RecordsFile.h"
+#include "shell/SolveBook.h"
+#include "shell/SolveEntry.h"
 #include "shell/SplashScreen.h"
+#include "shell/StatisticsScreen.h"
 #include "shell/WinDialog.h"
 #include "toolkit/FormSlot.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -60,6 +67,8 @@ public:
     ChooserScreen *chooser() const { return m_chooser.ifLoaded(); }
     BoardScreen *board() const { return m_board.ifLoaded(); }
     WinDialog *winDialog() const { return m_winDialog.ifLoaded(); }
+    StatisticsScreen *statistics() const { return m_statistics.ifLoaded(); }
+    ReplayScreen *replay() const { return m_replay.ifLoaded(); }
 
 private:
     // Each factory connects its screen before the slot runs the load step, which may already
@@ -68,6 +77,8 @@ private:
     std::unique_ptr<ChooserScreen> makeChooser();
     std::unique_ptr<BoardScreen> makeBoard();
     std::unique_ptr<WinDialog> makeWinDialog();
+    std::unique_ptr<StatisticsScreen> makeStatistics();
+    std::unique_ptr<ReplayScreen> makeReplay();
 
     void splashPictureClicked();
     void splashExitRequested();
@@ -95,7 +106,26 @@ private:
     void winDialogExitRequested();
     void winDialogCloseRequested();
 
+    void boardStatisticsRequested();
+    void chooserStatisticsRequested();
+    void winDialogStatisticsRequested();
+    void statisticsBackRequested();
+    void statisticsCloseRequested();
+    // The statistics of the grid and level chosen now, in front of the screen they came from,
+    // which takes no input until they go.
+    void showStatistics(Form &from);
+
+    void winDialogReplayRequested();
+    void statisticsReplayRequested(const HistoryEntry &solve);
+    void replayPictureFound();
+    void replayEndRequested();
+    // The solve's picture looked for in the background, then its replay in front of the screen
+    // it was asked from, which takes no input until it ends.
+    void startReplay(Form &from, const HistoryEntry &solve);
+
     void keepDisabledBoardBehind();
+    // The board's picture as the history names it, with its digest where it has come.
+    PlayedPicture playedPicture() const;
 
     // A game kept across quitting, the same shuffle again, shuffle codes and the puzzle of the
     // day (ScreenFlowGames.cpp).
@@ -133,10 +163,23 @@ private:
     FormSlot<ChooserScreen> m_chooser;
     FormSlot<BoardScreen> m_board;
     FormSlot<WinDialog> m_winDialog;
+    FormSlot<StatisticsScreen> m_statistics;
+    // The screen the statistics came from, and go back to.
+    QPointer<Form> m_statisticsFrom;
+    FormSlot<ReplayScreen> m_replay;
+    // The solve to replay, its picture while it is looked for and once found, and the screen
+    // the replay was asked from.
+    std::optional<HistoryEntry> m_replaySolve;
+    QFutureWatcher<LoadedPicture> m_replayPicture;
+    QPointer<Form> m_replayFrom;
     // The picture that the board built next shows, decoded when it was chosen.
     LoadedPicture m_chosenPicture;
     // In the player's settings file.
     RecordsFile m_records;
+    // The history, entered with the records in one step at every solve.
+    SolveBook m_solveBook;
+    // The last game won, as the history took it, for its replay; none for a game never shuffled.
+    std::optional<HistoryEntry> m_lastSolve;
     // The score of the last game won, for its win dialog.
     WinScore m_winScore;
 

@@ -42,9 +42,14 @@ RecordOutcome SolveBook::enter(const HistoryEntry &solve)
 SolveHistoryFile::Reading SolveBook::read()
 {
     SolveHistoryFile::Reading reading = m_history.read();
+    agree(reading);
+    return reading;
+}
+
+void SolveBook::agree(const SolveHistoryFile::Reading &reading)
+{
     for (const auto &[board, best] : BestsOf(reading.history.entries))
         m_records.agree(board, best);
-    return reading;
 }
 
 } // namespace quilterama

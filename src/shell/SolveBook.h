@@ -21,6 +21,10 @@ public:
     // than its record (records kept by another copy of the game that could not write them, an
     // edited settings file), the record is raised to it.
     SolveHistoryFile::Reading read();
+    // The same in two steps, so that the reading, tens of milliseconds, can run away from the GUI
+    // thread: the history's file, to read anywhere, and the reading's bests for the records.
+    const SolveHistoryFile &history() const { return m_history; }
+    void agree(const SolveHistoryFile::Reading &reading);
 
 private:
     SolveHistoryFile m_history;

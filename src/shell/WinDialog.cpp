@@ -78,6 +78,10 @@ void WinDialog::designKeys()
                 &WinDialog::newGameRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
             &WinDialog::exitRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this,
+            &WinDialog::statisticsRequested);
+    connect(new QShortcut(QKeySequence(Qt::Key_P), this), &QShortcut::activated, this,
+            &WinDialog::replayRequested);
     connect(new QShortcut(QKeySequence(Qt::Key_R), this), &QShortcut::activated, this,
             &WinDialog::sameShuffleRequested);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this), &QShortcut::activated, this,

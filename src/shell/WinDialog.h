@@ -30,6 +30,10 @@ signals:
     void newGameRequested();
     // The exit button or Ctrl+Q: the player ends the program.
     void exitRequested();
+    // S: the statistics of the game's grid and level.
+    void statisticsRequested();
+    // P: the replay of the game just won.
+    void replayRequested();
     // R: the same shuffle again on the board behind.
     void sameShuffleRequested();
     // Ctrl+C: the game's shuffle code to the clipboard.

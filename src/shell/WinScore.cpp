@@ -71,6 +71,8 @@ QString WinScoreLine(const LanguageTexts &texts, const WinScore &score)
     const LanguageLine hints
         = score.hints == 1 ? LanguageLine::OneHintUsed : LanguageLine::HintsUsed;
     QString line = texts.withValues(moves, {QString::number(score.moves), timeText(score.time)});
+    if (score.par)
+        line += u' ' + texts.withNumber(LanguageLine::ParOfSolve, *score.par);
     if (score.hints > 0)
         line += u' ' + texts.withNumber(hints, score.hints);
     const QString record = RecordPhrase(texts, score, timeText);

@@ -3,10 +3,11 @@
 // solve history, without a window.
 #include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
+#include "media/DeferredSoundCues.h"
 #include "media/Picture.h"
 #include "media/PlainPaths.h"
 #include "media/PlayerFiles.h"
-#include "media/QtSoundCues.h"
+#include "media/SoundModule.h"
 #include "shell/CommandLine.h"
 #include "shell/EndSignals.h"
 #include "shell/FirstPaint.h"
@@ -29,6 +30,18 @@ namespace {
 void makePicturesFolder(const quilterama::PlayerFiles &player)
 {
     player.makePicturesFolder();
+}
+
+// The cues of the sound module beside the program; a program without it plays silently.
+std::unique_ptr<quilterama::SoundCues> soundCuesOf(const quilterama::AssetPaths &assets)
+{
+    const QString path = quilterama::SoundModuleBesideProgram();
+    quilterama::LoadedSoundModule module
+        = quilterama::LoadSoundModule(path, assets, &QApplication::beep);
+    if (!module.cues)
+        std::fprintf(stderr, "quilterama: no sound, %s: %s\n", qPrintable(path),
+                     qPrintable(module.error));
+    return std::move(module.cues);
 }
 
 // The history as CSV to the file, or to the standard output for "-"; what went wrong on the
@@ -97,13 +110,12 @@ int main(int argc, char *argv[])
 
     const AssetPaths assets = AssetPaths::forThisProgram();
     const PlayerFiles player = PlayerFiles::forThisPlayer();
-    auto sounds = std::make_unique<QtSoundCues>(assets, &QApplication::beep);
-    QtSoundCues &cues = *sounds;
     // Before the first paint only what the first window shows; the start cue, asked for as the
-    // splash loads, plays once the sound is set up after it.
-    cues.hold();
+    // splash loads, plays once the sound module is loaded after it.
+    auto sounds = std::make_unique<DeferredSoundCues>([&assets] { return soundCuesOf(assets); });
+    DeferredSoundCues &cues = *sounds;
     AfterFirstPaint([&cues, &player] {
-        cues.release();
+        cues.setUpNow();
         makePicturesFolder(player);
     });
     ScreenFlow flow(assets, player, std::move(sounds), std::make_unique<SeededDeal>());

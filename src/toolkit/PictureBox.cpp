@@ -2,8 +2,10 @@
 #include "toolkit/PictureBox.h"
 
 #include "toolkit/Colours.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 
@@ -24,6 +26,7 @@ void PictureBox::copyDesignFrom(const PictureBox &element0)
     m_picture = element0.m_picture;
     m_autoSize = element0.m_autoSize;
     m_borderStyle = element0.m_borderStyle;
+    m_cornerMark = element0.m_cornerMark;
 }
 
 void PictureBox::setPicture(const LoadedPicture &picture)
@@ -46,6 +49,14 @@ LoadedPicture PictureBox::Image() const
 void PictureBox::setBorderStyle(int style)
 {
     m_borderStyle = style == 1 ? 1 : 0;
+    update();
+}
+
+void PictureBox::setCornerMark(const QString &mark)
+{
+    if (mark == m_cornerMark)
+        return;
+    m_cornerMark = mark;
     update();
 }
 
@@ -200,11 +211,39 @@ void PictureBox::paintWhole(QPainter &painter) const
     else if (!m_picture.isNull())
         painter.drawImage(QRect(QPoint(border, border), m_picture.naturalSize()),
                           m_picture.pixels());
+    paintCornerMark(painter);
     painter.restore();
     if (border) {
         painter.setPen(DesignColour(ForeColor()));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+// The plate's height is a fifth of the box's smaller side, never below what a digit needs to be
+// read; the plate stands as far from the corner as a tenth of its height.
+void PictureBox::paintCornerMark(QPainter &painter) const
+{
+    if (m_cornerMark.isEmpty())
+        return;
+    constexpr int kSmallestPlate = 14;
+    constexpr int kPlateOpacity = 240;
+    const int plateHeight = std::max(kSmallestPlate, std::min(width(), height()) / 5);
+    QFont font = CaptionFont(12);
+    font.setPixelSize(plateHeight * 3 / 4);
+    const QFontMetrics metrics(font);
+    const int margin = std::max(1, plateHeight / 10);
+    const int padding = plateHeight / 4;
+    const QRect plate(m_borderStyle + margin, m_borderStyle + margin,
+                      metrics.horizontalAdvance(m_cornerMark) + 2 * padding, plateHeight);
+    QColor back = DesignColour(BackColor());
+    back.setAlpha(kPlateOpacity);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(back);
+    painter.drawRoundedRect(plate, padding, padding);
+    painter.setFont(font);
+    painter.setPen(DesignColour(ForeColor()));
+    painter.drawText(plate, Qt::AlignCenter, m_cornerMark);
 }
 
 } // namespace quilterama

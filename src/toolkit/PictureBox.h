@@ -5,6 +5,7 @@
 #include "toolkit/Control.h"
 
 #include <QImage>
+#include <QString>
 
 class QPainter;
 
@@ -42,6 +43,12 @@ public:
     void PaintPicture(const LoadedPicture &source, int x1, int y1, int w1, int h1, int x2, int y2,
                       int w2, int h2);
 
+    // A short text in the top-left corner, on a plate of the back colour in the fore colour, both
+    // sized with the box, so it reads over any picture; empty shows none. It is part of the
+    // box's painting, so it goes wherever the box is painted.
+    const QString &CornerMark() const { return m_cornerMark; }
+    void setCornerMark(const QString &mark);
+
     // Paints the box as it shows itself, whatever its mask, with its corner at the painter's
     // origin and inside the painter's clip.
     void paintWhole(QPainter &painter) const;
@@ -58,11 +65,13 @@ private:
     void drawInto(const LoadedPicture &source, const QRectF &target, const QRectF &sourceRect);
     void copyInto(const LoadedPicture &source, QPoint target, QRect sourceRect);
     bool shareInto(const LoadedPicture &source, QPoint target, QRect sourceRect);
+    void paintCornerMark(QPainter &painter) const;
 
     LoadedPicture m_picture;
     QImage m_image;
     bool m_autoSize = false;
     int m_borderStyle = 0;
+    QString m_cornerMark;
 };
 
 } // namespace quilterama

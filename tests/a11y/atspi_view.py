@@ -5,6 +5,7 @@ import dataclasses
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PRESS = "Press"
 
@@ -165,11 +166,46 @@ def windows(application):
     return found
 
 
+class Heard:
+    """What a screen reader is told as it happens, in order: the name of each control the focus
+    lands on, and each new name of the control that holds it."""
+
+    FOCUSED = "object:state-changed:focused"
+    NAME_CHANGED = "object:property-change:accessible-name"
+
+    def __init__(self):
+        self.said = []
+        pyatspi.Registry.registerEventListener(self._told, self.FOCUSED, self.NAME_CHANGED)
+
+    def _told(self, event):
+        try:
+            if event.type.startswith(self.FOCUSED):
+                if event.detail1:
+                    self.said.append(event.source.name)
+            elif event.source.getState().contains(pyatspi.STATE_FOCUSED):
+                # Qt's bridge hands the control itself with the event, not its new name.
+                new = event.any_data if isinstance(event.any_data, str) else event.source.name
+                self.said.append(new)
+        except Exception:  # noqa: BLE001 - a control gone before its event was read
+            pass
+
+    def since(self, mark):
+        return self.said[mark:]
+
+
+def _deliver_events():
+    """Hands the bus's waiting events to their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(probe, timeout, interval=0.05):
     """The first true value that probe gives within timeout seconds, or None. The bus may answer
     with an error while a window is torn down; that counts as no value yet."""
     deadline = time.monotonic() + timeout
     while True:
+        _deliver_events()
         try:
             value = probe()
         except Exception:  # noqa: BLE001 - a passing D-Bus or object-gone error

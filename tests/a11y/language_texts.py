@@ -10,6 +10,7 @@ ONE_MOVE_AND_TIME = "one-move-and-time"
 ONE_HINT_USED = "one-hint-used"
 DECIMAL_SIGN = "decimal-sign"
 FIRST_RECORD = "first-record"
+PAR_OF_SOLVE = "par-of-solve"
 
 
 class LanguageTexts:
@@ -41,19 +42,37 @@ class LanguageTexts:
         return text
 
     def says(self, text):
-        """Whether the text is one of the file's lines, its placeholders filled with anything."""
-        return any(pattern.fullmatch(text) for pattern in self._patterns)
+        """Whether each line of the text is one of the file's lines, its placeholders filled with
+        anything: a tooltip of two lines is read as both."""
+        return all(
+            any(pattern.fullmatch(line) for pattern in self._patterns) for line in text.split("\n")
+        )
+
+    def number_in(self, role, text):
+        """The value of the line's %1 where the line, its values filled, stands in the text, or
+        None: the text may say more around it."""
+        parts = re.split(r"(%\d)", self.line(role))
+        pattern = "".join(
+            r"(\d+)" if part == "%1" else r"\d+" if re.fullmatch(r"%\d", part) else re.escape(part)
+            for part in parts
+        )
+        found = re.search(pattern, text)
+        return int(found.group(1)) if found else None
 
     def score_line(self, moves, hints, first_record):
         """The win dialog's score line for a game of these moves and hints, its time left open:
-        minutes and seconds, with a fraction after the language's decimal sign."""
+        minutes and seconds, with a fraction after the language's decimal sign, and the par beside
+        them or not, as the solver found it in time."""
         text = self.filled(ONE_MOVE_AND_TIME if moves == 1 else MOVES_AND_TIME, moves, "%TIME%")
+        text += "%PAR%"
         if hints > 0:
             text += " " + self.filled(ONE_HINT_USED if hints == 1 else HINTS_USED, hints)
         if first_record:
             text += " \u2014 " + self.line(FIRST_RECORD)
         time = r"\d+:\d\d(" + re.escape(self.line(DECIMAL_SIGN)) + r"\d{1,2})?"
-        return re.compile(re.escape(text).replace(re.escape("%TIME%"), time))
+        par = "(" + re.escape(" " + self.line(PAR_OF_SOLVE)).replace(re.escape("%1"), r"\d+") + ")?"
+        pattern = re.escape(text).replace(re.escape("%TIME%"), time)
+        return re.compile(pattern.replace(re.escape("%PAR%"), par))
 
 
 def _pattern(line):

@@ -38,12 +38,15 @@ SHIFT_LINES = {
 WIN_MESSAGE = "win-message"
 EXIT_BUTTON = "exit-button"
 TILE_DESCRIPTION = "tile-description"
+# A tile's name, in its home place or away from it.
+TILE_NAMES = ("tile-in-place", "tile-out-of-place")
 PREVIEW_NAME = "preview-name"
 NEXT_PAGE = "next-page"
 THUMBNAIL_DESCRIPTION = "thumbnail-description"
 NEW_GAME_BUTTON = "new-game-button"
 START_BUTTON = "splash-picture"
 KEY_HELP_TITLE = "key-help-title"
+BOARD_SOLVED = "board-solved"
 
 # A board has at most this many columns, and rows.
 MOST_LINES = 7
@@ -58,19 +61,9 @@ STILL_ROLES = {"label", "image"}
 # What holds controls and decorates the screens: Qt's client areas and the drawn borders.
 CONTAINER_ROLES = {"filler", "frame", "panel", "window"}
 
-# What a screen reader needs of the board and does not get yet, with the reason: each of these is
-# checked and its failure reported as expected. Delete a line to make its check required.
-PENDING = {
-    "cursor-focus": "the board's controls take no keyboard focus; the keyboard cursor is only"
-    " drawn",
-    "cursor-tile-name": "a tile's name gives its home number alone, not its place or whether it"
-    " is home",
-    "shift-news": "a keyboard shift changes no name or value of the focused control",
-    "hint-news": "a hint is only drawn, as a frame over its arrow",
-    "solved-news": "a solved board says so only in its picture",
-    "key-help": "the key help is a popup window, which Qt 6.4 leaves out of the application's"
-    " windows on the bus",
-}
+# What a screen reader needs and does not get yet, by a key of pending() and the reason: each of
+# these is checked and its failure reported as expected. Delete a line to make its check required.
+PENDING = {}
 
 # A word of a line's arrows shorter than this names nothing by itself.
 SHORTEST_NAMING_WORD = 3
@@ -79,17 +72,19 @@ SHORTEST_NAMING_WORD = 3
 class Run:
     """One program on the bus, the language file it should speak, and the checks made so far."""
 
-    def __init__(self, pid, texts, pictures, english, checks):
+    def __init__(self, pid, texts, pictures, checks):
         self.pid = pid
         self.texts = texts
         self.pictures = pictures
-        self.english = english
         self.checks = checks
         self.application = atspi_view.find_application(pid, WINDOW_TIMEOUT)
         if self.application is None:
             raise SystemExit("the program did not appear on the accessibility bus")
         self.moves = 0
         self.hints = 0
+        self.heard = atspi_view.Heard()
+        # How much a screen reader had been told before the solving press.
+        self.solving_mark = 0
 
     def windows(self):
         return atspi_view.windows(self.application)
@@ -230,14 +225,15 @@ class Run:
         return next(w for w in self.windows() if self.tiles(w))
 
     def tiles(self, window):
-        """The board's tiles with their home numbers (from 0), the first number of a tile's name,
-        whatever else the name goes on to say."""
+        """The board's tiles with their home numbers (from 0), read from the part of a tile's name
+        that names the tile, whatever news the name tells beside it."""
         found = []
         for node in window.shown():
-            number = re.search(r"\d+", node.name)
             tile = node.description == self.texts.line(TILE_DESCRIPTION) and PRESS in node.actions
-            if tile and number:
-                found.append((int(number.group()) - 1, node))
+            numbers = [self.texts.number_in(role, node.name) for role in TILE_NAMES]
+            number = next((n for n in numbers if n is not None), None)
+            if tile and number is not None:
+                found.append((number - 1, node))
         return found
 
     def arrows(self, window, columns, rows):
@@ -295,7 +291,7 @@ class Run:
         self.key("F1")
         window = atspi_view.wait_for(shown, 3)
         self.checks.begin("key help", None)
-        self.checks.pending("key-help", window is not None, "the key help is on the bus")
+        self.checks.require(window is not None, "the key help is on the bus")
         if window is not None:
             self.check_screen("key help", window)
         self.key("Escape")
@@ -321,20 +317,28 @@ class Run:
         before = self.focused_texts()
         self.key("h")
         self.hints += 1
-        self.check_news("hint-news", "a hint names its move", before, self.hint_news)
+        self.check_news("a hint names its move", before, self.hint_news)
+        mark = len(self.heard.said)
         self.key("Right")
-        self.check_cursor(shape, slots)
+        self.check_cursor(shape, slots, mark)
+        # A shift that solved the board would open the win dialog over the news: take the first
+        # of the cursor's shifts (its row right or left, its column down) that leaves it unsolved.
+        key, shift = next(
+            (key, shift)
+            for key, shift in (
+                ("shift+Right", Shift(board_reading.ROW_RIGHT, 0)),
+                ("shift+Left", Shift(board_reading.ROW_LEFT, 0)),
+                ("shift+Down", Shift(board_reading.COLUMN_DOWN, 1)),
+            )
+            if board_reading.shifted(slots, shift, *shape) != board_reading.solved(*shape)
+        )
         before = self.focused_texts()
-        self.key("shift+Right")
+        self.key(key)
         self.moves += 1
-        shift = Shift(board_reading.ROW_RIGHT, 0)
         expected = board_reading.shifted(slots, shift, *shape)
         moved = self.wait_for_rest(shape, lambda s: s == expected)
-        self.checks.require(
-            moved, "Shift+Right shifts the cursor's row right", self.describe_board(shape)
-        )
+        self.checks.require(moved, f"{key} shifts the cursor's line", self.describe_board(shape))
         self.check_news(
-            "shift-news",
             "the focused control says what the shift moved",
             before,
             lambda texts: self.names_shift(texts, shift),
@@ -342,19 +346,31 @@ class Run:
         return moved or self.read_board(shape)
 
     def focused_texts(self):
+        """The focused control's name and text, and how much a screen reader had been told by
+        then."""
         focused = self.focused_in_front()
-        return (focused.name, focused.text) if focused else ("", "")
+        return (focused.name, focused.text) if focused else ("", ""), len(self.heard.said)
 
-    def check_news(self, key, what, before, test):
-        """The focused control's name or text changed from before to news that passes the test."""
+    def check_news(self, what, before, test):
+        """The focused control's name or text changed from before to news that passes the test,
+        and a screen reader was told so: the focus came to a control of that name, or the focused
+        control's name changed to it."""
+        texts_before, mark = before
 
         def news():
-            texts = self.focused_texts()
-            return texts if texts != before and test(texts) else None
+            texts = self.focused_texts()[0]
+            return texts if texts != texts_before and test(texts) else None
 
         heard = atspi_view.wait_for(news, 2)
-        self.checks.pending(
-            key, heard is not None, what, f"the focused control reads {self.focused_texts()}"
+        self.checks.require(
+            heard is not None, what, f"the focused control reads {self.focused_texts()[0]}"
+        )
+        self.check_told(what, mark, test)
+
+    def check_told(self, what, mark, test):
+        told = atspi_view.wait_for(lambda: any(test((t,)) for t in self.heard.since(mark)), 2)
+        self.checks.require(
+            told, f"a screen reader is told: {what}", f"told: {self.heard.since(mark)}"
         )
 
     def hint_news(self, texts):
@@ -378,16 +394,19 @@ class Run:
         axis_words = {w for w in only(axis) if len(w) >= SHORTEST_NAMING_WORD}
         return str(shift.line + 1) in said and only([shift.kind]) | axis_words <= said
 
-    def check_cursor(self, shape, slots):
-        """The focus is on the tile under the keyboard cursor, the top-left slot after the first
-        key, and its name says where it is and whether it is home."""
+    def check_cursor(self, shape, slots, mark):
+        """The focus is on the tile under the keyboard cursor, and its name says where it is and
+        whether it is home. The key help's F1 showed the cursor on the top-left slot, and Right
+        took it to the next."""
         focused = atspi_view.wait_for(self.focused_tile, 2)
-        self.checks.pending(
-            "cursor-focus",
-            focused is not None and focused[0] == slots[0],
+        self.checks.require(
+            focused is not None and focused[0] == slots[1],
             "the keyboard focus is on the cursor's tile",
             f"focused: {self.focused_in_front()}",
         )
+        if focused is not None:
+            name = focused[1].name
+            self.check_told("the focus is on the cursor's tile", mark, lambda t: t[0] == name)
         columns, rows = shape
         count = columns * rows
         names = {home: n.name for home, n in self.tiles(self.board_window())}
@@ -399,8 +418,7 @@ class Run:
         wording = {re.sub(r"\d+", "#", name) for name in placed} & {
             re.sub(r"\d+", "#", name) for name in astray
         }
-        self.checks.pending(
-            "cursor-tile-name",
+        self.checks.require(
             says_place and bool(astray) and not wording,
             "each tile's name says its number of the tiles and whether it is home",
             f"names: {sorted(names.values())}",
@@ -419,6 +437,7 @@ class Run:
         unsolved = self.board_texts()
         for shift in board_reading.way_home(slots, *shape):
             unsolved = self.board_texts()
+            self.solving_mark = len(self.heard.said)
             self.arrows(self.board_window(), *shape)[shift].press()
             self.moves += 1
             expected = board_reading.shifted(slots, shift, *shape)
@@ -442,15 +461,20 @@ class Run:
         self.checks.require(
             all(not a.enabled for a in arrows), "the solved board's arrows are read as disabled"
         )
-        news = self.board_texts() - unsolved
-        if self.english:
-            news = {t for t in news if re.search(r"solved", t, re.IGNORECASE)}
-        self.checks.pending(
-            "solved-news",
-            bool(news),
+        # What a reader hears is the focused tile's name, which the solving shift changed. On a
+        # slow run the win dialog may already have taken the focus, two seconds after the landing,
+        # so the tile's name is read from the board and the focus only while the board has it.
+        solved = self.texts.line(BOARD_SOLVED)
+        read = atspi_view.wait_for(lambda: any(solved in t for t in self.board_texts() - unsolved), 5)
+        focused = self.focused_texts()[0]
+        new_game = self.texts.line(NEW_GAME_BUTTON)
+        dialog_in_front = any(w.active and w.named(new_game) for w in self.windows())
+        self.checks.require(
+            read and (dialog_in_front or solved in " ".join(focused)),
             "the solved board is read as solved",
-            "nothing read on the board changed with the solving shift",
+            f"the focused control reads {focused}",
         )
+        self.check_told("the board is solved", self.solving_mark, lambda t: solved in t[0])
 
     def win_dialog(self):
         new_game = self.texts.line(NEW_GAME_BUTTON)
@@ -508,7 +532,7 @@ def main():
     pictures = {p.name for p in (folder / "imagenes").iterdir()}
     strict = os.environ.get("QUILTERAMA_A11Y_PENDING") == "required"
     checks = Checks(PENDING, strict)
-    run = Run(args.pid, texts, pictures, args.language_file.endswith(".en.txt"), checks)
+    run = Run(args.pid, texts, pictures, checks)
     try:
         run.splash()
         run.chooser()

@@ -354,7 +354,8 @@ void PlayerRunTest::initTestCase()
                     texts[LanguageLine::FirstRecord],
                     texts[LanguageLine::FewestMoves],
                     texts[LanguageLine::ShortestTime],
-                    texts[LanguageLine::FewestMovesAndShortestTime]};
+                    texts[LanguageLine::FewestMovesAndShortestTime],
+                    texts[LanguageLine::ParOfSolve]};
     m_program.setProcessEnvironment(environment);
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     startProgram();

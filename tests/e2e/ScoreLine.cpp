@@ -83,14 +83,28 @@ public:
     { }
 
     // The line of a game of these moves at ms, with the hints phrase or the record phrase; digits
-    // below zero for the time's own.
+    // below zero for the time's own. Each is drawn without a par and with every par the game's
+    // moves allow, as the solver may have found it by the solve or not.
     void add(int moves, qint64 ms, int hints, int digits, const QString &record,
              const Outcome &outcome)
+    {
+        for (int par = 0; par <= moves; ++par)
+            addWithPar(moves, ms, hints, digits, record, outcome, par);
+    }
+
+    const QHash<QString, Candidate> &lines() const { return m_lines; }
+
+private:
+    // A par of 0 is none shown.
+    void addWithPar(int moves, qint64 ms, int hints, int digits, const QString &record,
+                    const Outcome &outcome, int par)
     {
         const QString time
             = timeText(ms, digits < 0 ? digitsAlone(ms) : digits, m_texts.decimalSign);
         QString line = filled(moves == 1 ? m_texts.oneMoveAndTime : m_texts.movesAndTime,
                               QString::number(moves), time);
+        if (par > 0)
+            line += u' ' + filled(m_texts.parOfSolve, QString::number(par));
         if (hints > 0)
             line += u' '
                 + filled(hints == 1 ? m_texts.oneHintUsed : m_texts.hintsUsed,
@@ -106,9 +120,6 @@ public:
         found->time.until = std::max(found->time.until, ms + kTimeStep);
     }
 
-    const QHash<QString, Candidate> &lines() const { return m_lines; }
-
-private:
     const ScoreTexts &m_texts;
     QHash<QString, Candidate> m_lines;
 };

@@ -22,6 +22,7 @@ struct ScoreTexts
     QString fewestMoves; // "%1" the moves beaten
     QString shortestTime; // "%1" the time beaten
     QString fewestMovesAndShortestTime;
+    QString parOfSolve; // "(par %1)"
 };
 
 // A time as far as a score line tells it: at least from, less than until, in milliseconds.

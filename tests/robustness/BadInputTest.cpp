@@ -11,7 +11,9 @@
 #include "support/PeakMemory.h"
 #include "support/ProgramFolder.h"
 
-#include "media/QtSoundCues.h"
+#include "shell/StatisticsScreen.h"
+#include "sound/QtSoundCues.h"
+#include "toolkit/Label.h"
 #include "toolkit/Program.h"
 
 #include <QApplication>
@@ -21,12 +23,14 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quilterama;
+using namespace std::chrono_literals;
 using namespace quilterama::robustness;
 using namespace Qt::StringLiterals;
 
@@ -366,6 +370,17 @@ public:
         return m_texts;
     }
 
+    // S on the chooser: the statistics of its grid and level, once their history has been read.
+    StatisticsScreen *statistics()
+    {
+        QTest::keyClick(m_flow.chooser(), Qt::Key_S);
+        StatisticsScreen *statistics = m_flow.statistics();
+        if (!statistics || !QTest::qWaitFor([&] { return statistics->historyShown(); }))
+            return nullptr;
+        return statistics;
+    }
+    ScreenFlow &flow() { return m_flow; }
+
     const QStringList &offered() const { return m_offered; }
     ChooserScreen &chooser() const { return *m_flow.chooser(); }
 
@@ -590,10 +605,10 @@ private slots:
             return;
         // This thread lists the pictures folder and checks each file, so it is the one that must
         // be refused; the folder is opened to every user first.
-        std::optional<OpeningAsPlayer> player;
+        std::unique_ptr<OpeningAsPlayer> player;
         if (row.asPlayer) {
             folder.openToEveryone();
-            player.emplace();
+            player = std::make_unique<OpeningAsPlayer>();
             if (QFile(folder.filePath(kUnreadable)).open(QIODevice::ReadOnly))
                 QSKIP("this account reads files whatever their permissions");
         }
@@ -610,6 +625,8 @@ private slots:
         offered.sort();
         real.sort();
         QCOMPARE(offered, real);
+        // The game is won as the player whose folder it is, who may write the solve's history.
+        player.reset();
         if (!real.isEmpty())
             session.winAGame();
         if (QTest::currentTestFailed())
@@ -622,6 +639,61 @@ private slots:
         QCOMPARE(m_ends, 0);
         const QStringList alarming = TakeAlarmingMessages();
         QVERIFY2(alarming.isEmpty(), qPrintable(alarming.join(u'\n')));
+    }
+
+    // The history as crashes, other programs, years of play and a player's mistakes leave it: the
+    // statistics screen shows what reads and says what did not, and Escape goes back.
+    void statisticsOverBadHistories_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("solves");
+        QTest::newRow("a line cut short") << u"cut"_s << 1;
+        QTest::newRow("another program's line") << u"foreign"_s << 1;
+        QTest::newRow("40 MB of lines") << u"huge"_s << 1;
+        QTest::newRow("a folder at its name") << u"folder"_s << 0;
+        QTest::newRow("a pipe at its name") << u"pipe"_s << 0;
+    }
+
+    void statisticsOverBadHistories()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, solves);
+        ProgramFolder folder(ProgramFolder::Content::Shipped);
+        AddGoodPictures(folder);
+        Session session(folder);
+        session.toChooser();
+        const GameSettings &settings = session.flow().settings();
+        const RecordBoard board{settings.ColumnCount, settings.RowCount, settings.ShuffleMoves};
+        const QByteArray good = QByteArray::fromStdString(
+            WriteHistoryLine({"2026-12-31T17:05:09+01:00",
+                              {board, 20'000ms, 9, 0, false},
+                              "faro.bmp",
+                              {},
+                              {},
+                              {},
+                              {{PlayerMove::single({Shift::Direction::ColumnUp, 0}), 0ms}}}));
+        const QString history = QDir(folder.path()).relativeFilePath(folder.player().historyFile());
+        folder.makeFolder(QFileInfo(history).path());
+        if (kind == u"cut")
+            folder.write(history, good + good.left(good.size() / 2));
+        else if (kind == u"foreign")
+            folder.write(history, "when,what\r\n" + good + "yesterday,a game of chess\r\n");
+        else if (kind == u"huge")
+            folder.write(history, QByteArray(1000, 'x').append('\n').repeated(40'000) + good);
+        else if (kind == u"folder")
+            folder.makeFolder(history);
+        else
+            folder.makeFifo(history);
+
+        StatisticsScreen *statistics = session.statistics();
+        QVERIFY(statistics);
+        QCOMPARE(statistics->figureValues().front()->Caption(), QString::number(solves));
+        QVERIFY(!statistics->statusLine().Caption().isEmpty());
+        QTRY_COMPARE(Form::activeScreen(), statistics);
+        QTest::keyClick(statistics, Qt::Key_Escape);
+        QVERIFY(!session.flow().statistics());
+        QTRY_COMPARE(Form::activeScreen(), session.flow().chooser());
+        QCOMPARE(m_ends, 0);
     }
 
     // A folder of nine files and a cache of thumbnails whose text chunks each claim 1.5 GB, the

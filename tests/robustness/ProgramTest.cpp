@@ -73,7 +73,7 @@ Window WindowOf(const QString &id)
     return window;
 }
 
-// The built program, copied into the folder and started there.
+// The built program and its sound module, copied into the folder and started there.
 class RunningProgram
 {
 public:
@@ -81,7 +81,11 @@ public:
                             const QString &today = {})
     {
         const QString program = folder.filePath(QStringLiteral("quilterama"));
-        if (!QFile::exists(program) && !QFile::copy(QStringLiteral(QUILTERAMA_PROGRAM), program))
+        const QString module = folder.filePath(QStringLiteral("quilterama-sound.so"));
+        // A second run in the same folder runs the copies the first made.
+        if ((!QFile::exists(program) && !QFile::copy(QStringLiteral(QUILTERAMA_PROGRAM), program))
+            || (!QFile::exists(module)
+                && !QFile::copy(QStringLiteral(QUILTERAMA_SOUND_MODULE), module)))
             qFatal("cannot copy the program");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!today.isEmpty())

@@ -10,6 +10,8 @@
 #include "support/ProgramFolder.h"
 
 #include "board/BoardLayout.h"
+#include "board/BoardScreen.h"
+#include "board/KeyHelp.h"
 #include "support/SoundCueDoubles.h"
 #include "toolkit/Program.h"
 
@@ -234,15 +236,14 @@ private:
             {Qt::Key_2, none},      {Qt::Key_5, none},
         };
         const auto &[key, modifiers] = pick(keys);
-        // The key goes where the window system sends it: to an open popup first.
-        QWidget *popup = QApplication::activePopupWidget();
-        QWindow *window
-            = popup && popup->windowHandle() ? popup->windowHandle() : form.windowHandle();
+        // The key goes where the window system sends it: to the key help while it is open.
+        const KeyHelpWindow *help = m_flow.board() ? m_flow.board()->keyHelp() : nullptr;
+        QWindow *window = help && help->windowHandle() ? help->windowHandle() : form.windowHandle();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             Queue::handleKeyEvent<Queue::AsynchronousDelivery>(window, type, key, modifiers);
         note(QStringLiteral("key %1 to %2")
                  .arg(QKeySequence(QKeyCombination(modifiers, Qt::Key(key))).toString(),
-                      popup ? QStringLiteral("a popup") : form.metaObject()->className()));
+                      help ? QStringLiteral("the key help") : form.metaObject()->className()));
     }
 
     // A press, a few moves of the pointer and a release: short like a click, or along a line

@@ -1,6 +1,6 @@
 // Plays one or two cues through the game's sound cues so that a recording can show what came out.
 #include "media/AssetPaths.h"
-#include "media/QtSoundCues.h"
+#include "sound/QtSoundCues.h"
 
 #include <QApplication>
 #include <QTimer>

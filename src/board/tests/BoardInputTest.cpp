@@ -308,6 +308,7 @@ private slots:
                            QStringLiteral("Ctrl+Z: undo the last shift"),
                            QStringLiteral("F1: this list of keys"),
                            QStringLiteral("H or right-click: show the next move"),
+                           QStringLiteral("S: statistics of this grid and level"),
                            QStringLiteral("R: the same shuffle again, for no record"),
                            QStringLiteral("Ctrl+V: play the shuffle of a copied code"),
                            QStringLiteral("F1, Escape or a click closes this list")};
@@ -318,6 +319,7 @@ private slots:
                            QStringLiteral("Ctrl+Z: deshacer el último movimiento"),
                            QStringLiteral("F1: esta lista de teclas"),
                            QStringLiteral("H o clic derecho: mostrar el siguiente movimiento"),
+                           QStringLiteral("S: estadísticas de esta cuadrícula y nivel"),
                            QStringLiteral("R: la misma mezcla otra vez, sin récord"),
                            QStringLiteral("Ctrl+V: jugar la mezcla de un código copiado"),
                            QStringLiteral("F1, Escape o un clic cierran esta lista")};
@@ -337,7 +339,7 @@ private slots:
         for (const QLabel *label : help->findChildren<QLabel *>())
             shown.append(label->text());
         // A board not yet shuffled has no code to show.
-        QCOMPARE(shown.size(), 17);
+        QCOMPARE(shown.size(), 19);
         QCOMPARE(shown.first(), lines.first());
         QCOMPARE(shown.last(), lines.last());
         for (const QString &line : lines)
@@ -352,21 +354,22 @@ private slots:
         BoardScreen &board = fixture.showUnshuffled(m_gradient);
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
-        Press(*QApplication::activePopupWidget(), Qt::Key_F1);
+        QCOMPARE(QApplication::activeWindow(), board.keyHelp());
+        Press(*QApplication::activeWindow(), Qt::Key_F1);
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
         // While it is open the board takes no keys; Escape closes it and nothing else.
-        Press(*QApplication::activePopupWidget(), Qt::Key_Space);
+        Press(*QApplication::activeWindow(), Qt::Key_Space);
         QVERIFY(board.keyHelp());
         QVERIFY(!board.preview()->Visible());
-        Press(*QApplication::activePopupWidget(), Qt::Key_Escape);
+        Press(*QApplication::activeWindow(), Qt::Key_Escape);
         QVERIFY(!board.keyHelp());
         QVERIFY(!board.preview()->Visible());
 
         Press(board, Qt::Key_F1);
         QVERIFY(board.keyHelp());
-        QueueClick(QApplication::activePopupWidget());
+        QueueClick(QApplication::activeWindow());
         Settle();
         QVERIFY(!board.keyHelp());
         Press(board, Qt::Key_F1);

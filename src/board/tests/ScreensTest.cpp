@@ -170,7 +170,7 @@ private slots:
         QVERIFY(help);
         const qreal points = std::max(14.0, 14.0 * ScreenHeight() / 11520);
         const QList<QLabel *> lines = help->findChildren<QLabel *>();
-        QCOMPARE(lines.size(), 17);
+        QCOMPARE(lines.size(), 19);
         for (const QLabel *line : lines.mid(1))
             QCOMPARE(line->font().pointSizeF(), points);
         QVERIFY(lines.first()->font().pointSizeF() > points);

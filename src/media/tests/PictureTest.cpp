@@ -310,6 +310,51 @@ private slots:
                  qPrintable(QString::number(meanDifference(scaled, expected))));
     }
 
+    // What a decode holds, told before it runs: a picture reduced as its rows come holds its
+    // target and a few rows (split.* is 40 x 20: two rows of sums at eight bytes a pixel), a GIF
+    // its first frame as well, a progressive JPEG its coefficients too.
+    void decodeBytes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<qint64>("least");
+        QTest::addColumn<qint64>("most");
+
+        const qint64 rows = 40 * 8 * 2;
+        QTest::newRow("PNG shrunk")
+            << u"split.png"_s << QSize(20, 10) << 20 * 10 * 4 + rows << 20 * 10 * 4 + rows;
+        QTest::newRow("PNG at its size, never more")
+            << u"split.png"_s << QSize(80, 60) << 40 * 20 * 4 + rows << 40 * 20 * 4 + rows;
+        QTest::newRow("BMP shrunk")
+            << u"split.bmp"_s << QSize(20, 10) << 20 * 10 * 4 + rows << 20 * 10 * 4 + rows;
+        const qint64 gif = 20 * 10 * 4 + rows + 40 * 20;
+        QTest::newRow("GIF, its frame a byte a pixel")
+            << u"split.gif"_s << QSize(20, 10) << gif << gif;
+        const qint64 photoTarget = 800 * 600 * 4;
+        QTest::newRow("photo, a few of its rows")
+            << u"huge.jpg"_s << QSize(800, 600) << photoTarget << photoTarget + 8000 * 4 * 64;
+        // Two bytes a coefficient, one coefficient a pixel for the brightness and at most two
+        // more for the colours.
+        const qint64 progressiveTarget = 133 * 100 * 4;
+        QTest::newRow("progressive")
+            << u"progressive.jpg"_s << QSize(133, 100) << progressiveTarget + 400 * 300 * 2
+            << progressiveTarget + 400 * 300 * 6 + 400 * 4 * 64;
+        QTest::newRow("text") << u"notes.txt"_s << QSize(40, 30) << qint64(0) << qint64(0);
+        QTest::newRow("missing") << u"missing.jpg"_s << QSize(40, 30) << qint64(0) << qint64(0);
+        QTest::newRow("empty target") << u"huge.jpg"_s << QSize(0, 10) << qint64(0) << qint64(0);
+    }
+
+    void decodeBytes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, target);
+        QFETCH(qint64, least);
+        QFETCH(qint64, most);
+        skipGifWithoutConvert(file);
+        const qint64 bytes = PictureDecodeBytes(fixture(file), target);
+        QVERIFY2(bytes >= least && bytes <= most, qPrintable(QString::number(bytes)));
+    }
+
     void keepsColoursInPlace_data()
     {
         QTest::addColumn<QString>("file");

@@ -167,14 +167,14 @@ private slots:
                            QStringLiteral("Página siguiente")}
             << QStringList{QStringLiteral("Mover la columna 2 hacia arriba"),
                            QStringLiteral("Mover la fila 1 a la derecha"),
-                           QStringLiteral("Mezclar"), QStringLiteral("Pieza 6")};
+                           QStringLiteral("Mezclar"), QStringLiteral("Pieza 6 de 6, en su sitio")};
         // Eight lines: the captions in Spanish, every other name in English.
         QTest::newRow("an eight-line file")
             << false << QStringList{QStringLiteral("Start")}
             << QStringList{QStringLiteral("Columns: 3"), QStringLiteral("Muy fácil"),
                            QStringLiteral("Next page")}
             << QStringList{QStringLiteral("Shift column 2 up"), QStringLiteral("Shift row 1 right"),
-                           QStringLiteral("Shuffle"), QStringLiteral("Tile 6")};
+                           QStringLiteral("Shuffle"), QStringLiteral("Tile 6 of 6, in place")};
     }
 
     void namesAreInTheLanguageOfTheFile()
@@ -226,7 +226,9 @@ private slots:
             {board.shuffleButton(),
              u"Mezclar el tablero (Ctrl+N o F2)\nLa misma mezcla otra vez: R; su código: Ctrl+C; "
              u"un código copiado: Ctrl+V"_s},
-            {board.bordersButton(), u"Mostrar u ocultar los bordes de las piezas (B)"_s},
+            {board.bordersButton(),
+             u"Mostrar u ocultar los bordes de las piezas (B)\n"
+             u"Mostrar u ocultar los números de las piezas (N)"_s},
             {board.changePictureButton(), u"Elegir otra imagen (Ctrl+O o Retroceso)"_s},
             {board.exitButton(), u"Salir del juego (Ctrl+Q)"_s},
         };

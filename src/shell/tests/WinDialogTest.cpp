@@ -270,6 +270,10 @@ private slots:
              {1, 5s, 1, RecordKind::None, {}},
              u"1 movimiento en 0:05,0 con 1 pista"_s,
              u"1 move in 0:05.0 with 1 hint"_s},
+            {"the par beside the moves",
+             {14, 48'200ms, 2, RecordKind::None, {}, 9},
+             u"14 movimientos en 0:48,2 (par 9) con 2 pistas"_s,
+             u"14 moves in 0:48.2 (par 9) with 2 hints"_s},
         };
         for (const auto &c : cases) {
             QTest::addRow("Spanish, %s", c.name) << u"idioma.txt"_s << c.score << c.spanish;
@@ -310,6 +314,9 @@ private slots:
             {"both",
              {moves - 1, time - std::chrono::milliseconds(1), 0,
               RecordKind::FewestMovesAndShortestTime, beaten}},
+            {"both, with the par",
+             {moves - 1, time - std::chrono::milliseconds(1), 0,
+              RecordKind::FewestMovesAndShortestTime, beaten, moves - 2}},
             {"both, under a minute",
              {moves - 1,
               std::chrono::milliseconds(59'975),

@@ -27,26 +27,19 @@ public:
 
     void play(SoundCue cue) override;
 
-    // Cues asked for while held wait, in order, until released: the program holds them until its
-    // first window has painted, as the sound server's connection would delay the paint.
-    void hold();
-    void release();
-
 private:
     void startWaitingCues();
     void start(SoundCue cue);
     QSoundEffect *effectFor(SoundCue cue);
     void alertIfCurrentFailed(QSoundEffect *effect);
 
-    // Connecting to the sound server costs start-up time, so it waits for the event loop after
-    // the first cue, or after the release when held. With no output device every cue is silent:
-    // effects could never play.
+    // Connecting to the sound server costs time, so it waits for the event loop after the first
+    // cue. With no output device every cue is silent: effects could never play.
     enum class Output { NotAskedYet, Present, Absent };
 
     AssetPaths m_assetPaths;
     Alert m_alert;
     Output m_output = Output::NotAskedYet;
-    bool m_held = false;
     QList<SoundCue> m_waitingCues; // asked for before the output was known, in order
     QHash<SoundCue, QSoundEffect *> m_effects;
     QSoundEffect *m_current = nullptr;

@@ -1,5 +1,5 @@
 // Checks that on a machine with no sound server every cue is silent and harmless.
-#include "media/QtSoundCues.h"
+#include "sound/QtSoundCues.h"
 #include "WavFiles.h"
 #include "support/ProgramFolder.h"
 

@@ -1,6 +1,6 @@
 // Checks how Qt sound cues set themselves up, reuse and cut off effects when a sound server runs.
 #include "WavFiles.h"
-#include "media/QtSoundCues.h"
+#include "sound/QtSoundCues.h"
 #include "support/ProgramFolder.h"
 
 #include <QAudioDevice>

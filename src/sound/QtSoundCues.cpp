@@ -1,5 +1,5 @@
 // Plays the game's WAV cues through Qt Multimedia without ever holding up the event thread.
-#include "media/QtSoundCues.h"
+#include "sound/QtSoundCues.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -27,22 +27,10 @@ void QtSoundCues::play(SoundCue cue)
         return;
     case Output::NotAskedYet:
         m_waitingCues.append(cue);
-        if (m_waitingCues.size() == 1 && !m_held)
+        if (m_waitingCues.size() == 1)
             QTimer::singleShot(0, this, &QtSoundCues::startWaitingCues);
         return;
     }
-}
-
-void QtSoundCues::hold()
-{
-    m_held = true;
-}
-
-void QtSoundCues::release()
-{
-    m_held = false;
-    if (!m_waitingCues.isEmpty())
-        QTimer::singleShot(0, this, &QtSoundCues::startWaitingCues);
 }
 
 void QtSoundCues::startWaitingCues()
