@@ -184,6 +184,10 @@ public:
         else
             m_process.kill();
         m_process.waitForFinished();
+        // The program ends on the press, and xdotool's release then finds its window gone: the
+        // keys stay down in the server, whose repeat would type Ctrl+Q into the next program.
+        if (how == QStringLiteral("Ctrl+Q"))
+            Tool({QStringLiteral("keyup"), QStringLiteral("ctrl+q")});
     }
 
     // Ends the program and gives back what it printed.
