@@ -1,4 +1,4 @@
-// The digest of a picture file, read a mebibyte at a time within the largest picture's bound.
+// The digest of a picture file, read 64 KiB at a time within the largest picture's bound.
 #include "media/PictureDigest.h"
 
 #include "core/ShuffleCode.h"
@@ -15,7 +15,9 @@
 namespace quilterama {
 namespace {
 
-constexpr qint64 kChunkBytes = 1 << 20;
+// Small, since the digest is read while the board decodes and paints its picture; the reads
+// per file are still few against the hashing.
+constexpr qint64 kChunkBytes = 64 << 10;
 
 std::optional<QByteArray> digestOf(const QString &path, const std::function<bool()> &stopped)
 {

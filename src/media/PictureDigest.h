@@ -20,8 +20,8 @@ namespace quilterama {
 // asks PictureDigestInBackground.
 std::optional<QByteArray> PictureDigest(const QString &path);
 
-// PictureDigest on a thread of Qt's global pool. Cancelling the future stops the reading within a
-// mebibyte; it then gives no result.
+// PictureDigest on a thread of Qt's global pool. Cancelling the future stops the reading within
+// 64 KiB; it then gives no result.
 QFuture<std::optional<QByteArray>> PictureDigestInBackground(const QString &path);
 
 // The short hash by which a shuffle code names the picture whose digest this is.
