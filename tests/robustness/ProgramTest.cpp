@@ -4,8 +4,10 @@
 // next start, whatever ended it and whatever lies at the kept game's name.
 #include "BadFolders.h"
 #include "MessageWatch.h"
+#include "core/BoardGame.h"
 #include "core/DailyPuzzle.h"
 #include "core/GameText.h"
+#include "core/ShuffleCode.h"
 #include "support/ProgramFolder.h"
 
 #include <QDate>
@@ -17,6 +19,7 @@
 #include <QRect>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace quilterama;
@@ -457,11 +460,49 @@ private:
         return std::nullopt;
     }
 
+    // A deal of the 3 x 2 board that no one or two shifts solve, so that the shifts played on it
+    // never win the game and end the kept one: a random shuffle of the first level sometimes was.
+    static QString codeNoTwoShiftsSolve()
+    {
+        const std::vector<Shift> shifts = [] {
+            std::vector<Shift> all;
+            for (const Shift::Direction direction :
+                 {Shift::Direction::ColumnUp, Shift::Direction::ColumnDown})
+                for (int column = 0; column < 3; ++column)
+                    all.push_back({direction, column});
+            for (const Shift::Direction direction :
+                 {Shift::Direction::RowLeft, Shift::Direction::RowRight})
+                for (int row = 0; row < 2; ++row)
+                    all.push_back({direction, row});
+            return all;
+        }();
+        const auto solves = [](BoardGame game, const Shift &shift) {
+            return game.play(PlayerMove::single(shift), {}).kind
+                == BoardGame::Outcome::Kind::Solved;
+        };
+        ShuffleCode code;
+        code.picture = ShuffleCode::BuiltInPicture{*BuiltInPictureName(kDailyPictures.front())};
+        for (code.seed = 1;; ++code.seed) {
+            BoardGame dealt(code.columns, code.rows);
+            dealt.dealFrom(code.seed, ShuffleMovesOf(code));
+            const bool twoWin = std::ranges::any_of(shifts, [&](const Shift &first) {
+                BoardGame once = dealt;
+                if (once.play(PlayerMove::single(first), {}).kind
+                    == BoardGame::Outcome::Kind::Solved)
+                    return true;
+                return std::ranges::any_of(
+                    shifts, [&](const Shift &second) { return solves(once, second); });
+            });
+            if (!twoWin)
+                return QString::fromStdString(FormatShuffleCode(code));
+        }
+    }
+
     // Two shifts on a game of the picture, and the program left as the ending says.
     static SavedGame playAndLeave(ProgramFolder &folder, const QString &picture,
                                   const QString &ending)
     {
-        RunningProgram program(folder, {picture});
+        RunningProgram program(folder, {u"--code"_s, codeNoTwoShiftsSolve(), picture});
         waitForShuffle(folder);
         const std::optional<Window> board = program.waitForShown(kBoard);
         if (!board)
