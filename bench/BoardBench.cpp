@@ -1,14 +1,17 @@
 // Times the board screen: a build from a large JPEG or PNG against a plain full-size decode and
 // stretch (time and peak memory, each case in a process of its own), a chosen picture from the
 // click to the board painted against its decode alone, the time per shift on three screens, the
-// time per pointer move of a dragged line, and a whole shuffle.
+// time per pointer move of a dragged line, a move kept after it on a long game, and a whole
+// shuffle.
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
 #include "board/BoardScreen.h"
+#include "chooser/RememberedSettings.h"
 #include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/Picture.h"
 #include "media/PlayerFiles.h"
+#include "shell/KeptGame.h"
 #include "shell/ScreenFlow.h"
 #include "support/SoundCueDoubles.h"
 #include "toolkit/FormSlot.h"
@@ -385,6 +388,57 @@ QStringList RunChild(const QStringList &arguments,
     return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed().split(' ');
 }
 
+constexpr int kKeptHistory = 1000;
+constexpr int kKeptMovesTimed = 200;
+
+// Prints the median and the maximum ms a player's arrow click takes on the GUI thread on a 7 x 7
+// board with 1,000 moves of history, the slide landed at once: with the flow keeping the game
+// after the move ("kept"), or as a second copy of the game, which keeps nothing.
+void RunKeptMoves(const QString &jpeg, const QString &mode)
+{
+    QTemporaryDir program;
+    for (const char *folder : {"imagenes", "sonidos", "configuracion"})
+        QDir(program.path()).mkdir(QString::fromLatin1(folder));
+    QFile::copy(jpeg, program.filePath(QStringLiteral("imagenes/photo.jpg")));
+    const PlayerFiles player(program.filePath(QStringLiteral("player/config")),
+                             program.filePath(QStringLiteral("player/imagenes")),
+                             program.filePath(QStringLiteral("player/state")));
+    // The first copy's lock, held for the run: the flow's own kept game is then a second copy's.
+    std::optional<KeptGame> firstCopy;
+    if (mode == QStringLiteral("second-copy"))
+        firstCopy.emplace(player.stateFolder());
+    GameSettings sevenBySeven;
+    sevenBySeven.ColumnCount = 7;
+    sevenBySeven.RowCount = 7;
+    sevenBySeven.ShuffleMoves = 20;
+    RememberSettings(sevenBySeven, player);
+    ScreenFlow flow(AssetPaths(program.path()), player, std::make_unique<SilentSoundCues>(),
+                    std::make_unique<SeededDeal>());
+    flow.start();
+    emit flow.splash()->pictureClicked();
+    QCoreApplication::processEvents();
+    emit flow.chooser()->thumbnails()(0).Click();
+    BoardScreen &board = *flow.board();
+    board.setSlideDuration({});
+    emit board.shuffleTimer()->Tick();
+    WaitUntilLanded(board);
+    // A row there and back again, which never solves a shuffled board.
+    const auto click = [&board](int move) {
+        emit(move % 2 ? board.leftArrows() : board.rightArrows())(0).Click();
+    };
+    for (int move = 0; move < kKeptHistory; ++move)
+        click(move);
+    std::vector<double> millis;
+    for (int move = 0; move < kKeptMovesTimed; ++move) {
+        QElapsedTimer clock;
+        clock.start();
+        click(move);
+        millis.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const Spread spread = SpreadOf(millis);
+    std::printf("%.3f %.3f %d\n", spread.median, spread.max, board.game().score().moves());
+}
+
 void RunAll()
 {
     QTemporaryDir folder;
@@ -468,6 +522,13 @@ void RunAll()
             out.flush();
         }
     }
+    out << "\nAn arrow click on a 7 x 7 board with " << kKeptHistory << " moves of history, "
+        << kKeptMovesTimed << " clicks (median, max ms on the GUI thread):";
+    for (const char *mode : {"kept", "second-copy"}) {
+        const QStringList figures = RunChild({"--kept-moves", small, QString::fromLatin1(mode)});
+        out << " " << mode << " " << figures[0] << ", " << figures[1] << ";";
+    }
+    out << "\n";
     const QStringList shuffles = RunChild({"--shuffles", small});
     out << "\n20-turn shuffle of a 3 x 2 board, " << kShuffles
         << " runs each (median, min, max ms): clock-seeded draws " << shuffles[0] << ", "
@@ -499,6 +560,8 @@ int main(int argc, char *argv[])
         RunDrag(arguments[2], arguments[3].toInt(), arguments[4].toInt());
     else if (arguments.size() == 3 && arguments[1] == "--shuffles")
         RunShuffles(arguments[2]);
+    else if (arguments.size() == 4 && arguments[1] == "--kept-moves")
+        RunKeptMoves(arguments[2], arguments[3]);
     else if (arguments.size() == 3 && arguments[1] == "--chosen")
         RunChosenPicture(arguments[2]);
     else

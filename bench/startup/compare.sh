@@ -69,6 +69,7 @@ if [ -z "$cold_peer" ]; then
     trap 'rm -rf "$work"' EXIT
     # Quilterama's player folders in the scratch folder: the runs leave the user's home alone.
     export XDG_CONFIG_HOME=$work/player-config XDG_DATA_HOME=$work/player-data
+    export XDG_STATE_HOME=$work/player-state
 fi
 # The game keeps its thumbnails in a cache of this run's own, empty at first.
 export XDG_CACHE_HOME=$work/cache
@@ -78,8 +79,9 @@ export GSETTINGS_BACKEND=memory
 
 # The programs whose start-up is measured, each as one command line: the game, the floor of a Qt
 # Widgets program and the two peers.
-names=(quilterama empty-window gnome-taquin sgt-sixteen)
-commands=("$program" "$floor" "$taquin --sixteen" "$sixteen")
+names=(quilterama quilterama-kept empty-window gnome-taquin sgt-sixteen)
+commands=("$program" "env XDG_STATE_HOME=$work/kept-state $program" "$floor" "$taquin --sixteen"
+    "$sixteen")
 
 # Median, quartiles and extremes of the numbers on standard input, one a line.
 summarise() {
@@ -104,6 +106,26 @@ measure_startup() {
             "$probe" ${commands[k]} >>"$work/${names[k]}.ms"
         done
     done
+}
+
+# A game left in progress for the runs of quilterama-kept: two shifts on the largest shipped
+# picture, left by Ctrl+Q. The runs only map the splash, so the file stays as it is.
+make_kept_game() {
+    local picture pid board width height
+    picture=$(ls -S "$(dirname "$program")"/imagenes/* | head -1)
+    read -r width height < <(xdotool getdisplaygeometry)
+    XDG_STATE_HOME=$work/kept-state "$program" "$picture" 2>/dev/null &
+    pid=$!
+    board=$(await_window "$pid" "$width" "$height")
+    await_active "$board" "the board of the kept game"
+    sleep 2.5 # the shuffle starts a second after the board shows
+    xdotool key --window "$board" --delay 500 Right shift+Up shift+Left
+    sleep 0.5
+    # The window goes with the key, which xdotool may report as an error of its own.
+    xdotool key --window "$board" ctrl+q || true
+    wait "$pid" || true
+    [ -s "$work/kept-state/quilterama/game.txt" ] \
+        || { echo "compare.sh: no game was kept for the runs with one" >&2; return 1; }
 }
 
 ## Peak memory through a game
@@ -322,21 +344,24 @@ report() {
 }
 
 verdict() {
-    local ours floor faster ours_kib leaner_kib
+    local ours kept floor faster ours_kib leaner_kib
     ours=$(summarise <"$work/quilterama.ms" | cut -d' ' -f1)
+    kept=$(summarise <"$work/quilterama-kept.ms" | cut -d' ' -f1)
     floor=$(summarise <"$work/empty-window.ms" | cut -d' ' -f1)
     faster=$(for name in gnome-taquin sgt-sixteen; do summarise <"$work/$name.ms" | cut -d' ' -f1; done \
         | sort -n | head -1)
     ours_kib=$(cat "$work/quilterama.kib")
     leaner_kib=$(sort -n "$work/gnome-taquin.kib" "$work/sgt-sixteen.kib" | head -1)
     leaner_cold_kib=$(sort -n "$work/gnome-taquin.cold" "$work/sgt-sixteen.cold" | head -1)
-    awk -v o="$ours" -v e="$floor" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" -v c="$leaner_cold_kib" '
+    awk -v o="$ours" -v k="$kept" -v e="$floor" -v f="$faster" -v m="$ours_kib" -v l="$leaner_kib" -v c="$leaner_cold_kib" '
         function verdict(ok) { return ok ? "met" : "missed" }
         BEGIN {
         printf "Target 1, splash mapped in at most half the faster peer'"'"'s time: %.1f / %.1f ms = %.2f: %s\n",
             o, f, o / f, verdict(o <= f / 2)
         printf "Target 3, splash mapped within 1.2 times an empty Qt Widgets window: %.1f / %.1f ms = %.2f: %s\n",
             o, e, o / e, verdict(o <= 1.2 * e)
+        printf "Target 4, splash mapped with a kept game within 1.1 times without one: %.1f / %.1f ms = %.2f: %s\n",
+            k, o, k / o, verdict(k <= 1.1 * o)
         printf "Target 2, peak memory at most 0.6 of the leaner peer'"'"'s: %.1f / %.1f MiB = %.2f: %s\n",
             m / 1024, l / 1024, m / l, verdict(m <= 0.6 * l)
         printf "          against the leaner peer as the first GTK program: %.1f / %.1f MiB = %.2f: %s\n",
@@ -354,6 +379,7 @@ if [ -n "$cold_peer" ]; then
     peer_moves "$cold_peer" cold
     exit 0
 fi
+make_kept_game
 measure_startup
 measure_memory
 report

@@ -290,7 +290,13 @@ void BoardScreen::nameControls(const LanguageTexts &texts)
     m_preview->setAccessibleName(texts[LanguageLine::PreviewName]);
     m_preview->setAccessibleDescription(texts[LanguageLine::PreviewDescription]);
     // The corner buttons are symbols alone: a tooltip says what each does, and its keys.
-    NameByAction(*m_shuffleButton, ActionScreen::Board, {GameAction::Shuffle}, texts);
+    // The shuffle's own keys come first, then those of the same shuffle again and of its code,
+    // which have no button of their own.
+    using enum GameAction;
+    NameByAction(*m_shuffleButton, ActionScreen::Board, {Shuffle, Retry, CopyCode, PasteCode},
+                 texts);
+    m_shuffleButton->setAccessibleDescription(
+        ActionTip(ActionScreen::Board, {Retry, CopyCode, PasteCode}, texts));
     // The tiles' numbers have no button of their own: the borders' tells their key too.
     NameByAction(*m_bordersButton, ActionScreen::Board, {GameAction::Borders, GameAction::Numbers},
                  texts);
@@ -409,6 +415,7 @@ BoardGame::Outcome BoardScreen::enterMove(const PlayerMove &move)
     m_preview->setVisible(false);
     m_hintFlash->stop();
     m_sounds.play(SoundCue::LineShifted);
+    emit gameChanged();
     if (outcome.kind == BoardGame::Outcome::Kind::Solved)
         tellReader(m_texts[LanguageLine::BoardSolved]);
     else if (!outcome.shifts.empty())
@@ -435,13 +442,16 @@ void BoardScreen::showSolved()
 void BoardScreen::shuffle()
 {
     cancelDrag();
-    const BoardGame::Outcome outcome = m_game.shuffle(m_random, m_settings.ShuffleMoves);
+    const std::optional<std::uint32_t> seed = std::exchange(m_nextSeed, std::nullopt);
+    const BoardGame::Outcome outcome = seed ? m_game.dealFrom(*seed, m_settings.ShuffleMoves)
+                                            : m_game.shuffle(m_random, m_settings.ShuffleMoves);
     if (outcome.kind == BoardGame::Outcome::Kind::Refused)
         return;
     m_hintFlash->stop();
     searchPar();
     for (const Shift &shift : outcome.shifts)
         m_animator.slide(shift);
+    emit gameChanged();
     tellReader(QString());
 }
 
@@ -471,6 +481,7 @@ void BoardScreen::showHint()
     const std::optional<Shift> shift = m_game.hint(HintBudget, SteadyElapsedTime());
     if (!shift)
         return;
+    emit gameChanged();
     m_sounds.play(SoundCue::Hint);
     CommandButton &arrow = arrowsOf(shift->direction)(shift->line);
     m_hintFlash->flash(arrow.geometry());

@@ -15,6 +15,7 @@
 #include "core/RandomSource.h"
 #include "core/Records.h"
 #include "core/Shift.h"
+#include "core/ShuffleCode.h"
 #include "core/SlotGrid.h"
 #include "media/LanguageFile.h"
 #include "media/LoadedPicture.h"
@@ -77,6 +78,19 @@ public:
     // A newly chosen picture: the board is torn down and built anew for the current settings and
     // the chosen picture, and shuffled a second later.
     void rebuildBoard();
+    // A game kept across quitting, on a board built for its grid and picture: the board shows it
+    // as it was, and no shuffle comes.
+    void resumeGame(const BoardGame &game);
+    // The shuffle due after the build deals the seed's arrangement (a shuffle code's) instead of
+    // a fresh one; the shuffle button's later shuffles are fresh again.
+    void dealNextFrom(std::uint32_t seed);
+    // The same shuffle again from its start (R here, or in the win dialog): its moves, time and
+    // undo history begin anew, and it sets no record. Refused in the win wait.
+    void dealAgain();
+    // The picture as a shuffle code names it, once the flow knows it; none while it is unknown.
+    void setCodePicture(std::optional<ShuffleCode::Picture> picture);
+    // The code of the game's shuffle on its picture; empty where it has none.
+    QString shuffleCode() const;
     // The line a player is dragging now, if any.
     const std::optional<LineDrag> &drag() const { return m_drag; }
     // Each tile shows its home number in a corner.
@@ -108,6 +122,10 @@ signals:
     void gameSolved();
     // S: the statistics of this grid and level.
     void statisticsRequested();
+    // The game changed (a move, a shuffle, a deal, a hint counted): it is kept anew.
+    void gameChanged();
+    // Ctrl+V: the player wants the shuffle of the code on the clipboard.
+    void pasteCodeRequested();
 
 protected:
     void onLoad() override;
@@ -165,6 +183,8 @@ private:
     void cancelDrag();
     void showHint();
     void searchPar();
+    void copyCode();
+    void placeTilesOn(const SlotGrid &grid);
     ControlArray<CommandButton> &arrowsOf(Shift::Direction direction);
     // For a screen reader: every tile named by where it stands, and the focus on the cursor's,
     // which tells the news too (none when empty) until the next call.
@@ -202,7 +222,7 @@ private:
 
     BoardKeyboard m_keyboard;
     KeyboardCursorView *const m_cursorView;
-    KeyHelpWindow *m_keyHelp = nullptr; // made when first asked for
+    KeyHelpWindow *m_keyHelp = nullptr; // made anew each time it is asked for
     std::optional<LineDrag> m_drag;
     // The dragged line's tiles, from the moment the drag takes its row or column.
     std::unique_ptr<LineSlide> m_draggedLine;
@@ -216,6 +236,9 @@ private:
     HeldInput m_heldInput;
     BoardClock m_clock;
     HintFlash *const m_hintFlash;
+    // The seed the next shuffle deals from, for a code's game.
+    std::optional<std::uint32_t> m_nextSeed;
+    std::optional<ShuffleCode::Picture> m_codePicture;
 
     // The lines of the language file the board was last built with.
     LanguageTexts m_texts;

@@ -89,6 +89,15 @@ void BoardScreen::keyPressed(const BoardKeyAction &action)
     case GameAction::MoveCursor:
         tellReader(QString());
         break;
+    case GameAction::Retry:
+        dealAgain();
+        break;
+    case GameAction::CopyCode:
+        copyCode();
+        break;
+    case GameAction::PasteCode:
+        emit pasteCodeRequested();
+        break;
     default: // the other screens' actions
         break;
     }
@@ -102,10 +111,11 @@ void BoardScreen::showCursor()
 
 void BoardScreen::showKeyHelp()
 {
-    if (!m_keyHelp)
-        m_keyHelp = new KeyHelpWindow(
-            this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player))),
-            KeyHelpPoints(ScreenHeight()));
+    // Made anew each time: the list shows the code of the game on the board now.
+    delete m_keyHelp;
+    m_keyHelp = new KeyHelpWindow(
+        this, KeyHelpFrom(ReadLanguageFile(ChosenLanguageFile(m_assets, m_player)), shuffleCode()),
+        KeyHelpPoints(ScreenHeight()));
     m_keyHelp->Show();
 }
 

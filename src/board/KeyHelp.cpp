@@ -34,9 +34,13 @@ QLabel *HelpLabel(QWidget *parent, const QString &text, qreal points)
 
 } // namespace
 
-KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts)
+KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts, const QString &shuffleCode)
 {
-    KeyHelpTexts help{texts[LanguageLine::KeyHelpTitle], {}};
+    KeyHelpTexts help{texts[LanguageLine::KeyHelpTitle],
+                      shuffleCode.isEmpty()
+                          ? QString()
+                          : LanguageTexts::filled(texts[LanguageLine::KeyHelpCode], {shuffleCode}),
+                      {}};
     for (const ActionRow &row : ActionRows()) {
         if (row.screen != ActionScreen::Board && row.screen != ActionScreen::HeldLine
             && row.screen != ActionScreen::KeyHelp)
@@ -74,9 +78,12 @@ KeyHelpWindow::KeyHelpWindow(QWidget *parent, const KeyHelpTexts &texts, qreal p
     grid->setVerticalSpacing(unit);
     grid->setHorizontalSpacing(4 * unit);
     grid->addWidget(HelpLabel(this, texts.title, points * kTitleScale), 0, 0, 1, 2);
+    if (!texts.code.isEmpty())
+        grid->addWidget(HelpLabel(this, texts.code, points), 1, 0, 1, 2);
+    const int first = grid->rowCount();
     for (int i = 0; i < int(texts.rows.size()); ++i) {
-        grid->addWidget(HelpLabel(this, texts.rows.at(i).keys, points), i + 1, 0);
-        grid->addWidget(HelpLabel(this, texts.rows.at(i).does, points), i + 1, 1);
+        grid->addWidget(HelpLabel(this, texts.rows.at(i).keys, points), first + i, 0);
+        grid->addWidget(HelpLabel(this, texts.rows.at(i).does, points), first + i, 1);
     }
     adjustSize();
 }

@@ -22,13 +22,15 @@ struct KeyHelpRow
 struct KeyHelpTexts
 {
     QString title;
+    // The game's shuffle code, under the title; none for a game that has none.
+    QString code;
     // The board's actions, then the list's own: how it closes.
     QList<KeyHelpRow> rows;
 };
 
-// Every key of the board with what it does, and how the list closes, in the words of the language
-// file, as the table of actions has them.
-KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts);
+// Every key of the board with what it does, the game's shuffle code unless it is empty, and how
+// the list closes, in the words of the language file, as the table of actions has them.
+KeyHelpTexts KeyHelpFrom(const LanguageTexts &texts, const QString &shuffleCode);
 
 // The size of the key help's lines on a screen screenHeight twips high: the chooser's captions'
 // on the design's screen, 11,520 twips high, and larger in proportion on a higher screen, as the

@@ -243,13 +243,24 @@ void ChooserScreen::restoreSettings()
     const SettingsFile::Reading file = m_player.settings().read();
     m_settingsSetAsideAs = file.setAsideAs;
     const GameSettings remembered = RememberedSettings(file.text);
-    // The remembered settings always hold a level's shuffle.
-    highlightLevel(LevelOfShuffleMoves(remembered.ShuffleMoves).value_or(0), LevelCue::Silent);
-    m_sizeButtons(0).setCaption(QString::number(remembered.ColumnCount));
-    m_sizeButtons(1).setCaption(QString::number(remembered.RowCount));
     m_settings.ColumnCount = remembered.ColumnCount;
     m_settings.RowCount = remembered.RowCount;
     m_settings.ShuffleMoves = remembered.ShuffleMoves;
+    showSettings();
+}
+
+// The settings always hold a level's shuffle.
+void ChooserScreen::showSettings()
+{
+    highlightLevel(LevelOfShuffleMoves(m_settings.ShuffleMoves).value_or(0), LevelCue::Silent);
+    m_sizeButtons(0).setCaption(QString::number(m_settings.ColumnCount));
+    m_sizeButtons(1).setCaption(QString::number(m_settings.RowCount));
+}
+
+void ChooserScreen::showNotice(const QString &line)
+{
+    m_notice = line;
+    showFilesLeftOut();
 }
 
 void ChooserScreen::onUnload()
@@ -472,6 +483,12 @@ bool ChooserScreen::keyPressed(const ActionKey &found, int key)
     case GameAction::ShowStatistics:
         emit statisticsRequested();
         return true;
+    case GameAction::PlayDaily:
+        emit dailyPuzzleRequested();
+        return true;
+    case GameAction::PasteCode:
+        emit pasteCodeRequested();
+        return true;
     default:
         return false;
     }
@@ -676,6 +693,8 @@ void ChooserScreen::showFilesLeftOut()
     if (!m_settingsSetAsideAs.isEmpty())
         phrases.append(namingFiles(m_texts[LanguageLine::SettingsSetAside],
                                    {QFileInfo(m_settingsSetAsideAs).fileName()}));
+    if (!m_notice.isEmpty())
+        phrases.prepend(m_notice);
     if (phrases.isEmpty()) {
         m_filesLeftOutLabel->setVisible(false);
         return;
@@ -718,6 +737,9 @@ void ChooserScreen::loadLanguage()
 // named by its number.
 void ChooserScreen::nameControls(const LanguageTexts &texts)
 {
+    // The keys of a puzzle, which no control of the chooser plays.
+    setAccessibleDescription(
+        ActionTip(ActionScreen::Chooser, {GameAction::PlayDaily, GameAction::PasteCode}, texts));
     m_sizeButtons(0).setAccessibleName(texts[LanguageLine::ColumnsSelector]);
     m_sizeButtons(0).setAccessibleDescription(texts[LanguageLine::ColumnsDescription]);
     m_sizeButtons(1).setAccessibleName(texts[LanguageLine::RowsSelector]);

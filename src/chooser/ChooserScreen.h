@@ -63,6 +63,11 @@ public:
     // page of the first that arrived; the files that are no pictures, and those that could not be
     // copied, are named in a line.
     void dropPictures(const QStringList &paths);
+    // A line of the flow's for the player (a game left that cannot go on, a shuffle code refused
+    // or waiting for a picture) beside the files left out, until the next; empty hides it.
+    void showNotice(const QString &line);
+    // The grid and level buttons show the settings as they stand now, as a code's game set them.
+    void showSettings();
 
 signals:
     // The load step has set up the settings: the splash screen goes.
@@ -77,6 +82,10 @@ signals:
     void exitRequested();
     // S: the statistics of the grid and level chosen now.
     void statisticsRequested();
+    // D: the player wants the puzzle of the day.
+    void dailyPuzzleRequested();
+    // Ctrl+V: the player wants the shuffle of the code on the clipboard.
+    void pasteCodeRequested();
 
 protected:
     void onLoad() override;
@@ -175,6 +184,7 @@ private:
     LanguageTexts m_texts;
     // The name the load kept an unusable settings file under, if it did.
     QString m_settingsSetAsideAs;
+    QString m_notice;
     std::int16_t m_pageOffset = 0;
 };
 

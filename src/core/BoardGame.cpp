@@ -15,7 +15,8 @@ BoardGame::BoardGame(int columns, int rows)
                       {},
                       {},
                       {},
-                      {std::nullopt, kDealRule, 0, {}, SlotGrid(columns, rows)}})
+                      {std::nullopt, kDealRule, 0, {}, SlotGrid(columns, rows)},
+                      false})
 { }
 
 BoardGame::BoardGame(Parts parts)
@@ -105,6 +106,17 @@ BoardGame::Outcome BoardGame::dealFrom(std::uint32_t seed, int shuffleMoves)
     *this = BoardGame(m_parts.grid.columns(), m_parts.grid.rows());
     SeededDeal random(seed);
     return makeDeal(random, shuffleMoves);
+}
+
+BoardGame::Outcome BoardGame::dealAgain()
+{
+    const Deal &last = m_parts.deal;
+    if (!last.seed || !last.fromSolved())
+        return {Outcome::Kind::Refused, {}};
+    Outcome outcome = dealFrom(*last.seed, last.shuffleMoves);
+    if (outcome.kind != Outcome::Kind::Refused)
+        m_parts.retried = true;
+    return outcome;
 }
 
 BoardGame::Outcome BoardGame::makeDeal(RandomSource &random, int shuffleMoves)

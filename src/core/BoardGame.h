@@ -79,6 +79,9 @@ public:
         // The player's moves since the deal.
         std::vector<LoggedMove> log;
         Deal deal;
+        // The game is its deal dealt again: the player may already know its way home, so it sets
+        // no record.
+        bool retried = false;
 
         friend bool operator==(const Parts &, const Parts &) = default;
     };
@@ -104,6 +107,10 @@ public:
     // dealt by the deal rule; the shifts answered lead from the solved board. Refused in the win
     // wait only, so that the win dialog comes.
     Outcome dealFrom(std::uint32_t seed, int shuffleMoves);
+    // The same shuffle again: a new game dealt from the last deal's seed (dealFrom), marked as a
+    // retry. Refused where the seed does not name the deal's arrangement alone (no seed, or a deal
+    // from a board already scrambled) and in the win wait.
+    Outcome dealAgain();
     // The next move home, searched for within the budget by the clock handed in; none when the
     // phase takes no moves, the board is solved or no way is known. The score counts it once
     // until the next move, however often it is asked for again.
@@ -131,6 +138,7 @@ public:
     const std::vector<LoggedMove> &log() const { return m_parts.log; }
     const Deal &deal() const { return m_parts.deal; }
     const Parts &parts() const { return m_parts; }
+    bool retried() const { return m_parts.retried; }
     // The moves, the time played by `now` to the millisecond, and the hints.
     GameResult result(ScoreTime now) const;
     // The grid size and level the game counts for; none before its first shuffle, when it is no

@@ -47,8 +47,9 @@ enum class Key {
     Level,
     Played,
     Log,
+    Retry,
 };
-constexpr std::size_t kKeyCount = 17;
+constexpr std::size_t kKeyCount = 18;
 
 // In the order they are written.
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
@@ -56,8 +57,11 @@ constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
     "position",   "deal-seed", "deal-rule",    "deal-shuffle-moves",
     "deal-turns", "dealt",     "history",      "since-solved",
     "moves",      "hints",     "level",        "played-ms",
-    "log",
+    "log",        "retry",
 };
+
+constexpr std::string_view kYes = "yes";
+constexpr std::string_view kNo = "no";
 
 constexpr std::array<std::string_view, 4> kPhaseNames = {
     "not-shuffled", // in the order of BoardGame::Phase
@@ -390,6 +394,14 @@ std::optional<std::uint32_t> readSeed(const Field &field)
     return seed;
 }
 
+bool readYesOrNo(const Field &field)
+{
+    if (field.value != kYes && field.value != kNo)
+        refuse(Kind::Malformed, field.line,
+               "'" + std::string(field.value) + "' is neither yes nor no");
+    return field.value == kYes;
+}
+
 int readDealRule(const Field &field)
 {
     if (field.value != decimalText(kDealRule))
@@ -507,6 +519,9 @@ void checkPhase(const Read &read, const Fields &fields)
         refuse(Kind::PhaseMismatch, line, "a board not yet shuffled has no deal and no level");
     if (parts.phase == Phase::Playing && !read.level)
         refuse(Kind::PhaseMismatch, line, "a game in play was shuffled, and counts for a level");
+    if (parts.retried && !parts.deal.seed)
+        refuse(Kind::PhaseMismatch, at(fields, Key::Retry).line,
+               "a game dealt again is dealt from a seed, and this deal has none");
 }
 
 // A deal is whole rounds of its shuffle, and a seed deals exactly its turns from where the board
@@ -598,7 +613,8 @@ Read readParts(const Fields &fields)
          {readSeed(at(fields, Key::DealSeed)), readDealRule(at(fields, Key::DealRule)),
           static_cast<int>(number(at(fields, Key::DealShuffleMoves).value, kMostShuffleTurns,
                                   at(fields, Key::DealShuffleMoves).line, "the deal's shuffle")),
-          readTurns(at(fields, Key::DealTurns), size), readPosition(at(fields, Key::Dealt), size)}},
+          readTurns(at(fields, Key::DealTurns), size), readPosition(at(fields, Key::Dealt), size)},
+         readYesOrNo(at(fields, Key::Retry))},
         {unescaped(at(fields, Key::Picture)), unescaped(at(fields, Key::PictureHash))},
         number(at(fields, Key::Moves).value, kMostRecordMoves, at(fields, Key::Moves).line,
                "the moves"),
@@ -663,6 +679,7 @@ std::string WriteGame(const BoardGame &game, const GamePicture &picture, ScoreTi
          score.shuffleMoves() ? decimalText(*score.shuffleMoves()) : std::string(kNone));
     line(Key::Played, decimalText(std::chrono::floor<milliseconds>(score.played(now)).count()));
     line(Key::Log, MoveLogText(parts.log));
+    line(Key::Retry, std::string(parts.retried ? kYes : kNo));
     text += std::string(kEnd) + "\n";
     return text;
 }

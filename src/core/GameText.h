@@ -7,7 +7,7 @@
 // numbers row by row, rows apart by ` / `. The picture's path and hash are written as given,
 // with `%` and control characters as `%XX`.
 //
-//     quilterama-game 2
+//     quilterama-game 3
 //     grid 4x3
 //     picture /home/ana/Pictures/harbour.jpg
 //     picture-hash 9b1c0e
@@ -25,13 +25,15 @@
 //     level 4
 //     played-ms 1650
 //     log 0:C0U 1650:undo
+//     retry no
 //     end
 //
 // The deal is its seed (`none` where its draws had none), the rule it was dealt by, the turns of
 // each of its rounds and every turn of all its rounds, `-` for one without a move.
 // `history` is the done shifts, `|`, and those that can be redone; `log` each player's move with
 // its time on the game's clock in milliseconds: a shift, a drag of n tiles (`C3D*2`), `undo` or
-// `redo`; `level` is the easiest shuffle the game counts for, `none` before the first.
+// `redo`; `level` is the easiest shuffle the game counts for, `none` before the first; `retry` is
+// `yes` for a deal dealt again from its seed, which sets no record.
 #pragma once
 
 #include "core/BoardGame.h"
@@ -84,7 +86,7 @@ struct GameTextError
     std::string message; // for the player and the log, naming the line
 };
 
-inline constexpr int kGameTextVersion = 2;
+inline constexpr int kGameTextVersion = 3;
 // A text longer than this is refused unread. It holds a game of kMostGameEntries in every list.
 inline constexpr std::size_t kLongestGameText = std::size_t{32} << 20;
 // The most shifts or moves in any of the game's lists, and the most moves and hints it counts.

@@ -372,7 +372,7 @@ HistoryEntry HistoryEntryOf(const BoardGame &solved, ScoreTime now)
                    std::chrono::floor<milliseconds>(score.played(now)),
                    score.moves(),
                    score.hints(),
-                   false};
+                   solved.retried()};
     entry.log = solved.log();
     return entry;
 }

@@ -50,8 +50,8 @@ std::string HistoryHeader();
 // count, a digest, a code or a log that no solve has) throws std::invalid_argument.
 std::string WriteHistoryLine(const HistoryEntry &entry);
 
-// A solved game's entry: its board, score and log; the moment, the picture, the code, the par and
-// the retry mark are the caller's to fill in. A game that is not finished, or was never shuffled,
+// A solved game's entry: its board, score, retry mark and log; the moment, the picture, the code
+// and the par are the caller's to fill in. A game that is not finished, or was never shuffled,
 // throws std::invalid_argument.
 HistoryEntry HistoryEntryOf(const BoardGame &solved, ScoreTime now);
 

@@ -133,6 +133,8 @@ std::span<const ActionRow> ActionRows()
         {Chooser, NextPage, L::NextPage, "PgDown", true},
         {Chooser, BackToGame, L::BackToGame, "Esc"},
         {Chooser, ShowStatistics, L::KeyHelpStatistics, "S"},
+        {Chooser, PlayDaily, L::PlayDaily, "D"},
+        {Chooser, PasteCode, L::KeyHelpPasteCode, "Ctrl+V"},
         {Chooser, Exit, L::ExitButton, "Ctrl+Q"},
 
         {Board, MoveCursor, L::KeyHelpCursor, "Left Right Up Down"},
@@ -149,11 +151,16 @@ std::span<const ActionRow> ActionRows()
         {Board, Hint, L::KeyHelpHint, "H RightClick"},
         {Board, Numbers, L::KeyHelpNumbers, "N"},
         {Board, ShowStatistics, L::KeyHelpStatistics, "S"},
+        {Board, Retry, L::KeyHelpRetry, "R"},
+        {Board, CopyCode, L::KeyHelpCopyCode, "Ctrl+C"},
+        {Board, PasteCode, L::KeyHelpPasteCode, "Ctrl+V"},
         {HeldLine, PutLineBack, L::PutLineBack, "Esc"},
 
         {KeyHelp, CloseKeyHelp, L::KeyHelpClosing, "F1 Esc Click"},
 
         {WinDialog, NewGame, L::NewGameButton, "Return Esc", true},
+        {WinDialog, Retry, L::KeyHelpRetry, "R"},
+        {WinDialog, CopyCode, L::KeyHelpCopyCode, "Ctrl+C"},
         {WinDialog, ShowStatistics, L::KeyHelpStatistics, "S"},
         {WinDialog, ReplaySolve, L::ReplaySolve, "P"},
         {WinDialog, Exit, L::ExitButton, "Ctrl+Q", true},

@@ -52,6 +52,10 @@ enum class GameAction {
     Hint,
     Numbers,
     ShowStatistics,
+    Retry, // the same shuffle again, for no record
+    CopyCode,
+    PasteCode,
+    PlayDaily,
     PutLineBack,
     CloseKeyHelp,
     NewGame,

@@ -146,6 +146,34 @@ enum class LanguageLine {
     ReplaySpeed, // 119: "%1" 2 or 4
     ReplayEnded, // 120: the last move has been shown
     ReplayLooking, // 121: while the solve's picture is looked for
+    // A game kept across quitting, the same shuffle again, shuffle codes and the puzzle of the day.
+    KeyHelpRetry, // 122 to 124: what R, Ctrl+C and Ctrl+V do
+    KeyHelpCopyCode,
+    KeyHelpPasteCode,
+    KeyHelpCode, // 125: "%1" the game's shuffle code, the key help's line before its last
+    // 126 to 128: retired, the tooltips and descriptions that held keys come from the table
+    RetiredShuffleAgainTip,
+    RetiredWinDialogKeys,
+    RetiredChooserKeys,
+    KeptPictureGone, // 129: "%1" the picture of the game left, gone or changed
+    KeptGameSetAside, // 130: "%1" the name the kept game that did not read was kept under
+    CodePictureNotHere, // 131: "%1" the picture a code was made on, a name or a hash
+    LookingForCodePicture, // 132: while the player's pictures are searched for a code's
+    CodeEmpty, // 133 to 142: a text refused as a shuffle code, one line for each fault
+    CodeTooLong,
+    CodeBadCharacter,
+    CodeBadForm,
+    CodeUnknownRule,
+    CodeBadGrid,
+    CodeBadLevel,
+    CodeBadPicture,
+    CodeBadSeed,
+    CodeWrongCheck,
+    DailyPuzzleName, // 143: "%1" the day, "%2" the month's name, "%3" the year
+    DateLocale, // 144: the locale whose month names the date takes, as QLocale names it: "en"
+    DayBest, // 145: the win dialog's phrase for the day's best
+    OtherPicture, // 146: a code's shuffle played on another picture than its own
+    RetryNoRecord, // 147: the same shuffle again, which sets no record
     // The names of the keys and of the pointer's clicks, as the actions' keys say them.
     KeyCtrl,
     KeyShift,
@@ -179,9 +207,10 @@ enum class LanguageLine {
     ReplayAtSpeed,
     StepReplay,
     EndReplay,
+    PlayDaily,
 };
 
-inline constexpr int kLanguageLineCount = int(LanguageLine::EndReplay) + 1;
+inline constexpr int kLanguageLineCount = int(LanguageLine::PlayDaily) + 1;
 
 // What the table of roles says of one line: what a file that lacks it gives, and what the
 // translators' files must give for it.

@@ -1,5 +1,5 @@
-// What the program is asked for on its command line: a picture to play, a text to print, or the
-// solve history to export.
+// What the program is asked for on its command line: a picture, a shuffle code or the puzzle of
+// the day to play, a text to print, or the solve history to export.
 #include "shell/CommandLine.h"
 
 #include <QCommandLineOption>
@@ -19,6 +19,9 @@ const QString kHelp
           "\n"
           "  -h, --help                 display this help and exit\n"
           "      --version              output version information and exit\n"
+          "      --code=CODE            start the shuffle of the code CODE, on PICTURE\n"
+          "                               if it is given, or else on the code's own\n"
+          "      --daily                start the puzzle of the day\n"
           "      --export-history=FILE  write every solve of the history to FILE as CSV\n"
           "                               (- for the standard output) and exit\n"
           "\n"
@@ -26,7 +29,9 @@ const QString kHelp
           "$XDG_DATA_HOME/quilterama/imagenes (~/.local/share/quilterama/imagenes).\n"
           "Pictures dropped onto the chooser are copied there. The player's own\n"
           "$XDG_CONFIG_HOME/quilterama/idioma.txt, if there is one, gives the texts.\n"
-          "Every solve is added to $XDG_DATA_HOME/quilterama/history.csv.\n");
+          "Every solve is added to $XDG_DATA_HOME/quilterama/history.csv. The game in\n"
+          "progress is kept in $XDG_STATE_HOME/quilterama (~/.local/state/quilterama)\n"
+          "and comes back at the next start.\n");
 
 const QString kVersion = QStringLiteral(
     "quilterama " QUILTERAMA_VERSION "\n"
@@ -91,7 +96,9 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption exportHistory(QStringLiteral("export-history"), QString(),
                                            QStringLiteral("FILE"));
-    parser.addOptions({help, version, exportHistory});
+    const QCommandLineOption code(QStringLiteral("code"), QString(), QStringLiteral("CODE"));
+    const QCommandLineOption daily(QStringLiteral("daily"));
+    parser.addOptions({help, version, exportHistory, code, daily});
     parser.addOptions(qtOptions());
     parser.addPositionalArgument(QStringLiteral("picture"), QString(), QStringLiteral("[PICTURE]"));
 
@@ -114,8 +121,14 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     if (pictures.size() > 1)
         return refused(
             QStringLiteral("one picture at a time: '%1' is one too many").arg(pictures.at(1)));
+    if (parser.isSet(daily) && (parser.isSet(code) || !pictures.isEmpty()))
+        return refused(QStringLiteral("--daily plays the day's own picture and shuffle alone"));
     CommandLine command;
     command.picture = pictures.value(0);
+    command.code = parser.value(code);
+    command.daily = parser.isSet(daily);
+    if (parser.isSet(code) && command.code.trimmed().isEmpty())
+        return refused(QStringLiteral("--code needs a shuffle code"));
     return command;
 }
 

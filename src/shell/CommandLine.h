@@ -1,5 +1,5 @@
-// What the program is asked for on its command line: a picture to play, a text to print, or the
-// solve history to export.
+// What the program is asked for on its command line: a picture, a shuffle code or the puzzle of
+// the day to play, a text to print, or the solve history to export.
 #pragma once
 
 #include <QString>
@@ -18,6 +18,10 @@ struct CommandLine
     QString standardError;
     // The picture to start a game on; empty to start with the splash screen.
     QString picture;
+    // The shuffle code to start a game from, on the picture if one is named, else on its own.
+    QString code;
+    // The puzzle of the day to start.
+    bool daily = false;
     // Where the solve history is exported to, "-" for the standard output; set, the program
     // exports it and ends, without a window.
     QString exportHistory;

@@ -34,7 +34,18 @@ qint64 CheckOf(const QByteArray &group, long long moves, long long time)
 
 Record ReadGroup(const SettingsText &text, const RecordBoard &board)
 {
-    const QByteArray group = GroupOf(board);
+    return ReadRecordGroup(text, GroupOf(board));
+}
+
+void WriteGroup(SettingsText &text, const RecordBoard &board, const Record &record)
+{
+    WriteRecordGroup(text, GroupOf(board), record);
+}
+
+} // namespace
+
+Record ReadRecordGroup(const SettingsText &text, const QByteArray &group)
+{
     const std::optional<qint64> moves = text.number(group, kMovesKey);
     const std::optional<qint64> time = text.number(group, kTimeKey);
     const std::optional<qint64> check = text.number(group, kCheckKey);
@@ -44,15 +55,12 @@ Record ReadGroup(const SettingsText &text, const RecordBoard &board)
     return {int(*moves), milliseconds(*time)};
 }
 
-void WriteGroup(SettingsText &text, const RecordBoard &board, const Record &record)
+void WriteRecordGroup(SettingsText &text, const QByteArray &group, const Record &record)
 {
-    const QByteArray group = GroupOf(board);
     text.setNumber(group, kMovesKey, *record.moves);
     text.setNumber(group, kTimeKey, record.time->count());
     text.setNumber(group, kCheckKey, CheckOf(group, *record.moves, record.time->count()));
 }
-
-} // namespace
 
 RecordsFile::RecordsFile(QString settingsFile)
     : m_file(std::move(settingsFile))

@@ -10,6 +10,11 @@
 
 namespace quilterama {
 
+// A record's moves, milliseconds and check in a group of the settings file, whichever group it
+// is; a group that does not hold one whole is no record. Writing takes a record with both.
+Record ReadRecordGroup(const SettingsText &text, const QByteArray &group);
+void WriteRecordGroup(SettingsText &text, const QByteArray &group, const Record &record);
+
 // Each board's record is a group of the INI file, [record-3x2-4] for 3 columns, 2 rows and 4
 // shuffle turns, with its moves, its milliseconds and a check of the two; a group with a value
 // out of range or a check that does not match (a hand edit, a file cut short) is no record. The

@@ -2,14 +2,18 @@
 #include "shell/ScreenFlow.h"
 
 #include "board/BoardPicture.h"
+#include "media/LanguageChoice.h"
+#include "media/LanguageFile.h"
 #include "media/Picture.h"
 #include "media/PictureDigest.h"
 #include "media/PlainPaths.h"
+#include "shell/FirstPaint.h"
 #include "shell/ReplayPicture.h"
 #include "toolkit/Program.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QtConcurrent>
 
 #include <utility>
@@ -30,17 +34,36 @@ ScreenFlow::ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<So
     , m_replay([this] { return makeReplay(); })
     , m_records(m_player.settingsFile())
     , m_solveBook(SolveHistoryFile(m_player.historyFile()), m_records)
+    , m_kept(m_player.stateFolder())
+    , m_dailyBest(m_player.settingsFile())
 {
     connect(&m_replayPicture, &QFutureWatcherBase::finished, this, &ScreenFlow::replayPictureFound);
+    connect(&m_digest, &QFutureWatcher<std::optional<QByteArray>>::finished, this,
+            &ScreenFlow::digestKnown);
+    connect(&m_codePictureSearch, &QFutureWatcher<QString>::finished, this,
+            &ScreenFlow::codePictureSearched);
 }
 
+// The reading uses the kept game, which goes with the flow.
+ScreenFlow::~ScreenFlow()
+{
+    if (m_keptReading)
+        m_keptReading->waitForFinished();
+}
+
+// The kept game is read once the splash shows, so that its picture's digest never delays it.
 void ScreenFlow::start()
 {
     m_splash.get().Show();
+    AfterFirstPaint([flow = QPointer<ScreenFlow>(this)] {
+        if (flow)
+            flow->readKeptGameInBackground();
+    });
 }
 
 void ScreenFlow::startOnPicture(const QString &path)
 {
+    readKeptGameInBackground();
     ChooserScreen &chooser = m_chooser.get();
     const QString picture = AbsolutePlainPath(path);
     if (playPicture(picture))
@@ -74,6 +97,9 @@ std::unique_ptr<ChooserScreen> ScreenFlow::makeChooser()
     connect(chooser.get(), &ChooserScreen::exitRequested, this, &ScreenFlow::chooserExitRequested);
     connect(chooser.get(), &ChooserScreen::statisticsRequested, this,
             &ScreenFlow::chooserStatisticsRequested);
+    connect(chooser.get(), &ChooserScreen::dailyPuzzleRequested, this,
+            &ScreenFlow::playDailyPuzzle);
+    connect(chooser.get(), &ChooserScreen::pasteCodeRequested, this, &ScreenFlow::pasteCode);
     return chooser;
 }
 
@@ -90,6 +116,8 @@ std::unique_ptr<BoardScreen> ScreenFlow::makeBoard()
     connect(board.get(), &Form::closeRequested, this, &ScreenFlow::boardCloseRequested);
     connect(board.get(), &BoardScreen::statisticsRequested, this,
             &ScreenFlow::boardStatisticsRequested);
+    connect(board.get(), &BoardScreen::gameChanged, this, &ScreenFlow::keepGame);
+    connect(board.get(), &BoardScreen::pasteCodeRequested, this, &ScreenFlow::pasteCode);
     return board;
 }
 
@@ -102,6 +130,9 @@ std::unique_ptr<WinDialog> ScreenFlow::makeWinDialog()
             &ScreenFlow::winDialogNewGameRequested);
     connect(winDialog.get(), &WinDialog::exitRequested, this, &ScreenFlow::winDialogExitRequested);
     connect(winDialog.get(), &Form::closeRequested, this, &ScreenFlow::winDialogCloseRequested);
+    connect(winDialog.get(), &WinDialog::sameShuffleRequested, this,
+            &ScreenFlow::winDialogSameShuffleRequested);
+    connect(winDialog.get(), &WinDialog::copyCodeRequested, this, &ScreenFlow::copyCode);
     connect(winDialog.get(), &WinDialog::statisticsRequested, this,
             &ScreenFlow::winDialogStatisticsRequested);
     connect(winDialog.get(), &WinDialog::replayRequested, this,
@@ -130,20 +161,35 @@ std::unique_ptr<ReplayScreen> ScreenFlow::makeReplay()
     return replay;
 }
 
+// A game left when the program last ended comes back; one that cannot is named in the chooser.
 void ScreenFlow::splashPictureClicked()
 {
-    m_chooser.get().Show();
+    const KeptGame::Reading reading = keptReading();
+    if (reading.kind == KeptGame::Reading::Kind::Game) {
+        resumeKeptGame(*reading.saved);
+        return;
+    }
+    ChooserScreen &chooser = m_chooser.get();
+    const LanguageTexts texts = ReadLanguageFile(ChosenLanguageFile(m_assets, m_player));
+    if (reading.kind == KeptGame::Reading::Kind::PictureGone)
+        chooser.showNotice(texts.withValues(
+            LanguageLine::KeptPictureGone,
+            {QFileInfo(QString::fromStdString(reading.saved->picture.path)).fileName()}));
+    else if (reading.kind == KeptGame::Reading::Kind::Unreadable && !reading.setAsideAs.isEmpty())
+        chooser.showNotice(texts.withValues(LanguageLine::KeptGameSetAside,
+                                            {QFileInfo(reading.setAsideAs).fileName()}));
+    chooser.Show();
 }
 
 void ScreenFlow::splashExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 // With the splash gone no screen would be left.
 void ScreenFlow::splashCloseRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 void ScreenFlow::chooserSplashUnloadDue()
@@ -157,11 +203,28 @@ void ScreenFlow::chooserSplashUnloadDue()
 // comes to the front.
 void ScreenFlow::chooserPictureChosen(const QString &path)
 {
+    if (m_waitingCode) {
+        playCodeOn(*std::exchange(m_waitingCode, std::nullopt), path);
+        return;
+    }
     if (!playPicture(path))
         m_chooser.get().pictureNotPlayed(path);
 }
 
+// A new game: what the last one was dealt from is forgotten, and its picture's digest begins.
 bool ScreenFlow::playPicture(const QString &path)
+{
+    if (!showBoardOn(path))
+        return false;
+    m_playedCode.reset();
+    m_day = QDate();
+    m_searchedCode.reset();
+    m_waitingCode.reset();
+    startDigest(path);
+    return true;
+}
+
+bool ScreenFlow::showBoardOn(const QString &path)
 {
     // A loaded board reads its held picture only while it builds: it lets go of it first, so
     // that the previous picture and the new one are not both held while the new one decodes.
@@ -171,8 +234,6 @@ bool ScreenFlow::playPicture(const QString &path)
     if (m_chosenPicture.isNull())
         return false;
     m_settings.PicturePath = path.toStdString();
-    m_pictureDigest.cancel();
-    m_pictureDigest = PictureDigestInBackground(path);
     const bool RebuildRequested = m_board.ifLoaded() != nullptr;
     BoardScreen &board = m_board.get();
     if (RebuildRequested) {
@@ -192,7 +253,7 @@ void ScreenFlow::chooserCloseRequested()
 
 void ScreenFlow::chooserUnloaded()
 {
-    EndProgram();
+    endProgram();
 }
 
 // Only a board still in play is returned to: once the win dialog has opened over its game, the
@@ -207,7 +268,7 @@ void ScreenFlow::chooserReturnToGameRequested()
 // At once, whatever is behind the chooser, as the board's exit does.
 void ScreenFlow::chooserExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 void ScreenFlow::boardChangePictureRequested()
@@ -217,7 +278,7 @@ void ScreenFlow::boardChangePictureRequested()
 
 void ScreenFlow::boardExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 // The solve is entered into the history and the records once the solving move has landed, so a
@@ -236,15 +297,20 @@ void ScreenFlow::boardGameSolved()
     }
     const std::optional<int> par = m_lastSolve ? m_lastSolve->par : std::nullopt;
     m_winScore = {result.moves, result.time, result.hints, outcome.kind(), outcome.beaten, par};
+    noteSolve(m_winScore, solved);
+    keptReading();
+    m_kept.end();
 }
 
+// The digest is the one the kept game and the shuffle code name the picture by, empty while
+// unknown.
 PlayedPicture ScreenFlow::playedPicture() const
 {
     const QString path = QString::fromStdString(m_settings.PicturePath);
-    const QString builtIn = QDir::cleanPath(m_assets.path(u"\\imagenes"));
-    PlayedPicture picture{path, QDir::cleanPath(QFileInfo(path).absolutePath()) == builtIn, {}};
-    if (m_pictureDigest.isFinished() && m_pictureDigest.resultCount() > 0)
-        picture.digest = m_pictureDigest.result();
+    PlayedPicture picture{
+        path, QDir::cleanPath(QFileInfo(path).absolutePath()) == builtInFolder(), {}};
+    if (!m_digestHex.isEmpty())
+        picture.digest = QByteArray::fromHex(m_digestHex.toLatin1());
     return picture;
 }
 
@@ -256,6 +322,7 @@ void ScreenFlow::boardWinDialogDue()
 // The next chosen picture loads and builds a new board.
 void ScreenFlow::boardCloseRequested()
 {
+    keepGame();
     m_board.Unload();
 }
 
@@ -275,7 +342,7 @@ void ScreenFlow::winDialogNewGameRequested()
 
 void ScreenFlow::winDialogExitRequested()
 {
-    EndProgram();
+    endProgram();
 }
 
 void ScreenFlow::winDialogCloseRequested()

@@ -7,10 +7,13 @@
 #include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "core/RandomSource.h"
+#include "core/ShuffleCode.h"
 #include "media/AssetPaths.h"
 #include "media/LoadedPicture.h"
 #include "media/PlayerFiles.h"
 #include "media/SoundCues.h"
+#include "shell/DailyBestFile.h"
+#include "shell/KeptGame.h"
 #include "shell/RecordsFile.h"
 #include "shell/SolveBook.h"
 #include "shell/SolveEntry.h"
@@ -20,6 +23,7 @@
 #include "toolkit/FormSlot.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
@@ -27,6 +31,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace quilterama {
 
@@ -37,6 +43,7 @@ class ScreenFlow : public QObject
 public:
     ScreenFlow(AssetPaths assets, PlayerFiles player, std::unique_ptr<SoundCues> sounds,
                std::unique_ptr<RandomSource> random);
+    ~ScreenFlow() override;
 
     // Program start: there is no start procedure beyond the splash screen.
     void start();
@@ -45,6 +52,14 @@ public:
     // shows the chooser instead, saying why there and on the terminal. A relative path is the
     // working folder's, taken as a plain path even when it begins with ':'.
     void startOnPicture(const QString &path);
+    // Program start on a shuffle code, on the picture named or else on the code's own: a code
+    // that does not read, or whose picture is not here, shows the chooser saying so, and on the
+    // terminal.
+    void startOnCode(const QString &code, const QString &picture);
+    // Program start on the puzzle of the day.
+    void startDaily();
+    // Every way the program ends: the game in progress is kept, written before the end.
+    void endProgram();
 
     const GameSettings &settings() const { return m_settings; }
     // The screens loaded now, or null.
@@ -73,6 +88,8 @@ private:
     void chooserPictureChosen(const QString &path);
     // A game on the picture, as a chosen one starts; false when the picture does not read.
     bool playPicture(const QString &path);
+    // The board built on the picture and shown; false when the picture does not read.
+    bool showBoardOn(const QString &path);
     void chooserCloseRequested();
     void chooserUnloaded();
     void chooserReturnToGameRequested();
@@ -110,6 +127,33 @@ private:
     // The board's picture as the history names it, with its digest where it has come.
     PlayedPicture playedPicture() const;
 
+    // A game kept across quitting, the same shuffle again, shuffle codes and the puzzle of the
+    // day (ScreenFlowGames.cpp).
+    void readKeptGameInBackground();
+    KeptGame::Reading keptReading();
+    void resumeKeptGame(const SavedGame &saved);
+    void keepGame();
+    void startDigest(const QString &path);
+    void digestKnown();
+    QString digestHex();
+    void winDialogSameShuffleRequested();
+    void copyCode();
+    void pasteCode();
+    void playDailyPuzzle();
+    // A code's shuffle: on its own picture when it is here, otherwise the chooser says which
+    // picture it was made on and the next one chosen takes it.
+    void playCodeText(const QString &text);
+    void playCode(const ShuffleCode &code);
+    bool playCodeOn(const ShuffleCode &code, const QString &path);
+    void waitForCodePicture(const ShuffleCode &code);
+    void codePictureSearched();
+    void refuseInChooser(const QString &line);
+    // The picture on the board as a code names it; none while its digest is unknown.
+    std::optional<ShuffleCode::Picture> codePicture() const;
+    std::vector<std::string> builtInFiles() const;
+    QString builtInFolder() const;
+    void noteSolve(WinScore &score, const BoardScreen &solved);
+
     GameSettings m_settings;
     AssetPaths m_assets;
     PlayerFiles m_player;
@@ -134,12 +178,27 @@ private:
     RecordsFile m_records;
     // The history, entered with the records in one step at every solve.
     SolveBook m_solveBook;
-    // The chosen picture's digest, read in the background from the moment it was chosen.
-    QFuture<std::optional<QByteArray>> m_pictureDigest;
     // The last game won, as the history took it, for its replay; none for a game never shuffled.
     std::optional<HistoryEntry> m_lastSolve;
     // The score of the last game won, for its win dialog.
     WinScore m_winScore;
+
+    KeptGame m_kept;
+    std::optional<QFuture<KeptGame::Reading>> m_keptReading;
+    // The picture on the board: its path and its content's digest, as lowercase hex once known.
+    QString m_picturePath;
+    QFutureWatcher<std::optional<QByteArray>> m_digest;
+    QString m_digestHex;
+    bool m_digestPending = false;
+    // The code the game on the board was dealt from, and the date of a puzzle of the day.
+    std::optional<ShuffleCode> m_playedCode;
+    QDate m_day;
+    // A code whose picture is not here: the next picture chosen takes its shuffle.
+    std::optional<ShuffleCode> m_waitingCode;
+    // The search of the player's pictures for a code's, by digest, off the GUI thread.
+    QFutureWatcher<QString> m_codePictureSearch;
+    std::optional<ShuffleCode> m_searchedCode;
+    DailyBestFile m_dailyBest;
 };
 
 } // namespace quilterama

@@ -78,6 +78,8 @@ void WinDialog::designKeys()
     BindActionKeys(this, screen, Exit, this, &WinDialog::exitRequested);
     BindActionKeys(this, screen, ShowStatistics, this, &WinDialog::statisticsRequested);
     BindActionKeys(this, screen, ReplaySolve, this, &WinDialog::replayRequested);
+    BindActionKeys(this, screen, Retry, this, &WinDialog::sameShuffleRequested);
+    BindActionKeys(this, screen, CopyCode, this, &WinDialog::copyCodeRequested);
 }
 
 void WinDialog::onLoad()
@@ -94,7 +96,12 @@ void WinDialog::onLoad()
 
 void WinDialog::nameControls(const LanguageTexts &texts)
 {
-    NameByAction(*m_newGameButton, ActionScreen::WinDialog, {GameAction::NewGame}, texts);
+    // The new game's keys, then those of the same shuffle again and of its code, which have no
+    // button of their own.
+    using enum GameAction;
+    NameByAction(*m_newGameButton, ActionScreen::WinDialog, {NewGame, Retry, CopyCode}, texts);
+    m_newGameButton->setAccessibleDescription(
+        ActionTip(ActionScreen::WinDialog, {Retry, CopyCode}, texts));
     NameByAction(*m_exitButton, ActionScreen::WinDialog, {GameAction::Exit}, texts);
 }
 

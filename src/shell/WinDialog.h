@@ -34,6 +34,10 @@ signals:
     void statisticsRequested();
     // P: the replay of the game just won.
     void replayRequested();
+    // R: the same shuffle again on the board behind.
+    void sameShuffleRequested();
+    // Ctrl+C: the game's shuffle code to the clipboard.
+    void copyCodeRequested();
 
 protected:
     void onLoad() override;

@@ -4,6 +4,8 @@
 #include "core/GameScore.h"
 #include "media/LanguageFile.h"
 
+#include <QLocale>
+
 #include <functional>
 
 namespace quilterama {
@@ -28,6 +30,26 @@ QString RecordPhrase(const LanguageTexts &texts, const WinScore &score,
         return texts.withValues(LanguageLine::FewestMovesAndShortestTime, {moves, time});
     }
     return {};
+}
+
+// What the line says of how the game was dealt: the day's puzzle, again, or on another picture.
+QStringList DealPhrases(const LanguageTexts &texts, const WinScore &score)
+{
+    QStringList phrases;
+    if (score.day.isValid()) {
+        const QLocale locale(texts[LanguageLine::DateLocale]);
+        phrases.append(texts.withValues(LanguageLine::DailyPuzzleName,
+                                        {QString::number(score.day.day()),
+                                         locale.monthName(score.day.month(), QLocale::LongFormat),
+                                         QString::number(score.day.year())}));
+        if (score.dayBest)
+            phrases.append(texts[LanguageLine::DayBest]);
+    }
+    if (score.retried)
+        phrases.append(texts[LanguageLine::RetryNoRecord]);
+    if (score.otherPicture)
+        phrases.append(texts[LanguageLine::OtherPicture]);
+    return phrases;
 }
 
 } // namespace
@@ -56,6 +78,8 @@ QString WinScoreLine(const LanguageTexts &texts, const WinScore &score)
     const QString record = RecordPhrase(texts, score, timeText);
     if (!record.isEmpty())
         line += QStringLiteral(" — ") + record;
+    for (const QString &phrase : DealPhrases(texts, score))
+        line += QStringLiteral(" — ") + phrase;
     return line;
 }
 

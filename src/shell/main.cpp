@@ -1,5 +1,6 @@
 // Starts Quilterama: the splash screen first, and nothing else until it has been clicked; or,
-// given a picture, a game on it at once; or exports the solve history, without a window.
+// given a picture, a shuffle code or the puzzle of the day, that game at once; or exports the
+// solve history, without a window.
 #include "core/SeededDeal.h"
 #include "media/AssetPaths.h"
 #include "media/DeferredSoundCues.h"
@@ -8,6 +9,7 @@
 #include "media/PlayerFiles.h"
 #include "media/SoundModule.h"
 #include "shell/CommandLine.h"
+#include "shell/EndSignals.h"
 #include "shell/FirstPaint.h"
 #include "shell/ScreenFlow.h"
 #include "shell/SolveHistoryFile.h"
@@ -117,12 +119,21 @@ int main(int argc, char *argv[])
         makePicturesFolder(player);
     });
     ScreenFlow flow(assets, player, std::move(sounds), std::make_unique<SeededDeal>());
-    if (command.picture.isEmpty()) {
-        flow.start();
-    } else {
-        // The chooser loads at once behind the game, and lists the player's folder.
+    // A logout or a shutdown ends the program as Ctrl+Q does, the game in progress kept.
+    const EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::arrived, &flow, &ScreenFlow::endProgram);
+    const bool startsOnGame
+        = command.daily || !command.code.isEmpty() || !command.picture.isEmpty();
+    // The chooser loads at once behind such a game, and lists the player's folder.
+    if (startsOnGame)
         makePicturesFolder(player);
+    if (command.daily)
+        flow.startDaily();
+    else if (!command.code.isEmpty())
+        flow.startOnCode(command.code, command.picture);
+    else if (!command.picture.isEmpty())
         flow.startOnPicture(command.picture);
-    }
+    else
+        flow.start();
     return app.exec();
 }

@@ -21,6 +21,7 @@ python=/usr/bin/python3
 home=$(mktemp -d)
 export HOME=$home
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+export XDG_STATE_HOME=$home/state
 export XDG_RUNTIME_DIR=$home/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset LC_ALL LC_MESSAGES LANGUAGE

@@ -336,6 +336,8 @@ void PlayerRunTest::initTestCase()
                        m_playerHome.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"),
                        m_playerHome.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                       m_playerHome.filePath(QStringLiteral("state")));
     // The shipped texts as the player's own file, so that the texts on the screen are known
     // whatever the locale.
     const QString shipped = QFileInfo(QString::fromUtf8(QUILTERAMA_PROGRAM)).path()

@@ -116,6 +116,7 @@ struct PlayerHome
         environment.insert(u"HOME"_s, dir.path());
         environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
         environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+        environment.insert(u"XDG_STATE_HOME"_s, dir.filePath(u"state"_s));
         environment.insert(u"XDG_CACHE_HOME"_s, dir.filePath(u"cache"_s));
         QDir().mkpath(dir.filePath(u"runtime"_s));
         QFile::setPermissions(dir.filePath(u"runtime"_s),
@@ -132,7 +133,9 @@ struct PlayerHome
     // What the game left in the home, the libraries' caches and the test's own files left out.
     QStringList written(const QStringList &own = {}) const
     {
-        QStringList files = census(dir.path(), {u"cache/"_s, u"runtime/"_s});
+        // The state folder holds the run's lock and the game in progress, which the program tests
+        // follow through whole runs.
+        QStringList files = census(dir.path(), {u"cache/"_s, u"runtime/"_s, u"state/"_s});
         for (const QString &file : own)
             files.removeAll(file);
         return files;
@@ -363,8 +366,8 @@ private slots:
         PlayerHome home;
         const QProcessEnvironment environment = home.environment();
         for (const QString &name :
-             {u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s, u"XDG_CACHE_HOME"_s,
-              u"XDG_RUNTIME_DIR"_s, u"DBUS_SESSION_BUS_ADDRESS"_s})
+             {u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s, u"XDG_STATE_HOME"_s,
+              u"XDG_CACHE_HOME"_s, u"XDG_RUNTIME_DIR"_s, u"DBUS_SESSION_BUS_ADDRESS"_s})
             qputenv(qPrintable(name), environment.value(name).toUtf8());
         const QString photo = home.dir.filePath(u"Descargas/perro.png"_s);
         const QColor colour(230, 40, 200);

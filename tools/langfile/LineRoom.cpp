@@ -46,6 +46,20 @@ constexpr Room kRooms[] = {
     {LanguageLine::SplashAuthor, 353, 14},
     {LanguageLine::SplashAddress, 217, 14},
     {LanguageLine::SplashDate, 321, 14},
+    {LanguageLine::KeptPictureGone, 481, 9}, // the chooser's line of files refused or left out
+    {LanguageLine::KeptGameSetAside, 481, 9},
+    {LanguageLine::CodePictureNotHere, 481, 9},
+    {LanguageLine::LookingForCodePicture, 481, 9},
+    {LanguageLine::CodeEmpty, 481, 9},
+    {LanguageLine::CodeTooLong, 481, 9},
+    {LanguageLine::CodeBadCharacter, 481, 9},
+    {LanguageLine::CodeBadForm, 481, 9},
+    {LanguageLine::CodeUnknownRule, 481, 9},
+    {LanguageLine::CodeBadGrid, 481, 9},
+    {LanguageLine::CodeBadLevel, 481, 9},
+    {LanguageLine::CodeBadPicture, 481, 9},
+    {LanguageLine::CodeBadSeed, 481, 9},
+    {LanguageLine::CodeWrongCheck, 481, 9},
 };
 
 const Room *roomOf(LanguageLine line)

@@ -314,6 +314,8 @@ private slots:
                                  {u"Ctrl+Shift+Z or Ctrl+Y"_s, u"Redo the shift undone last"_s},
                                  {u"H or right-click"_s, u"Show the next move"_s},
                                  {u"S"_s, u"Show the statistics of this grid and level"_s},
+                                 {u"R"_s, u"Play the same shuffle again, for no record"_s},
+                                 {u"Ctrl+V"_s, u"Play the shuffle of a copied code"_s},
                                  {u"F1, Escape or click"_s, u"Close this list"_s}};
         QTest::newRow("the shipped Spanish file")
             << QStringLiteral(QUILTERAMA_PROGRAM_DIR) << QStringLiteral("Teclas")
@@ -323,6 +325,7 @@ private slots:
                    {u"Ctrl+Mayús+Z o Ctrl+Y"_s, u"Rehacer el último movimiento deshecho"_s},
                    {u"Ctrl+O o Retroceso"_s, u"Cambiar imagen"_s},
                    {u"H o clic derecho"_s, u"Mostrar el siguiente movimiento"_s},
+                   {u"R"_s, u"Jugar la misma mezcla otra vez, sin récord"_s},
                    {u"F1, Escape o clic"_s, u"Cerrar esta lista"_s}};
     }
 

@@ -139,6 +139,11 @@ TEST(BoardKeyboard, CommandsAndTheModifiersTheyNeed)
         {Qt::Key_H, shift, Action::Hint},
         {Qt::Key_N, none, Action::Numbers},
         {Qt::Key_N, shift, Action::Numbers},
+        {Qt::Key_S, none, Action::ShowStatistics},
+        {Qt::Key_R, none, Action::Retry},
+        {Qt::Key_R, shift, Action::Retry},
+        {Qt::Key_C, control, Action::CopyCode},
+        {Qt::Key_V, control, Action::PasteCode},
         // Near misses do nothing.
         {Qt::Key_Z, none, std::nullopt},
         {Qt::Key_Z, Qt::AltModifier | control, std::nullopt},
@@ -147,6 +152,9 @@ TEST(BoardKeyboard, CommandsAndTheModifiersTheyNeed)
         {Qt::Key_Q, none, std::nullopt},
         {Qt::Key_B, control, std::nullopt},
         {Qt::Key_H, control, std::nullopt},
+        {Qt::Key_R, control, std::nullopt},
+        {Qt::Key_C, none, std::nullopt},
+        {Qt::Key_V, control | shift, std::nullopt},
         {Qt::Key_Space, control, std::nullopt},
         {Qt::Key_Tab, none, std::nullopt},
     };

@@ -431,6 +431,77 @@ TEST(BoardGame, ADealFromASeedIsANewGameAsTheClocksShuffleOfThatSeedDealsIt)
     EXPECT_FALSE(shuffled.deal().fromSolved());
 }
 
+// The same shuffle again: a new game of the same deal, everything of the game before dropped and
+// the retry mark set, in every phase but the win wait, and only for a deal its seed names.
+TEST(BoardGame, TheSameShuffleAgainIsTheSeedsNewGameMarkedAsARetry)
+{
+    constexpr std::uint32_t kSeed = 2718281834;
+    BoardGame fresh(kColumns, kRows);
+    const Outcome dealt = fresh.dealFrom(kSeed, kTurns);
+    const auto played = [&] {
+        BoardGame game = fresh;
+        Wander(game);
+        game.hint(1h, StoppedClock);
+        return game;
+    };
+    const auto won = [&](bool dialogOpened) {
+        BoardGame game = fresh;
+        game.play(PlayerMove::single(Inverse(dealt.shifts.back())), 1s);
+        for (auto shift = dealt.shifts.rbegin() + 1; shift != dealt.shifts.rend(); ++shift)
+            game.play(PlayerMove::single(Inverse(*shift)), 2s);
+        EXPECT_TRUE(game.finished());
+        if (dialogOpened)
+            game.winDialogOpened();
+        return game;
+    };
+    const auto scrambledAgain = [&] {
+        BoardGame game = fresh;
+        SeededDeal random;
+        game.shuffle(random, kTurns);
+        return game;
+    };
+    const struct
+    {
+        const char *name;
+        BoardGame game;
+        bool taken;
+    } cases[] = {
+        {"in play", played(), true},
+        {"just dealt", fresh, true},
+        {"won, the dialog open", won(true), true},
+        {"in the win wait", won(false), false},
+        {"not yet shuffled", BoardGame(kColumns, kRows), false},
+        {"dealt by draws without a seed", Dealt("U1"), false},
+        {"shuffled again from a scrambled board", scrambledAgain(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardGame game = c.game;
+        const Outcome again = game.dealAgain();
+        if (!c.taken) {
+            EXPECT_EQ(again.kind, Outcome::Kind::Refused);
+            EXPECT_EQ(game, c.game);
+            continue;
+        }
+        EXPECT_EQ(again, dealt);
+        EXPECT_TRUE(game.retried());
+        BoardGame::Parts expected = fresh.parts();
+        expected.retried = true;
+        EXPECT_TRUE(game.parts() == expected);
+    }
+    EXPECT_FALSE(fresh.retried());
+
+    // A retry stays one while its score goes on, through a shuffle, and a new deal ends it.
+    BoardGame game = played();
+    game.dealAgain();
+    ScriptedRandom random;
+    ScriptDeal(random, "U0");
+    game.shuffle(random, kTurns);
+    EXPECT_TRUE(game.retried());
+    game.dealFrom(kSeed, kTurns);
+    EXPECT_FALSE(game.retried());
+}
+
 TEST(BoardGame, HintsFollowedAloneBringTheBoardHomeEachCounted)
 {
     BoardGame game = Dealt("U1 L2");

@@ -118,6 +118,15 @@ std::vector<Kept> KeptGames()
              game.play(PlayerMove::single(S("L2")), 1s);
              return game;
          }},
+        {"dealt again from its seed, and played",
+         [] {
+             BoardGame game(kColumns, kRows);
+             game.dealFrom(2718281834, kTurns);
+             game.play(PlayerMove::single(S("L2")), 1s);
+             game.dealAgain();
+             game.play(PlayerMove::single(S("U0")), 2s);
+             return game;
+         }},
         {"a picture named with every awkward character",
          InPlay,
          {"/tmp/100% \n new\tline é \x7f", "%41 not an escape"}},
@@ -168,7 +177,7 @@ TEST(GameText, AGameReadBackPlaysOnWithItsClockStandingUntilTheNextMove)
 
 TEST(GameText, ReadsTheFormAsItIsDocumented)
 {
-    const SavedGame read = ReadBack("quilterama-game 2\n"
+    const SavedGame read = ReadBack("quilterama-game 3\n"
                                     "grid 4x3\n"
                                     "picture /home/ana/Pictures/harbour.jpg\n"
                                     "picture-hash 9b1c0e\n"
@@ -186,6 +195,7 @@ TEST(GameText, ReadsTheFormAsItIsDocumented)
                                     "level 4\n"
                                     "played-ms 1650\n"
                                     "log 0:C0U 1650:undo\n"
+                                    "retry yes\n"
                                     "end\n");
     const BoardGame &game = read.game;
     EXPECT_EQ(game.phase(), Phase::Playing);
@@ -195,6 +205,7 @@ TEST(GameText, ReadsTheFormAsItIsDocumented)
     EXPECT_EQ(game.history(), MoveHistory(ParseShifts("U0"), 0));
     EXPECT_EQ(game.log().size(), 2u);
     EXPECT_EQ(game.score().moves(), 2);
+    EXPECT_TRUE(game.retried());
 }
 
 // The fuzzer's seed corpus stays a set of games this version reads, so that it starts its search
@@ -268,7 +279,8 @@ TEST(GameText, RefusesEveryMalformedTextWithItsOwnError)
     const int level = 16;
     const int playedMs = 17;
     const int log = 18;
-    const int end = 19;
+    const int retry = 19;
+    const int end = 20;
     std::string tooManyTurns = "-";
     for (int turn = 0; turn < 20 * kDealRounds; ++turn)
         tooManyTurns += " -";
@@ -277,7 +289,7 @@ TEST(GameText, RefusesEveryMalformedTextWithItsOwnError)
         {"empty", "", ErrorKind::Truncated, 0},
         {"a picture's bytes", "\x89PNG\r\n\x1a\n", ErrorKind::NotAGame, 1},
         {"another program's text", "[settings]\ncolumns=3\n", ErrorKind::NotAGame, 1},
-        {"a later version", Replaced(played, "quilterama-game 2", "quilterama-game 3"),
+        {"a later version", Replaced(played, "quilterama-game 3", "quilterama-game 4"),
          ErrorKind::WrongVersion, 1},
         {"cut in its middle", played.substr(0, played.size() / 2), ErrorKind::Truncated, 0},
         {"cut before its end", played.substr(0, played.size() - 4), ErrorKind::Truncated, 0},
@@ -345,6 +357,9 @@ TEST(GameText, RefusesEveryMalformedTextWithItsOwnError)
          ErrorKind::PhaseMismatch, phase},
         {"a picture's escape that is none", WithKey("picture", "/tmp/%G1.jpg"),
          ErrorKind::Malformed, 3},
+        {"a retry neither yes nor no", WithKey("retry", "maybe"), ErrorKind::Malformed, retry},
+        {"a retry of a deal without a seed", WithKey("retry", "yes"), ErrorKind::PhaseMismatch,
+         retry},
     };
     for (const Malformed &c : cases) {
         const auto read = ReadGame(c.text);

@@ -130,6 +130,18 @@ TEST(SolveHistory, ASolveTheHistoryCouldNotReadBackIsNotWritten)
     EXPECT_THROW(HistoryEntryOf(Dealt("U1"), 1s), std::invalid_argument);
 }
 
+// The game says whether it was a retry, so that the history and the records agree on it.
+TEST(SolveHistory, AShuffleDealtAgainIsEnteredAsARetry)
+{
+    BoardGame game(kColumns, kRows);
+    game.dealFrom(2718281834u, kTurns);
+    const std::vector<Shift> dealt = game.dealAgain().shifts;
+    for (auto shift = dealt.rbegin(); shift != dealt.rend() && !game.finished(); ++shift)
+        game.play(PlayerMove::single(Inverse(*shift)), 1s);
+    EXPECT_TRUE(HistoryEntryOf(game, 2s).solve.retried);
+    EXPECT_FALSE(Entry().solve.retried);
+}
+
 std::string Replaced(std::string text, const std::string &from, const std::string &to)
 {
     const std::size_t at = text.find(from);

@@ -224,7 +224,7 @@ private slots:
             ActionScreen screen;
             GameAction action;
             // Actions without a control of their own that its tooltip tells too.
-            std::optional<GameAction> alsoTold = std::nullopt;
+            QList<GameAction> alsoTold = {};
         };
         QList<Named> checked;
         const auto check = [&](const QList<Named> &controls) {
@@ -232,10 +232,10 @@ private slots:
                 const ActionRow &row = ActionRowOf(named.screen, named.action);
                 QVERIFY(row.control);
                 QCOMPARE(named.control->accessibleName(), texts[row.line]);
-                QCOMPARE(named.control->toolTip(),
-                         named.alsoTold
-                             ? ActionTip(named.screen, {named.action, *named.alsoTold}, texts)
-                             : ActionTip(named.screen, {named.action}, texts));
+                QStringList tips{ActionTip(named.screen, {named.action}, texts)};
+                for (const GameAction told : named.alsoTold)
+                    tips << ActionTip(named.screen, {told}, texts);
+                QCOMPARE(named.control->toolTip(), tips.join(u'\n'));
             }
             checked << controls;
         };
@@ -256,11 +256,15 @@ private slots:
 
         ClickAt(chooser, kFirstThumbnail);
         BoardScreen &board = *program.flow->board();
-        check({{board.shuffleButton(), Board, Shuffle},
-               {board.bordersButton(), Board, Borders, Numbers},
+        check({{board.shuffleButton(), Board, Shuffle, {Retry, CopyCode, PasteCode}},
+               {board.bordersButton(), Board, Borders, {Numbers}},
                {board.changePictureButton(), Board, ChangePicture},
                {board.exitButton(), Board, Exit}});
-        QCOMPARE(board.shuffleButton()->toolTip(), u"Mezclar (Ctrl+N o F2)"_s);
+        QCOMPARE(board.shuffleButton()->toolTip(),
+                 u"Mezclar (Ctrl+N o F2)\n"
+                 u"Jugar la misma mezcla otra vez, sin récord (R)\n"
+                 u"Copiar el código de la mezcla (Ctrl+C)\n"
+                 u"Jugar la mezcla de un código copiado (Ctrl+V)"_s);
         QWidget *button = board.bordersButton();
         QHelpEvent rest(QEvent::ToolTip, button->rect().center(),
                         button->mapToGlobal(button->rect().center()));
@@ -277,7 +281,7 @@ private slots:
             QTest::mouseClick(&board.upArrows()(0), Qt::LeftButton);
         QTRY_VERIFY(program.flow->winDialog());
         quilterama::WinDialog &dialog = *program.flow->winDialog();
-        check({{ControlAt<CommandButton>(dialog, kNewGame), WinDialog, NewGame},
+        check({{ControlAt<CommandButton>(dialog, kNewGame), WinDialog, NewGame, {Retry, CopyCode}},
                {ControlAt<CommandButton>(dialog, kEnd), WinDialog, Exit}});
 
         // No control of the table is left unchecked.

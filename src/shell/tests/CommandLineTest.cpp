@@ -113,12 +113,55 @@ private slots:
         QVERIFY(command.picture.isEmpty());
     }
 
+    // The code is the flow's to read, as the clipboard's is; a code with its picture or alone,
+    // the day's puzzle alone.
+    void aCodeOrTheDaysPuzzleIsPlayed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("daily");
+        QTest::addColumn<QString>("error"); // its first line
+
+        QTest::newRow("a code") << QStringList{u"--code"_s, u"Q1-4x3-2-faro-2H0BC3A6"_s}
+                                << u"Q1-4x3-2-faro-2H0BC3A6"_s << QString() << false << QString();
+        QTest::newRow("a code on a picture") << QStringList{u"--code=not-a-code"_s, u"a.png"_s}
+                                             << u"not-a-code"_s << u"a.png"_s << false << QString();
+        QTest::newRow("an empty code") << QStringList{u"--code= "_s} << QString() << QString()
+                                       << false << u"quilterama: --code needs a shuffle code"_s;
+        QTest::newRow("the day's puzzle")
+            << QStringList{u"--daily"_s} << QString() << QString() << true << QString();
+        QTest::newRow("the day's puzzle on a picture")
+            << QStringList{u"--daily"_s, u"a.png"_s} << QString() << QString() << false
+            << u"quilterama: --daily plays the day's own picture and shuffle alone"_s;
+    }
+
+    void aCodeOrTheDaysPuzzleIsPlayed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, code);
+        QFETCH(QString, picture);
+        QFETCH(bool, daily);
+        QFETCH(QString, error);
+        const CommandLine command = ParseCommandLine(QStringList{u"quilterama"_s} + arguments);
+        QCOMPARE(command.exitStatus.value_or(-1), error.isEmpty() ? -1 : 2);
+        QCOMPARE(command.standardError.section(u'\n', 0, 0), error);
+        if (!error.isEmpty())
+            return;
+        QCOMPARE(command.code, code);
+        QCOMPARE(command.picture, picture);
+        QCOMPARE(command.daily, daily);
+    }
+
     void helpNamesEveryOption()
     {
         const QString help = ParseCommandLine({u"quilterama"_s, u"--help"_s}).standardOutput;
         QVERIFY(help.contains(u"-h, --help"_s));
         QVERIFY(help.contains(u"--version"_s));
         QVERIFY(help.contains(u"--export-history=FILE"_s));
+        QVERIFY(help.contains(u"--code=CODE"_s));
+        QVERIFY(help.contains(u"--daily"_s));
+        QVERIFY(help.contains(u"~/.local/state/quilterama"_s));
         QVERIFY(help.contains(u"~/.local/share/quilterama/imagenes"_s));
     }
 };

@@ -300,7 +300,7 @@ private:
         else if (form == u"another program's"_s)
             bytes = "[settings]\ncolumns=3\n";
         else if (form == u"of a later version"_s)
-            bytes = QByteArray(text).replace("quilterama-game 2", "quilterama-game 3");
+            bytes = QByteArray(text).replace("quilterama-game 3", "quilterama-game 4");
         else if (form == u"not text"_s)
             bytes = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
         else if (form == u"unreadable"_s)
