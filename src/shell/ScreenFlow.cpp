@@ -292,7 +292,8 @@ void ScreenFlow::boardGameSolved()
     RecordOutcome outcome;
     if (solved.game().recordBoard()) {
         m_lastSolve = SolveEntry(solved.game(), solved.clock().now(), QDateTime::currentDateTime(),
-                                 playedPicture(), solved.par());
+                                 playedPicture(QString::fromStdString(m_settings.PicturePath)),
+                                 solved.par());
         outcome = m_solveBook.enter(*m_lastSolve);
     }
     const std::optional<int> par = m_lastSolve ? m_lastSolve->par : std::nullopt;
@@ -304,9 +305,8 @@ void ScreenFlow::boardGameSolved()
 
 // The digest is the one the kept game and the shuffle code name the picture by, empty while
 // unknown.
-PlayedPicture ScreenFlow::playedPicture() const
+PlayedPicture ScreenFlow::playedPicture(const QString &path) const
 {
-    const QString path = QString::fromStdString(m_settings.PicturePath);
     PlayedPicture picture{
         path, QDir::cleanPath(QFileInfo(path).absolutePath()) == builtInFolder(), {}};
     if (!m_digestHex.isEmpty())

@@ -125,7 +125,7 @@ private:
 
     void keepDisabledBoardBehind();
     // The board's picture as the history names it, with its digest where it has come.
-    PlayedPicture playedPicture() const;
+    PlayedPicture playedPicture(const QString &path) const;
 
     // A game kept across quitting, the same shuffle again, shuffle codes and the puzzle of the
     // day (ScreenFlowGames.cpp).

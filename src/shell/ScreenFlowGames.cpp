@@ -162,17 +162,7 @@ QString ScreenFlow::digestHex()
 
 std::optional<ShuffleCode::Picture> ScreenFlow::codePicture() const
 {
-    const QFileInfo file(m_picturePath);
-    if (QDir::cleanPath(file.absolutePath()) == builtInFolder()) {
-        if (const std::optional<std::string> name
-            = BuiltInPictureName(file.fileName().toStdString()))
-            return ShuffleCode::BuiltInPicture{*name};
-        return std::nullopt;
-    }
-    if (m_digestHex.isEmpty())
-        return std::nullopt;
-    return ShuffleCode::PlayerPicture{
-        ShortPictureHashOf(QByteArray::fromHex(m_digestHex.toLatin1()))};
+    return CodePictureOf(playedPicture(m_picturePath));
 }
 
 QString ScreenFlow::builtInFolder() const

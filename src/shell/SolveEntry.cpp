@@ -8,11 +8,8 @@
 #include <QFileInfo>
 
 namespace quilterama {
-namespace {
 
-// How a code names the picture; none for a built-in file without a code's name, or a player's
-// picture whose digest is not known yet.
-std::optional<ShuffleCode::Picture> CodeNameOf(const PlayedPicture &picture)
+std::optional<ShuffleCode::Picture> CodePictureOf(const PlayedPicture &picture)
 {
     if (picture.builtIn) {
         const std::optional<std::string> name
@@ -26,8 +23,6 @@ std::optional<ShuffleCode::Picture> CodeNameOf(const PlayedPicture &picture)
     return std::nullopt;
 }
 
-} // namespace
-
 HistoryEntry SolveEntry(const BoardGame &solved, ScoreTime now, const QDateTime &when,
                         const PlayedPicture &picture, std::optional<int> par)
 {
@@ -36,7 +31,7 @@ HistoryEntry SolveEntry(const BoardGame &solved, ScoreTime now, const QDateTime 
     entry.pictureName = QFileInfo(picture.path).fileName().toStdString();
     if (picture.digest)
         entry.pictureDigest = picture.digest->toHex().toStdString();
-    if (const std::optional<ShuffleCode::Picture> name = CodeNameOf(picture)) {
+    if (const std::optional<ShuffleCode::Picture> name = CodePictureOf(picture)) {
         if (const std::optional<ShuffleCode> code = CodeOfDeal(solved.deal(), *name))
             entry.shuffleCode = FormatShuffleCode(*code);
     }

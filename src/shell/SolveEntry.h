@@ -4,6 +4,7 @@
 
 #include "core/BoardGame.h"
 #include "core/GameScore.h"
+#include "core/ShuffleCode.h"
 #include "core/SolveHistory.h"
 
 #include <QByteArray>
@@ -22,6 +23,10 @@ struct PlayedPicture
     // The SHA-256 of its file, where already known.
     std::optional<QByteArray> digest;
 };
+
+// How a code names the picture; none for a built-in file without a code's name, or a player's
+// picture whose digest is not known yet.
+std::optional<ShuffleCode::Picture> CodePictureOf(const PlayedPicture &picture);
 
 // The solved game's entry at `now` on its clock, solved at `when`: the picture's name and digest,
 // the deal's shuffle code where it has one (a player's picture needs its digest for that), and
