@@ -3,6 +3,7 @@
 // click to the board painted against its decode alone, the time per shift on three screens, the
 // time per pointer move of a dragged line, a move kept after it on a long game, and a whole
 // shuffle.
+#include "PeakMemory.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPicture.h"
 #include "board/BoardScreen.h"
@@ -42,19 +43,6 @@ using namespace quilterama;
 using quilterama::testing::SilentSoundCues;
 
 namespace {
-
-// The peak resident memory of this process so far, in KiB.
-long PeakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 struct Spread
 {

@@ -1,6 +1,7 @@
 // Times a grid change on the chooser over a settings file of a given size: the load step that
 // reads it, then each click of the columns' selector, which writes the remembered settings, and
 // the process's peak memory. Each size runs in a process of its own, so its peak is its own.
+#include "PeakMemory.h"
 #include "chooser/ChooserScreen.h"
 #include "core/GameSettings.h"
 #include "media/AssetPaths.h"
@@ -24,19 +25,6 @@ using quilterama::testing::SilentSoundCues;
 namespace {
 
 constexpr int kClicks = 15;
-
-// The peak resident memory of this process so far, in KiB.
-long PeakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // A player's settings file of about kibibytes: the game's own group, then comments and groups of
 // another program's, as a file that a player has kept for years might hold.
